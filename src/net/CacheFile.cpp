@@ -1,0 +1,60 @@
+#include "net/CacheFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+Q_DECLARE_LOGGING_CATEGORY(lcNet)
+
+namespace CacheFile {
+
+std::optional<json> Read(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcNet) << "cache: cannot read" << path << file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    json value = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (value.is_discarded() || value.is_null()) {
+        qCWarning(lcNet) << "cache: ignoring unreadable" << path;
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool Write(const QString &path, const json &value, bool createFolder)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (createFolder)
+        QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir()) {
+        qCDebug(lcNet) << "cache: not stored, no folder" << folder;
+        return false;
+    }
+    QSaveFile file(path);
+    const std::string text = value.dump();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
+        || !file.commit()) {
+        qCWarning(lcNet) << "cache: cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Load(const QString &path, const std::function<void(const json &)> &use, const std::function<void()> &fetch)
+{
+    if (auto cached = Read(path)) {
+        use(*cached);
+        return true;
+    }
+    fetch();
+    return false;
+}
+
+} // namespace CacheFile

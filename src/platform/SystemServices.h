@@ -1,0 +1,46 @@
+#pragma once
+// What the app asks of the operating system: open a link, its version, quitting,
+// the link it was launched with, the share sheet.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+class SystemServices : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    virtual void openUrl(const QUrl &url) = 0;
+    virtual QString appVersion() const = 0;
+    virtual void quit() = 0;
+    // The URL the app was opened with; empty when none.
+    virtual QString launchUrl() const = 0;
+    virtual void share(const QString &text, const QString &subject) = 0;
+
+signals:
+    // A link of the app's own scheme arrived while the app runs.
+    void linkArrived(const QString &url);
+};
+
+// Desktop: the default browser / dialler handler, QCoreApplication::quit, no share sheet
+// (the text goes to the clipboard).
+class DesktopSystemServices : public SystemServices
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopSystemServices(QString launchUrl = {}, QObject *parent = nullptr);
+    void openUrl(const QUrl &url) override;
+    QString appVersion() const override;
+    void quit() override;
+    QString launchUrl() const override { return m_launchUrl; }
+    void share(const QString &text, const QString &subject) override;
+
+private:
+    QString m_launchUrl;
+};
+
+} // namespace platform
