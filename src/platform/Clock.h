@@ -14,6 +14,7 @@ class Clock : public QObject
     Q_OBJECT
 
 public:
+    using QObject::QObject;
     using Handle = quint64;
     static constexpr double FrameSeconds = 1.0 / 60.0;
 

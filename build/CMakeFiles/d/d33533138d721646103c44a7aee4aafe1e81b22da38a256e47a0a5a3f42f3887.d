@@ -1,0 +1,4 @@
+tests/quellix_testsupport_autogen/timestamp: \
+  /work/main/tests/CMakeLists.txt \
+  /work/main/tests/support/TestSupport.cpp \
+  /usr/bin/cmake
