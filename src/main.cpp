@@ -1,11 +1,59 @@
+#include "app/App.h"
+#include "app/SelfTest.h"
+#include "app/UIManager.h"
+#include "net/FilePaths.h"
+#include "platform/BackKey.h"
+#include "platform/Clock.h"
+#include "platform/SystemServices.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Tovira"));
+    QGuiApplication::setApplicationName(QStringLiteral("Tovira Quellix"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(QUELLIX_VERSION));
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    const QStringList arguments = application.arguments();
+    const bool selfTest = arguments.contains(QStringLiteral("--self-test"));
+    if (selfTest)
+        SelfTest::InstallMessageCounter();
+
+    QString configError;
+    const AppConfig config = AppConfig::Load(AppConfig::PathFromArguments(arguments), &configError);
+    if (!configError.isEmpty())
+        std::fprintf(stderr, "configuration: %s (using the built-in one)\n", qPrintable(configError));
+
+    FilePaths::Init();
+    platform::RealClock clock;
+    platform::Clock::setInstance(&clock);
+    // A link of the app's own scheme passed on the command line is the launch link.
+    QString launchUrl;
+    for (const QString &argument : arguments.mid(1))
+        if (argument.contains(QLatin1String("://")))
+            launchUrl = argument;
+    platform::DesktopSystemServices system(launchUrl);
+
+    App app({&clock, &system}, config);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("hub"), app.hub);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
-    return engine.rootObjects().isEmpty() ? 1 : app.exec();
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    platform::BackKeyFilter backKey([&app] { app.hub->OnBackKey(); });
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first()))
+        window->installEventFilter(&backKey);
+    app.Start();
+
+    if (selfTest)
+        return SelfTest::Run(app, engine);
+    return application.exec();
 }

@@ -1,0 +1,31 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Covers the screen and takes every touch while a request runs.
+Rectangle {
+    objectName: "loadingPanel"
+    color: "#99000000"
+    visible: hub.loadingPanel.visible
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+    }
+    Column {
+        anchors.centerIn: parent
+        spacing: 12
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: parent.visible
+            Material.accent: "white"
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Please wait…"
+            color: "white"
+            font.pixelSize: 16
+        }
+    }
+}

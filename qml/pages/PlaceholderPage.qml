@@ -1,0 +1,30 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+
+// A feature page that is not built yet: its title and a note.
+Item {
+    property var page
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 64
+        spacing: 12
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: parent.parent.page ? parent.parent.page.HeaderText : ""
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+            color: Theme.brand
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "This part of the app is on its way."
+            color: Theme.muted
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The first page: logo and artwork animate in, then the entry buttons fade in.
+Item {
+    id: root
+    property var page
+    readonly property real unit: width / 1080
+
+    Image {
+        objectName: "splashBottom"
+        width: parent.width
+        height: width * 700 / 1080
+        y: parent.height - height - hub.splashBottom.anchoredY * root.unit
+        source: "../images/splash-bottom.svg"
+        sourceSize.width: 1080
+    }
+
+    Image {
+        objectName: "splashLogo"
+        width: 420 * root.unit
+        height: width
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (parent.height - height) / 2 - hub.splashLogo.anchoredY * root.unit
+        source: "../images/logo.svg"
+        sourceSize: Qt.size(420, 420)
+    }
+
+    ColumnLayout {
+        objectName: "buttonsPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.5
+        width: Math.min(parent.width - 64, 320)
+        spacing: 12
+        opacity: hub.buttonsPanel.opacity
+        enabled: opacity > 0.5
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Tovira Quellix"
+            font.pixelSize: 28
+            font.weight: Font.Bold
+            color: Theme.brand
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 12
+            text: "Colours for every home"
+            color: Theme.muted
+        }
+        Button {
+            objectName: "splashSignIn"
+            Layout.fillWidth: true
+            text: "Sign In"
+            highlighted: true
+            onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Login"))
+        }
+        Button {
+            objectName: "splashRegister"
+            Layout.fillWidth: true
+            text: "Register"
+            onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Registration"))
+        }
+        Button {
+            objectName: "splashGuest"
+            Layout.fillWidth: true
+            text: "Continue as Guest"
+            flat: true
+            onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Landing"))
+        }
+    }
+
+    Label {
+        objectName: "buildVersionText"
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: 12
+        text: hub.buildVersionText.text
+        color: "white"
+    }
+}

@@ -1,0 +1,68 @@
+#include "app/MessageBoxController.h"
+
+#include "platform/ui/RichText.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+MessageBoxController::MessageBoxController(QObject *parent) : QObject(parent)
+{
+    root = new ui::Element(QStringLiteral("MessageBox"), this, false);
+    icon = new ui::Image(QStringLiteral("MessageBoxIcon"), this);
+    messageText = new ui::Label(QStringLiteral("MessageBoxText"), this);
+    button1 = new ui::Button(QStringLiteral("MessageBoxButton1"), this);
+    button2 = new ui::Button(QStringLiteral("MessageBoxButton2"), this);
+    connect(messageText, &ui::Label::textChanged, this, &MessageBoxController::layoutChanged);
+}
+
+MessageBoxController::~MessageBoxController()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MessageBoxController::Start()
+{
+    instance = this;
+    root->show();
+    root->hide();
+    connect(button1, &ui::Button::clicked, this, [this] { press(OnButton1Click); });
+    connect(button2, &ui::Button::clicked, this, [this] { press(OnButton2Click); });
+}
+
+void MessageBoxController::press(std::function<void()> &action)
+{
+    // The action runs before the box hides; a message it shows is hidden right after.
+    if (action) {
+        auto run = action;
+        run();
+    }
+    Hide();
+}
+
+void MessageBoxController::Show(const QString &message, const QString &messageType, const QString &button1Text,
+                                const QString &button2Text)
+{
+    messageText->setText(message);
+    if (!stateIcons.contains(messageType))
+        qCWarning(lcApp) << "message box: no icon for kind" << messageType;
+    icon->setSource(stateIcons.value(messageType));
+    button1->setText(button1Text);
+    button2->setVisible(!button2Text.isEmpty());
+    button2->setText(button2Text);
+    root->show();
+    emit layoutChanged();
+}
+
+void MessageBoxController::Hide()
+{
+    root->hide();
+    OnButton1Click = nullptr;
+    OnButton2Click = nullptr;
+}
+
+QString MessageBoxController::messageHtml() const
+{
+    return ui::richTextToHtml(messageText->text());
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The one modal message box: a text with colour tags, a kind icon, one or two buttons,
+// at most one action per button. A new message replaces the one on screen.
+#include "platform/ui/Widgets.h"
+
+#include <QMap>
+#include <QObject>
+#include <functional>
+
+class MessageBoxController : public QObject
+{
+    Q_OBJECT
+    QX_CONSTANT(ui::Element, root)
+    QX_CONSTANT(ui::Image, icon)
+    QX_CONSTANT(ui::Label, messageText)
+    QX_CONSTANT(ui::Button, button1)
+    QX_CONSTANT(ui::Button, button2)
+    Q_PROPERTY(QString messageHtml READ messageHtml NOTIFY layoutChanged)
+
+public:
+    static inline MessageBoxController *instance = nullptr;
+
+    // Icon of each message kind ("error", "success").
+    QMap<QString, QUrl> stateIcons;
+    std::function<void()> OnButton1Click;
+    std::function<void()> OnButton2Click;
+
+    explicit MessageBoxController(QObject *parent = nullptr);
+    ~MessageBoxController() override;
+
+    // Registers the box, lays it out once and wires its buttons.
+    void Start();
+
+    Q_INVOKABLE void Show(const QString &message) { Show(message, QStringLiteral("error"), QStringLiteral("OK"), QString()); }
+    Q_INVOKABLE void Show(const QString &message, const QString &messageType, const QString &button1Text,
+                          const QString &button2Text);
+    void AddButton1Listener(std::function<void()> action) { OnButton1Click = std::move(action); }
+    void AddButton2Listener(std::function<void()> action) { OnButton2Click = std::move(action); }
+    Q_INVOKABLE void Hide();
+
+    QString messageHtml() const;
+    bool isShown() const { return root->visible(); }
+
+signals:
+    // The box's content or buttons changed: the view re-lays itself out.
+    void layoutChanged();
+
+private:
+    void press(std::function<void()> &action);
+};

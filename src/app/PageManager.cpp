@@ -1,0 +1,131 @@
+#include "app/PageManager.h"
+
+#include "app/CameraView.h"
+#include "app/HamburgerController.h"
+#include "app/MessageBoxController.h"
+#include "app/UIManager.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+PageManager::PageManager(QObject *parent) : QObject(parent)
+{
+    HeaderText = new ui::Label(QStringLiteral("HeaderText"), this);
+}
+
+UIPages *PageManager::Register(UIPages *page)
+{
+    page->setParent(this);
+    m_pages.push_back(page);
+    return page;
+}
+
+void PageManager::AddBackGround(ui::Element *background)
+{
+    m_backgrounds.append(background);
+}
+
+UIPages *PageManager::FindPage(const QString &pageName) const
+{
+    for (UIPages *page : m_pages)
+        if (page->objectName() == pageName)
+            return page;
+    qCWarning(lcApp) << "no page named" << pageName;
+    return nullptr;
+}
+
+void PageManager::ShowPage(const QString &page, bool showBG)
+{
+    ShowPage(FindPage(page), showBG, false);
+}
+
+void PageManager::ShowPage(UIPages *page)
+{
+    ShowPage(page, true, false);
+}
+
+void PageManager::ShowPage(UIPages *page, bool showBG, bool isBack)
+{
+    if (!page)
+        return; // an unregistered name: the page change does not take place
+    for (UIPages *each : m_pages)
+        each->HidePage();
+    if (HamburgerController::Instance && HamburgerController::Instance->currentStateOfHamMenu())
+        HamburgerController::Instance->ToggleSideMenu();
+    if (m_hub)
+        m_hub->backButton->setVisible(!page->blockBackButtonAction());
+    if (!isBack && m_currentPage)
+        m_breadcrumb.push(m_currentPage);
+    m_currentPage = page;
+    page->ShowPage();
+    HeaderText->setText(page->HeaderText());
+    for (ui::Element *bg : m_backgrounds)
+        bg->setVisible(showBG);
+    emit currentPageChanged();
+}
+
+void PageManager::ShowRequestServicePage()
+{
+    ShowPage(FindPage(QStringLiteral("ServiceRequisition")), true, false);
+}
+
+void PageManager::GoHome()
+{
+    while (m_breadcrumb.size() > 2)
+        m_breadcrumb.pop();
+    ShowPage(FindPage(QStringLiteral("Landing")), true, false);
+    if (!m_breadcrumb.isEmpty())
+        m_breadcrumb.pop();
+    emit currentPageChanged();
+}
+
+void PageManager::goBackOne()
+{
+    if (m_breadcrumb.isEmpty())
+        return;
+    ShowPage(m_breadcrumb.pop(), true, true);
+}
+
+void PageManager::OnBackButtonPressed()
+{
+    if (m_camera && m_camera->camAvailable()) {
+        m_camera->CloseCamera();
+        return;
+    }
+    if (m_hub && m_hub->currentStateOfColorMenu()) {
+        m_hub->ToggleColorMenu();
+        return;
+    }
+    const bool blocked = m_currentPage && m_currentPage->blockBackButtonAction();
+    if (!m_breadcrumb.isEmpty()) {
+        if (!blocked) {
+            goBackOne();
+        } else if (m_messageBox) {
+            m_messageBox->AddButton1Listener([this] { goBackOne(); });
+            m_messageBox->Show(QStringLiteral("Are you Sure to Exit?"), QStringLiteral("error"),
+                               QStringLiteral("Yes"), QStringLiteral("No"));
+        }
+        return;
+    }
+    if (blocked && m_messageBox) {
+        m_messageBox->AddButton1Listener([this] {
+            if (m_hub)
+                m_hub->Quit();
+        });
+        m_messageBox->Show(QStringLiteral("Are you Sure to Exit?"), QStringLiteral("error"), QStringLiteral("Yes"),
+                           QStringLiteral("No"));
+    }
+    if (m_currentPage)
+        emit m_currentPage->backButtonFunction();
+}
+
+QList<QObject *> PageManager::pages() const
+{
+    return {m_pages.begin(), m_pages.end()};
+}
+
+QList<QObject *> PageManager::backGroundObjects() const
+{
+    return {m_backgrounds.begin(), m_backgrounds.end()};
+}

@@ -1,0 +1,65 @@
+#include "app/SelfTest.h"
+
+#include "app/App.h"
+#include "app/HamburgerController.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <cstdio>
+
+namespace {
+int g_problems = 0;
+QtMessageHandler g_previous = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool qml = context.category && (qstrncmp(context.category, "qml", 3) == 0 || qstrncmp(context.category, "js", 2) == 0);
+    const bool qmlText = message.contains(QLatin1String(".qml")) || message.startsWith(QLatin1String("qrc:"));
+    if (type != QtDebugMsg && type != QtInfoMsg && (qml || qmlText || type >= QtCriticalMsg))
+        ++g_problems;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+void SelfTest::InstallMessageCounter()
+{
+    g_previous = qInstallMessageHandler(countingHandler);
+}
+
+int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
+{
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "self-test: the main window did not load\n");
+        return 2;
+    }
+    settle();
+    for (UIPages *page : app.pageManager->uiPages()) {
+        app.pageManager->ShowPage(page);
+        settle();
+    }
+    app.messageBox->Show(QStringLiteral("Self-test <color=yellow>message</color>\nsecond line"));
+    settle();
+    app.messageBox->Show(QStringLiteral("Done"), QStringLiteral("success"), QStringLiteral("OK"), QStringLiteral("Cancel"));
+    settle();
+    app.messageBox->Hide();
+    app.hub->ShowLoadingPanel(true);
+    settle();
+    app.hub->ShowLoadingPanel(false);
+    app.hub->ToggleColorMenu();
+    app.hamburger->ToggleSideMenu();
+    settle();
+    std::fprintf(stderr, "self-test: %zu pages shown, %d QML problem(s)\n", app.pageManager->uiPages().size(),
+                 g_problems);
+    return g_problems == 0 ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// --self-test: loads the whole UI description, shows every page and overlay once and
+// reports any QML error or warning through the exit code.
+class QQmlApplicationEngine;
+class App;
+
+namespace SelfTest {
+// Call before the QML is loaded: counts QML warnings from then on.
+void InstallMessageCounter();
+// Shows each page, message box, loading panel and menu; returns the process exit code.
+int Run(App &app, QQmlApplicationEngine &engine);
+} // namespace SelfTest

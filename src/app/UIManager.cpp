@@ -1,0 +1,125 @@
+#include "app/UIManager.h"
+
+#include "accounts/AuthenticationManager.h"
+#include "app/HamburgerController.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Tween.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, QObject *parent)
+    : QObject(parent), m_clock(clock), m_system(system)
+{
+    splashLogo = new ui::Panel(QStringLiteral("SplashLogo"), this);
+    splashBottom = new ui::Panel(QStringLiteral("SplashBottom"), this);
+    buttonsPanel = new ui::Panel(QStringLiteral("ButtonsPanel"), this);
+    colorBankMenu = new ui::Panel(QStringLiteral("ColorBankMenu"), this);
+    referalCodeInput = new ui::TextField(QStringLiteral("ReferralCodeInput"), this);
+    ColorMenuButton = new ui::Button(QStringLiteral("ColorMenuButton"), this);
+    backButton = new ui::Button(QStringLiteral("BackButton"), this);
+    HomemButton = new ui::Button(QStringLiteral("HomeButton"), this);
+    loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
+    buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
+    KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
+
+    // Starting layout of the splash page and the closed colour menu.
+    splashLogo->setAnchoredY(0);
+    splashBottom->setAnchoredY(-900);
+    buttonsPanel->setOpacity(0);
+    colorBankMenu->setAnchoredY(-2500);
+
+    if (instance) {
+        m_duplicate = true;
+        qCWarning(lcApp) << "a second hub was created; it stays inactive";
+        return;
+    }
+    instance = this;
+}
+
+UIManager::~UIManager()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void UIManager::Start()
+{
+    if (m_duplicate)
+        return;
+    buildVersionText->setText(QStringLiteral("v") + m_system->appVersion());
+    PageManager->ShowPage(QStringLiteral("Splash"), true);
+    ui::Tween::start(
+        m_clock, splashLogo, [this] { return splashLogo->anchoredY(); },
+        [this](double y) { splashLogo->setAnchoredY(y); }, 450, 0.5, 1.0);
+    ui::Tween::start(
+        m_clock, splashBottom, [this] { return splashBottom->anchoredY(); },
+        [this](double y) { splashBottom->setAnchoredY(y); }, -191, 0.5, 1.2);
+    ui::Tween::start(
+        m_clock, buttonsPanel, [this] { return buttonsPanel->opacity(); },
+        [this](double o) { buttonsPanel->setOpacity(o); }, 1, 1.0, 1.5);
+    if (pendingLaunchAction)
+        if (auto action = pendingLaunchAction())
+            action();
+}
+
+void UIManager::ShowLoadingPanel(bool status)
+{
+    loadingPanel->setVisible(status);
+}
+
+void UIManager::ToggleColorMenu()
+{
+    emit ColorMenuButton->clicked();
+    const bool wasOpen = m_colorMenuOpen;
+    m_colorMenuOpen = !wasOpen;
+    emit colorMenuChanged();
+    m_clock->cancel(m_colorTween);
+    m_colorTween = ui::Tween::start(
+        m_clock, colorBankMenu, [this] { return colorBankMenu->anchoredY(); },
+        [this](double y) { colorBankMenu->setAnchoredY(y); }, wasOpen ? -2500 : 0, 0.3, 0,
+        QEasingCurve(QEasingCurve::Linear));
+}
+
+void UIManager::ShowWebPage(const QString &title, const QString &URL)
+{
+    Q_UNUSED(title)
+    m_system->openUrl(QUrl(URL));
+}
+
+void UIManager::ShowInspiration()
+{
+    if (authenticationManager)
+        m_system->openUrl(QUrl(authenticationManager->inspirationURL));
+}
+
+void UIManager::ShowIllusion()
+{
+    if (authenticationManager)
+        m_system->openUrl(QUrl(authenticationManager->illusionURL));
+}
+
+void UIManager::OnBackKey()
+{
+    KeyboardHack->focus();
+    if (PageManager)
+        PageManager->OnBackButtonPressed();
+}
+
+void UIManager::Quit()
+{
+    m_system->quit();
+}
+
+QString UIManager::richText(const QString &message) const
+{
+    return ui::richTextToHtml(message);
+}
+
+QObject *UIManager::pageManagerObject() const { return PageManager; }
+QObject *UIManager::messageBoxObject() const { return MessageBoxController; }
+QObject *UIManager::hamburgerObject() const { return HamburgerController; }
+QObject *UIManager::authenticationObject() const { return authenticationManager; }

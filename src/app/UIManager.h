@@ -1,0 +1,89 @@
+#pragma once
+// The hub: reaches every long-lived controller, owns the widgets that belong to no page,
+// runs the start-up sequence, the back key, the loading panel and the colour menu.
+#include "platform/Clock.h"
+#include "platform/SystemServices.h"
+#include "platform/ui/Widgets.h"
+
+#include <QObject>
+#include <functional>
+
+class PageManager;
+class MessageBoxController;
+class HamburgerController;
+class AuthenticationManager;
+
+class UIManager : public QObject
+{
+    Q_OBJECT
+    QX_CONSTANT(ui::Panel, splashLogo)
+    QX_CONSTANT(ui::Panel, splashBottom)
+    QX_CONSTANT(ui::Panel, buttonsPanel)
+    QX_CONSTANT(ui::Panel, colorBankMenu)
+    QX_CONSTANT(ui::TextField, referalCodeInput)
+    QX_CONSTANT(ui::Button, ColorMenuButton)
+    QX_CONSTANT(ui::Button, backButton)
+    QX_CONSTANT(ui::Button, HomemButton)
+    QX_CONSTANT(ui::Element, loadingPanel)
+    QX_CONSTANT(ui::Label, buildVersionText)
+    QX_CONSTANT(ui::Button, KeyboardHack)
+    QX_PROPERTY(bool, isGuest, setIsGuest)
+    QX_PROPERTY(QString, requestedFPforNumber, setRequestedFPforNumber)
+    Q_PROPERTY(bool currentStateOfColorMenu READ currentStateOfColorMenu NOTIFY colorMenuChanged)
+    Q_PROPERTY(QObject *PageManager READ pageManagerObject CONSTANT)
+    Q_PROPERTY(QObject *MessageBoxController READ messageBoxObject CONSTANT)
+    Q_PROPERTY(QObject *HamburgerController READ hamburgerObject CONSTANT)
+    Q_PROPERTY(QObject *authenticationManager READ authenticationObject CONSTANT)
+
+public:
+    static inline UIManager *instance = nullptr;
+
+    // A second hub does nothing: `isDuplicate()` is true and `instance` keeps the first.
+    UIManager(platform::Clock *clock, platform::SystemServices *system, QObject *parent = nullptr);
+    ~UIManager() override;
+    bool isDuplicate() const { return m_duplicate; }
+
+    // Controllers (set by the app's composition before Start).
+    ::PageManager *PageManager = nullptr;
+    ::MessageBoxController *MessageBoxController = nullptr;
+    ::HamburgerController *HamburgerController = nullptr;
+    AuthenticationManager *authenticationManager = nullptr;
+
+    // What a launch link chose to open; consulted at the end of start-up.
+    std::function<std::function<void()>()> pendingLaunchAction;
+
+    // The start-up sequence of the main screen.
+    void Start();
+
+    Q_INVOKABLE void ShowLoadingPanel(bool status);
+    Q_INVOKABLE void ToggleColorMenu();
+    Q_INVOKABLE void ShowWebPage(const QString &title, const QString &URL);
+    Q_INVOKABLE void ShowInspiration();
+    Q_INVOKABLE void ShowIllusion();
+    // The platform's back key went down.
+    Q_INVOKABLE void OnBackKey();
+    // Quits the app (the answer "Yes" to the exit question on the first page).
+    void Quit();
+
+    // Message text with colour tags as HTML for a QML Text.
+    Q_INVOKABLE QString richText(const QString &message) const;
+
+    bool currentStateOfColorMenu() const { return m_colorMenuOpen; }
+    platform::Clock *clock() const { return m_clock; }
+    platform::SystemServices *system() const { return m_system; }
+
+    QObject *pageManagerObject() const;
+    QObject *messageBoxObject() const;
+    QObject *hamburgerObject() const;
+    QObject *authenticationObject() const;
+
+signals:
+    void colorMenuChanged();
+
+private:
+    platform::Clock *m_clock;
+    platform::SystemServices *m_system;
+    platform::Clock::Handle m_colorTween = 0;
+    bool m_colorMenuOpen = false;
+    bool m_duplicate = false;
+};
