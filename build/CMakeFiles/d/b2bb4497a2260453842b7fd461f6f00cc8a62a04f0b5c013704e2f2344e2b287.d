@@ -1,4 +1,0 @@
-src/tovira-quellix_autogen/timestamp: \
-  /work/main/src/CMakeLists.txt \
-  /work/main/src/main.cpp \
-  /usr/bin/cmake

@@ -1,9 +1,0 @@
-import QtQuick
-import QtQuick.Controls
-
-ApplicationWindow {
-    width: 412
-    height: 915
-    visible: true
-    title: "Tovira Quellix"
-}
