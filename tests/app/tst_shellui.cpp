@@ -1,0 +1,65 @@
+// The real QML, offscreen: the splash page animates in and the shell's overlays follow
+// their view-models.
+#include "AppFixture.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+class TestShellUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splashAnimatesIn()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        QQuickItem *panel = f.item("buttonsPanel");
+        QVERIFY(panel);
+        QCOMPARE(panel->opacity(), 0.0);
+        QQuickItem *logo = f.item("splashLogo");
+        const qreal logoStart = logo->y();
+        f.clock.advance(2.5);
+        QCOMPARE(panel->opacity(), 1.0);
+        QVERIFY(logo->y() < logoStart); // the logo rose
+        QCOMPARE(f.item("buildVersionText")->property("text").toString(), QStringLiteral("v1.2.3"));
+        QVERIFY(!f.item("header")->isVisible());
+        const QString shot = f.screenshot("splash");
+        QVERIFY(QImage(shot).width() > 0);
+    }
+
+    void pagesHeaderAndMessageBox()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.item("splashSignIn")->mapToScene(QPointF(10, 10)).toPoint());
+        QCOMPARE(f.app->pageManager->currentPage()->objectName(), QStringLiteral("Login"));
+        QTRY_VERIFY(f.item("header")->isVisible());
+        QCOMPARE(f.item("headerText")->property("text").toString(), QStringLiteral("Login"));
+        QVERIFY(f.item("backButton")->isVisible());
+
+        // Escape is the back key.
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QCOMPARE(f.app->pageManager->currentPage()->objectName(), QStringLiteral("Splash"));
+
+        f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
+        f.app->messageBox->Show("Critical Server Error!  \nError Code: <color=red>500</color>");
+        QVERIFY(f.item("messageBox")->isVisible());
+        QVERIFY(f.item("messageText")->property("text").toString().contains("<font color=\"red\">500</font>"));
+        QVERIFY(!f.item("messageButton2")->isVisible());
+        f.screenshot("landing-message");
+        f.app->messageBox->button1->click();
+        QVERIFY(!f.item("messageBox")->isVisible());
+        f.screenshot("landing");
+    }
+};
+
+QTEST_MAIN(TestShellUi)
+#include "tst_shellui.moc"

@@ -1,0 +1,85 @@
+#include "AppFixture.h"
+
+#include "app/UIManager.h"
+#include "net/FilePaths.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(QuellixPlugin)
+
+AppFixture::AppFixture(const AppConfig &config)
+{
+    FilePaths::Init(dataDir.path());
+    platform::Clock::setInstance(&clock);
+    app = std::make_unique<App>(PlatformServices{&clock, &system}, config);
+}
+
+AppFixture::~AppFixture()
+{
+    backKey.reset();
+    engine.reset();
+    app.reset();
+    if (platform::Clock::instance() == &clock)
+        platform::Clock::setInstance(nullptr);
+}
+
+bool AppFixture::loadQml()
+{
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    Q_UNUSED(styled)
+    engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->rootContext()->setContextProperty(QStringLiteral("hub"), app->hub);
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
+    if (!window())
+        return false;
+    // Escape is the back key, as in main().
+    backKey = std::make_unique<platform::BackKeyFilter>([this] { app->hub->OnBackKey(); });
+    window()->installEventFilter(backKey.get());
+    return true;
+}
+
+QQuickWindow *AppFixture::window() const
+{
+    if (!engine || engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+}
+
+namespace {
+// Searches the visual tree: items made by repeaters and loaders are not QObject children.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+QQuickItem *AppFixture::item(const QString &objectName) const
+{
+    auto *w = window();
+    return w ? findItem(w->contentItem(), objectName) : nullptr;
+}
+
+QString AppFixture::screenshot(const QString &name) const
+{
+    const QString dir = QStringLiteral(QUELLIX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    if (auto *w = window())
+        w->grabWindow().save(path);
+    return path;
+}
