@@ -45,15 +45,17 @@ Rectangle {
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 12
-                Button {
+                AppButton {
                     objectName: "messageButton2"
+                    Layout.minimumWidth: 112
                     visible: root.box.button2.visible
                     text: root.box.button2.text
                     flat: true
                     onClicked: root.box.button2.click()
                 }
-                Button {
+                AppButton {
                     objectName: "messageButton1"
+                    Layout.minimumWidth: 112
                     text: root.box.button1.text
                     highlighted: true
                     onClicked: root.box.button1.click()

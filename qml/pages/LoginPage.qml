@@ -23,7 +23,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.brand
         }
-        Button {
+        AppButton {
             objectName: "loginContinue"
             Layout.fillWidth: true
             text: "Continue"

@@ -50,20 +50,20 @@ Item {
             text: "Colours for every home"
             color: Theme.muted
         }
-        Button {
+        AppButton {
             objectName: "splashSignIn"
             Layout.fillWidth: true
             text: "Sign In"
             highlighted: true
             onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Login"))
         }
-        Button {
+        AppButton {
             objectName: "splashRegister"
             Layout.fillWidth: true
             text: "Register"
             onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Registration"))
         }
-        Button {
+        AppButton {
             objectName: "splashGuest"
             Layout.fillWidth: true
             text: "Continue as Guest"

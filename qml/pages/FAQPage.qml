@@ -1,0 +1,6 @@
+import QtQuick
+import Quellix
+
+// Not built yet: shows the page title.
+PlaceholderPage {
+}
