@@ -1,0 +1,191 @@
+#include "Jobs.h"
+
+#include "Api.h"
+#include "Documents.h"
+#include "Log.h"
+#include "Security.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace tovira {
+
+namespace {
+
+const char *const kConsultants[][2] = {
+    {"Farhana Akter", "01711223344"},   {"Tanvir Hasan", "01819556677"},  {"Sadia Rahman", "01912334455"},
+    {"Mahmudul Karim", "01554667788"},  {"Nusrat Jahan", "01678990011"},  {"Rakib Hossain", "01733445566"},
+    {"Shirin Sultana", "01815667788"},  {"Arif Chowdhury", "01399887766"},
+};
+
+const char *nextStage(const std::string &s)
+{
+    if (s == "NEW")
+        return "WIP";
+    if (s == "WIP")
+        return "WON";
+    if (s == "WON")
+        return "COMPLETED";
+    if (s == "COMPLETED")
+        return "CLOSED";
+    return nullptr;
+}
+
+// A plausible price for a finished job, fixed by its type and work number.
+int64_t jobCost(int64_t typeId, int64_t workNo, int leads)
+{
+    static const int64_t base[] = {0, 18500, 26500, 42000, 15500, 9800, 1500};
+    int64_t b = typeId >= 1 && typeId <= 6 ? base[typeId] : 12000;
+    return b * leads + (workNo * 7919 % 23) * 250;
+}
+
+std::string taka(int64_t v) { return std::to_string(v) + " BDT"; }
+
+} // namespace
+
+std::string createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
+                                 const std::string &address, const std::string &customerName,
+                                 const std::string &customerPhone, const std::string &detail, bool campaignLead,
+                                 bool redeem, int64_t redeemedPoints, int64_t createdAt)
+{
+    int64_t workNo = 10001;
+    {
+        auto q = db.query("SELECT MAX(CAST(work_id AS INTEGER)) FROM service_requests");
+        if (q.next() && !q.isNull(0))
+            workNo = q.i64(0) + 1;
+    }
+    int leads = 1;
+    {
+        auto q = db.query("SELECT lead_count FROM service_types WHERE id = ?", typeId);
+        if (q.next())
+            leads = std::max(1, q.i32(0));
+    }
+    std::string id = security::newId();
+    std::string workId = std::to_string(workNo);
+    db.run("INSERT INTO service_requests(id, work_id, user_id, type_id, district_id, thana_id, address, customer_name, "
+           "customer_phone, detail, is_campaign_lead, redeem_points, redeemed_points, created) "
+           "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+           id, workId, userId, typeId, districtId, thanaId, address, customerName, customerPhone, detail, campaignLead,
+           redeem, redeemedPoints, createdAt);
+    for (int i = 1; i <= leads; ++i) {
+        const auto &c = kConsultants[size_t(workNo * 3 + i) % (sizeof kConsultants / sizeof kConsultants[0])];
+        char seq[16];
+        std::snprintf(seq, sizeof seq, "%02d", i);
+        db.run("INSERT INTO leads(id, request_id, seq, work_details_id, guid, consultant_name, consultant_phone, stage) "
+               "VALUES(?,?,?,?,?,?,?, 'NEW')",
+               security::newId(), id, i, workId + seq, security::newGuid(), std::string(c[0]), std::string(c[1]));
+    }
+    return id;
+}
+
+std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction)
+{
+    std::optional<Transaction> tx;
+    if (ownTransaction)
+        tx.emplace(db);
+    std::string requestId, userId, customer, address, typeName, location;
+    int64_t typeId = 0, redeemed = 0;
+    {
+        auto q = db.query("SELECT r.id, r.user_id, r.type_id, r.customer_name, r.address, st.name, th.name, ds.name, "
+                          "r.redeemed_points FROM service_requests r JOIN service_types st ON st.id = r.type_id "
+                          "LEFT JOIN thanas th ON th.id = r.thana_id LEFT JOIN districts ds ON ds.id = r.district_id "
+                          "WHERE r.work_id = ?",
+                          workId);
+        if (!q.next())
+            throw std::runtime_error("there is no work " + workId);
+        requestId = q.text(0);
+        userId = q.text(1);
+        typeId = q.i64(2);
+        customer = q.text(3);
+        address = q.text(4);
+        typeName = q.text(5);
+        location = q.text(6) + ", " + q.text(7);
+        redeemed = q.i64(8);
+    }
+    struct Lead {
+        std::string id, workDetailsId, guid, consultant, stage;
+        int seq;
+    };
+    std::vector<Lead> leads;
+    {
+        auto q = db.query("SELECT id, work_details_id, guid, consultant_name, stage, seq FROM leads WHERE request_id = ? "
+                          "ORDER BY seq",
+                          requestId);
+        while (q.next())
+            leads.push_back({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.i32(5)});
+    }
+    std::string summary = "work " + workId + ":";
+    bool moved = false;
+    bool wasCompleted = !leads.empty();
+    for (const auto &l : leads)
+        wasCompleted = wasCompleted && (l.stage == "COMPLETED" || l.stage == "CLOSED");
+    const int64_t workNo = std::atoll(workId.c_str());
+    const int64_t cost = jobCost(typeId, workNo, int(leads.size()));
+
+    for (auto &l : leads) {
+        const char *next = nextStage(l.stage);
+        if (!next) {
+            summary += " lead " + l.workDetailsId + " stays " + l.stage + ";";
+            continue;
+        }
+        l.stage = next;
+        moved = true;
+        db.run("UPDATE leads SET stage = ? WHERE id = ?", l.stage, l.id);
+        summary += " lead " + l.workDetailsId + " -> " + l.stage;
+        if (l.stage == "WIP") {
+            std::string url = "estimates/" + l.workDetailsId + "-" + l.guid.substr(0, 8) + ".pdf";
+            int64_t share = cost / int64_t(leads.size());
+            writePdf(assetsDir + "/" + url, "Financial estimate", "Work " + workId + ", lead " + l.workDetailsId,
+                     {{"Customer", customer},
+                      {"Address", address},
+                      {"Service", typeName},
+                      {"Colour consultant", l.consultant},
+                      {"Products", taka(share * 55 / 100)},
+                      {"Application", taka(share * 35 / 100)},
+                      {"Supervision", taka(share - share * 55 / 100 - share * 35 / 100)},
+                      {"Estimated total", taka(share)}},
+                     "This estimate is valid for 30 days. The final amount follows the measured area.");
+            db.run("INSERT INTO documents(request_id, lead_id, kind, package_id, guid, url) VALUES(?,?, 'estimate', ?,?,?)",
+                   requestId, l.id, "EST-" + l.workDetailsId, l.guid, url);
+            summary += " (estimate added)";
+        }
+        summary += ";";
+    }
+    if (!moved)
+        throw std::runtime_error("work " + workId + " is closed: every lead is CLOSED or LOST");
+
+    bool nowCompleted = !leads.empty();
+    for (const auto &l : leads)
+        nowCompleted = nowCompleted && (l.stage == "COMPLETED" || l.stage == "CLOSED");
+    if (nowCompleted && !wasCompleted) {
+        int64_t points = cost / 100;
+        for (const auto &l : leads) {
+            std::string url = "payslips/" + l.workDetailsId + "-" + l.guid.substr(0, 8) + ".pdf";
+            int64_t share = cost / int64_t(leads.size());
+            writePdf(assetsDir + "/" + url, "Payment slip", "Work " + workId + ", lead " + l.workDetailsId,
+                     {{"Customer", customer},
+                      {"Service", typeName},
+                      {"Amount", taka(share)},
+                      {"Loyalty points redeemed", std::to_string(l.seq == 1 ? redeemed : 0)},
+                      {"Amount paid", taka(share - (l.seq == 1 ? redeemed : 0))},
+                      {"Loyalty points earned", std::to_string(points / int64_t(leads.size()))}},
+                     "Thank you for choosing the Tovira express painting service.");
+            db.run("INSERT INTO documents(request_id, lead_id, kind, package_id, guid, url) VALUES(?,?, 'payslip', ?,?,?)",
+                   requestId, l.id, "PKG-" + l.workDetailsId, l.guid, url);
+        }
+        db.run("UPDATE service_requests SET total_cost = ?, points_awarded = ? WHERE id = ?", cost, points, requestId);
+        db.run("UPDATE users SET points = points + ? WHERE id = ?", points, userId);
+        db.run("INSERT INTO activities(user_id, request_id, stage, location, total_cost, points, created) "
+               "VALUES(?,?, 'COMPLETED', ?,?,?,?)",
+               userId, requestId, location, cost, points, nowSeconds());
+        summary += " completed: " + std::to_string(cost) + " BDT, " + std::to_string(points) + " loyalty points credited";
+    }
+    if (tx)
+        tx->commit();
+    if (!summary.empty() && summary.back() == ';')
+        summary.pop_back();
+    return summary;
+}
+
+} // namespace tovira

@@ -1,0 +1,17 @@
+#pragma once
+#include "Database.h"
+
+#include <string>
+
+namespace tovira {
+// Creates a service request with its leads in stage NEW; returns the request's id.
+std::string createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
+                                 const std::string &address, const std::string &customerName,
+                                 const std::string &customerPhone, const std::string &detail, bool campaignLead,
+                                 bool redeem, int64_t redeemedPoints, int64_t createdAt);
+
+// Moves every open lead of a work one stage on (NEW, WIP, WON, COMPLETED, CLOSED), adding estimates
+// at WIP and, once every lead is completed, payment slips, the past activity and the loyalty points.
+// Returns a summary line; throws std::runtime_error for an unknown or closed work.
+std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction = true);
+} // namespace tovira

@@ -1,0 +1,51 @@
+#pragma once
+// Every route the app calls. Paths are relative to the API prefix "/api" (the app's baseURL) and
+// are the defaults of the app's config/app.json.
+#include "Api.h"
+#include "Database.h"
+
+#include <map>
+#include <string>
+
+namespace tovira {
+
+namespace paths {
+inline constexpr const char *kApi = "/api";
+inline constexpr const char *kFiles = "/files";
+} // namespace paths
+
+// Answers of the lists that only change with the seed, built once at start.
+struct StaticCache {
+    std::string divisions, districts, thanas, divisionDistricts, districtThanas;
+    std::string shades;
+    std::string serviceTypes, complaintTypes;
+    std::string surfaceTypes, surfaceConditions, packages;
+    std::string disclaimerProductOnly, disclaimerExpress;
+    std::map<std::string, std::string> faqs;  // list name -> envelope
+    std::map<int64_t, std::string> dealers;   // district id -> envelope
+    std::string hotline, campaign;
+    std::string publicLoyalty;                 // benefits, banners, terms without a user
+};
+
+struct ServerContext {
+    std::string assetsDir;
+    StaticCache cache;
+};
+
+void buildStaticCache(Db &db, StaticCache &cache);
+
+void addAccountRoutes(httplib::Server &svr, ServerContext &ctx);
+void addPublicRoutes(httplib::Server &svr, ServerContext &ctx);
+void addUserRoutes(httplib::Server &svr, ServerContext &ctx);
+void addCalculatorRoutes(httplib::Server &svr, ServerContext &ctx);
+
+// Shared record builders.
+json userInfoJson(Db &db, const std::string &userId, const std::string &token);
+json serviceDataJson(Db &db, const std::string &requestId);
+// A shade record from eight columns starting at offset: id, sequence, code, r, g, b, deleted, active.
+json shadeJson(const Query &q, int offset);
+
+// Text messages go to the outbox table and to the log, since no SMS gateway is reachable.
+void sendText(Db &db, const std::string &phone, const std::string &text);
+
+} // namespace tovira

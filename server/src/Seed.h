@@ -1,0 +1,13 @@
+#pragma once
+#include "Database.h"
+
+#include <string>
+
+namespace tovira {
+// Fills an empty database with the seed (geography, catalogue, dealers, prices, texts, demo account)
+// and writes its files below assetsDir. Deterministic apart from ids and secrets. True if it seeded.
+bool seedIfEmpty(Db &db, const std::string &assetsDir);
+
+inline constexpr const char *kDemoPhone = "01700000000";
+inline constexpr const char *kDemoPassword = "tovira123";
+} // namespace tovira

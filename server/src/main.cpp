@@ -1,0 +1,303 @@
+// tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file.
+//
+//   tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]
+//   tovira-server outbox --db FILE [--phone P] [--limit N] [--code]
+//   tovira-server advance --db FILE --work W [--assets DIR]
+//   tovira-server expire-otps --db FILE
+#include "Database.h"
+#include "Jobs.h"
+#include "Log.h"
+#include "Routes.h"
+#include "Security.h"
+#include "Seed.h"
+
+#include <QGuiApplication>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace tovira;
+
+namespace {
+
+struct Options {
+    std::string command = "serve";
+    std::map<std::string, std::string> values;
+    std::map<std::string, bool> flags;
+
+    std::string get(const std::string &key, const std::string &fallback = {}) const
+    {
+        auto it = values.find(key);
+        return it == values.end() ? fallback : it->second;
+    }
+};
+
+const char *kUsage =
+    "usage:\n"
+    "  tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]\n"
+    "      --port 0 picks a free port; the first line on standard output names the address.\n"
+    "  tovira-server outbox --db FILE [--phone P] [--limit N] [--code]\n"
+    "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
+    "  tovira-server advance --db FILE --work W [--assets DIR]\n"
+    "      moves every lead of work W one stage on: NEW, WIP, WON, COMPLETED, CLOSED.\n"
+    "  tovira-server expire-otps --db FILE\n"
+    "      makes every outstanding one-time code expire (for trying the expiry without waiting).\n";
+
+bool parse(int argc, char **argv, Options &o)
+{
+    int i = 1;
+    if (i < argc && argv[i][0] != '-')
+        o.command = argv[i++];
+    for (; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--code" || a == "--help" || a == "-h") {
+            o.flags[a] = true;
+        } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
+            o.values[a.substr(2)] = argv[++i];
+        } else {
+            std::fprintf(stderr, "tovira-server: unexpected argument %s\n%s", a.c_str(), kUsage);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string defaultDbPath()
+{
+    const char *xdg = std::getenv("XDG_DATA_HOME");
+    const char *home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
+    return (base / "tovira-server" / "tovira.db").string();
+}
+
+std::string assetsFor(Db &db, const Options &o, const std::string &dbPath)
+{
+    std::string a = o.get("assets");
+    if (a.empty())
+        a = metaGet(db, "assets_dir");
+    if (a.empty())
+        a = (fs::absolute(dbPath).parent_path() / "files").string();
+    return fs::absolute(a).string();
+}
+
+// Opens the database file for a command; the file must exist unless the server creates it.
+bool openDb(const Options &o, bool create, std::string &dbPath)
+{
+    dbPath = fs::absolute(o.get("db", defaultDbPath())).lexically_normal().string();
+    if (!create && !fs::exists(dbPath)) {
+        std::fprintf(stderr, "tovira-server: no database at %s\n", dbPath.c_str());
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::absolute(dbPath).parent_path(), ec);
+    Db::setPath(dbPath);
+    migrate(Db::local());
+    return true;
+}
+
+int cmdOutbox(const Options &o)
+{
+    std::string dbPath;
+    if (!openDb(o, false, dbPath))
+        return 1;
+    Db &db = Db::local();
+    std::string phone = o.get("phone");
+    int limit = std::max(1, std::atoi(o.get("limit", "10").c_str()));
+    if (o.flags.count("--code")) {
+        auto q = db.query("SELECT body FROM outbox WHERE (? = '' OR phone = ?) ORDER BY id DESC LIMIT 1", phone, phone);
+        std::smatch m;
+        static const std::regex code(R"(\b(\d{6})\b)");
+        if (q.next()) {
+            std::string body = q.text(0);
+            if (std::regex_search(body, m, code)) {
+                std::printf("%s\n", m[1].str().c_str());
+                return 0;
+            }
+        }
+        std::fprintf(stderr, "tovira-server: no code in the outbox%s%s\n", phone.empty() ? "" : " for ", phone.c_str());
+        return 1;
+    }
+    auto q = db.query("SELECT created, phone, body FROM (SELECT id, created, phone, body FROM outbox "
+                      "WHERE (? = '' OR phone = ?) ORDER BY id DESC LIMIT ?) ORDER BY id",
+                      phone, phone, limit);
+    int n = 0;
+    while (q.next()) {
+        std::printf("%s  %s  %s\n", isoTime(q.i64(0)).c_str(), q.text(1).c_str(), q.text(2).c_str());
+        ++n;
+    }
+    if (n == 0)
+        std::printf("(the outbox is empty)\n");
+    return 0;
+}
+
+int cmdExpireOtps(const Options &o)
+{
+    std::string dbPath;
+    if (!openDb(o, false, dbPath))
+        return 1;
+    Db &db = Db::local();
+    db.run("UPDATE otps SET expires_at = ? WHERE code_hash <> ''", nowSeconds() - 1);
+    std::printf("%lld code(s) expired\n", static_cast<long long>(db.changes()));
+    return 0;
+}
+
+int cmdAdvance(int argc, char **argv, const Options &o)
+{
+    std::string dbPath;
+    if (!openDb(o, false, dbPath))
+        return 1;
+    std::string work = o.get("work");
+    if (work.empty()) {
+        std::fprintf(stderr, "tovira-server: advance needs --work W\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv); // documents are painted with Qt
+    Db &db = Db::local();
+    try {
+        std::printf("%s\n", advanceWork(db, assetsFor(db, o, dbPath), work).c_str());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tovira-server: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+thread_local std::chrono::steady_clock::time_point t_requestStart;
+
+int cmdServe(int argc, char **argv, const Options &o)
+{
+    std::string host = o.get("host", "127.0.0.1");
+    int port = std::atoi(o.get("port", "8377").c_str());
+    int threads = std::clamp(std::atoi(o.get("threads", "64").c_str()), 4, 512);
+    std::string dbPath;
+    if (!openDb(o, true, dbPath))
+        return 1;
+    Db &db = Db::local();
+    std::string assets = assetsFor(db, o, dbPath);
+    metaSet(db, "assets_dir", assets);
+
+    ServerContext ctx;
+    ctx.assetsDir = assets;
+    {
+        QGuiApplication app(argc, argv); // the seed paints banners and documents
+        auto t0 = std::chrono::steady_clock::now();
+        if (seedIfEmpty(db, assets)) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+            logLine("seed: a fresh database was filled in " + std::to_string(ms.count()) + " ms");
+        }
+    }
+    buildStaticCache(db, ctx.cache);
+
+    httplib::Server svr;
+    // Keep-alive connections hold a worker each, so the pool is sized for many clients at once.
+    svr.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    svr.set_payload_max_length(1024 * 1024);
+    svr.set_keep_alive_max_count(1000);
+    svr.set_read_timeout(30, 0);
+
+    svr.set_pre_routing_handler([](const httplib::Request &, httplib::Response &) {
+        t_requestStart = std::chrono::steady_clock::now();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // Only method, path, status and time: never a header, a query value or a body.
+    svr.set_logger([](const httplib::Request &req, const httplib::Response &res) {
+        auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                        t_requestStart)
+                      .count();
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.1f", double(us) / 1000.0);
+        logLine(req.method + " " + req.path + " " + std::to_string(res.status) + " " + ms + " ms");
+    });
+    svr.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &, httplib::Response &res) {
+        if (!res.body.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        std::string text = res.status == 413   ? "The request body is larger than 1 MiB"
+                           : res.status == 404 ? "There is nothing at this address"
+                           : res.status == 405 ? "This address does not take this method"
+                                               : "The request could not be served";
+        replyError(res, HttpError(res.status, text));
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+
+    std::error_code ec;
+    fs::create_directories(assets, ec);
+    if (!svr.set_mount_point(paths::kFiles, assets)) {
+        std::fprintf(stderr, "tovira-server: cannot serve files from %s\n", assets.c_str());
+        return 1;
+    }
+    svr.Get(std::string(paths::kApi) + "/health",
+            [](const httplib::Request &, httplib::Response &res) { reply(res, json{{"ready", true}}, "ready"); });
+    addAccountRoutes(svr, ctx);
+    addPublicRoutes(svr, ctx);
+    addCalculatorRoutes(svr, ctx);
+    addUserRoutes(svr, ctx);
+
+    int bound = port == 0 ? svr.bind_to_any_port(host) : (svr.bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) {
+        std::fprintf(stderr, "tovira-server: cannot listen on %s:%d\n", host.c_str(), port);
+        return 1;
+    }
+
+    // SIGINT/SIGTERM stop the server cleanly from a thread of its own rather than inside a signal handler.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread stopper([&svr, set] {
+        int sig = 0;
+        sigwait(&set, &sig);
+        svr.stop();
+    });
+    stopper.detach();
+
+    std::printf("tovira-server listening on http://%s:%d (database %s, files %s)\n", host.c_str(), bound,
+                dbPath.c_str(), assets.c_str());
+    std::fflush(stdout);
+    logLine("tovira-server listening on http://" + host + ":" + std::to_string(bound));
+    svr.listen_after_bind();
+    logLine("tovira-server stopped");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Painting needs a platform plugin but a server has no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Options o;
+    if (!parse(argc, argv, o))
+        return 2;
+    if (o.flags.count("--help") || o.flags.count("-h") || o.command == "help") {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    if (!security::init()) {
+        std::fprintf(stderr, "tovira-server: libsodium failed to start\n");
+        return 1;
+    }
+    try {
+        if (o.command == "serve")
+            return cmdServe(argc, argv, o);
+        if (o.command == "outbox")
+            return cmdOutbox(o);
+        if (o.command == "advance")
+            return cmdAdvance(argc, argv, o);
+        if (o.command == "expire-otps")
+            return cmdExpireOtps(o);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tovira-server: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "tovira-server: unknown command %s\n%s", o.command.c_str(), kUsage);
+    return 2;
+}
