@@ -2,8 +2,11 @@
 #include "app/SelfTest.h"
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "platform/Analytics.h"
 #include "platform/BackKey.h"
 #include "platform/Clock.h"
+#include "platform/CredentialStore.h"
+#include "platform/Preferences.h"
 #include "platform/SystemServices.h"
 
 #include <QGuiApplication>
@@ -41,7 +44,11 @@ int main(int argc, char *argv[])
             launchUrl = argument;
     platform::DesktopSystemServices system(launchUrl);
 
-    App app({&clock, &system}, config);
+    platform::SettingsPreferences preferences;
+    platform::KeychainCredentialStore credentials(QGuiApplication::applicationName());
+    platform::DesktopAnalytics analytics;
+
+    App app({&clock, &system, &preferences, &credentials, &analytics}, config);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("hub"), app.hub);

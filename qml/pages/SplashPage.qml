@@ -68,7 +68,10 @@ Item {
             Layout.fillWidth: true
             text: "Continue as Guest"
             flat: true
-            onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Landing"))
+            onClicked: {
+                hub.loginPageController.GuestLogin()
+                hub.PageManager.ShowPage(hub.PageManager.FindPage("Landing"))
+            }
         }
     }
 

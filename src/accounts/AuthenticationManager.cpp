@@ -1,5 +1,14 @@
 #include "accounts/AuthenticationManager.h"
 
+#include "app/MessageBoxController.h"
+#include "net/EventDrivenHelper.h"
+#include "platform/CredentialStore.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcAccounts, "quellix.accounts")
+
 void AuthenticationManager::Configure(const AppConfig::json &section)
 {
     struct Field
@@ -57,4 +66,65 @@ void AuthenticationManager::Configure(const AppConfig::json &section)
                 customHeaders.push_back(header);
         }
     }
+}
+
+void AuthenticationManager::Start()
+{
+    if (m_credentials) {
+        QPointer<AuthenticationManager> self = this;
+        m_credentials->Read(BearerTokenKey(), [self](std::optional<QString> token) {
+            // A login of this run already holds the newer token.
+            if (self && token && !self->m_tokenSetThisRun)
+                self->m_bearerToken = *token;
+        });
+    }
+    GetCampaignAvailibility();
+}
+
+void AuthenticationManager::GetCampaignAvailibility()
+{
+    if (checkAmbassadorCampaign.isEmpty()) {
+        qCInfo(lcAccounts) << "no campaign check configured; campaign features stay off";
+        return;
+    }
+    auto *helper = new EventDrivenHelper<Campaign>(baseURL, checkAmbassadorCampaign, this);
+    helper->AddHeaders(customHeaders);
+    helper->OnGetRequestComplete += [this](const HttpResponse &response) { SetCampaignAvailibility(response); };
+    helper->Get();
+}
+
+void AuthenticationManager::SetCampaignAvailibility(const HttpResponse &response)
+{
+    if (!response.IsSuccessStatusCode()) {
+        if (MessageBoxController::instance)
+            MessageBoxController::instance->Show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        return;
+    }
+    std::optional<Campaign> campaign;
+    if (auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<Campaign>>(response))
+        campaign = envelope->data;
+    else
+        qCWarning(lcAccounts) << "campaign check: the answer is not an envelope";
+    emit campaignReceived(campaign);
+    if (campaign) {
+        campaignAvailibility = campaign->isCampaignActive;
+        emit campaignAgreementVisible(campaignAvailibility);
+    } else {
+        campaignAvailibility = false;
+    }
+    qCDebug(lcAccounts) << "campaign running:" << campaignAvailibility;
+}
+
+void AuthenticationManager::StoreBearerToken(const QString &token)
+{
+    m_bearerToken = token;
+    m_tokenSetThisRun = true;
+    if (m_credentials)
+        m_credentials->Write(BearerTokenKey(), token);
+}
+
+void AuthenticationManager::SetUserInfo(std::optional<UserInfo> user)
+{
+    userInfo = std::move(user);
+    emit userInfoChanged();
 }

@@ -1,27 +1,53 @@
 #pragma once
 // The server's endpoint table and the session store.
+#include "accounts/UserInfo.h"
 #include "app/AppConfig.h"
+#include "net/APIResponse.h"
+#include "net/HttpResponseExtention.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
-struct CustomHttpHeader
-{
-    QString appHeaderKey;
-    QString appHeaderValue;
-};
+namespace platform {
+class CredentialStore;
+}
 
 class AuthenticationManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString inspirationURL MEMBER inspirationURL CONSTANT)
     Q_PROPERTY(QString illusionURL MEMBER illusionURL CONSTANT)
+    Q_PROPERTY(bool hasUser READ hasUser NOTIFY userInfoChanged)
+    Q_PROPERTY(QString userFullName READ userFullName NOTIFY userInfoChanged)
+    Q_PROPERTY(QString userPhoneNumber READ userPhoneNumber NOTIFY userInfoChanged)
 
 public:
     explicit AuthenticationManager(QObject *parent = nullptr) : QObject(parent) {}
     // Reads every endpoint, header and link from the configuration object.
     void Configure(const AppConfig::json &section);
+    // Where the session's token is kept between runs.
+    void setCredentialStore(platform::CredentialStore *store) { m_credentials = store; }
+
+    // First start: loads the stored token, then asks whether a campaign runs.
+    void Start();
+    void GetCampaignAvailibility();
+    void SetCampaignAvailibility(const HttpResponse &response);
+
+    // The token every request carries: the one of the last successful login.
+    QString bearerToken() const { return m_bearerToken; }
+    // Keeps the token of a successful login for this run and in the credential store.
+    void StoreBearerToken(const QString &token);
+
+    // Replaces the session's user (none on the login page) and tells the views.
+    void SetUserInfo(std::optional<UserInfo> user);
+    bool hasUser() const { return userInfo.has_value(); }
+    QString userFullName() const { return userInfo ? userInfo->fullName : QString(); }
+    QString userPhoneNumber() const { return userInfo ? userInfo->phoneNumber : QString(); }
+
+    // Key of the token in the credential store.
+    static QString BearerTokenKey() { return QStringLiteral("bearerToken"); }
 
     QString baseAssetURL;
     QString baseURL;
@@ -62,4 +88,21 @@ public:
     QString inspirationURL;
     QString illusionURL;
     std::vector<CustomHttpHeader> customHeaders;
+
+    // The logged-in user; a guest record after a guest login; none on the login page.
+    std::optional<UserInfo> userInfo;
+    // True while an ambassador campaign runs; set once per start by the campaign check.
+    bool campaignAvailibility = false;
+
+signals:
+    void userInfoChanged();
+    // The campaign check's data, present or not, for the campaign page.
+    void campaignReceived(std::optional<Campaign> campaign);
+    // Whether the registration page shows its campaign agreement.
+    void campaignAgreementVisible(bool visible);
+
+private:
+    platform::CredentialStore *m_credentials = nullptr;
+    QString m_bearerToken;
+    bool m_tokenSetThisRun = false;
 };

@@ -1,31 +1,64 @@
 #include "app/App.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
+#include "analytics/FacebookManager.h"
+#include "analytics/FirebaseManager.h"
 #include "app/BackButtonBehavior.h"
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "net/ErrorLogger.h"
+#include "net/Network.h"
+#include "platform/Analytics.h"
+#include "platform/CredentialStore.h"
+#include "platform/Preferences.h"
+
+#include <QPointer>
 
 App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     : QObject(parent), m_platform(platform)
 {
+    if (!m_platform.preferences) {
+        m_ownPreferences = std::make_unique<platform::MemoryPreferences>();
+        m_platform.preferences = m_ownPreferences.get();
+    }
+    if (!m_platform.credentials)
+        m_platform.credentials = new platform::MemoryCredentialStore(this);
+    if (!m_platform.analytics)
+        m_platform.analytics = new platform::DesktopAnalytics(this);
+    // The analytics managers come first, as on the app's first screen.
+    facebookManager = new FacebookManager(m_platform.analytics, this);
+    firebaseManager = new FirebaseManager(m_platform.analytics, this);
+    UIPages::pageViewed = [](const QString &pageName) {
+        if (FacebookManager::Instance)
+            FacebookManager::Instance->FBEvent(QStringLiteral("fb_mobile_content_view"), pageName,
+                                               QStringLiteral("Viewed Page"), 0);
+    };
+
     hub = new UIManager(platform.clock, platform.system, this);
     messageBox = new MessageBoxController(this);
     pageManager = new PageManager(this);
     hamburger = new HamburgerController(platform.clock, this);
     errorLogger = new ErrorLogger(this);
     authenticationManager = new AuthenticationManager(this);
+    loginPageController = new LoginPageController(hub, authenticationManager, hub->HomemButton,
+                                                  m_platform.preferences, m_platform.credentials, this);
 
     hub->PageManager = pageManager;
     hub->MessageBoxController = messageBox;
     hub->HamburgerController = hamburger;
     hub->authenticationManager = authenticationManager;
+    hub->loginPageController = loginPageController;
     pageManager->setHub(hub);
     pageManager->setMessageBox(messageBox);
 
     authenticationManager->Configure(config.section("AuthenticationManager"));
+    authenticationManager->setCredentialStore(m_platform.credentials);
+    QPointer<AuthenticationManager> session = authenticationManager;
+    Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
+    loginPageController->Configure(config.section("LoginPageController"));
     const auto &boxConfig = config.section("MessageBoxController");
     if (auto icons = boxConfig.find("stateIcons"); icons != boxConfig.end() && icons->is_object())
         for (const auto &[kind, url] : icons->items())
@@ -34,6 +67,8 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
 
     pageManager->AddBackGround(new ui::Element(QStringLiteral("PageBackground"), pageManager));
     registerPages(config.root().value("pages", AppConfig::json::array()));
+    if (UIPages *login = pageManager->FindPage(QStringLiteral("Login")))
+        connect(login, &UIPages::OnPageAppear, loginPageController, &LoginPageController::OnPageActive);
 }
 
 App::~App()
@@ -69,5 +104,7 @@ void App::Start()
     hamburger->Start();
     (new BackButtonBehavior(hub->backButton))->Start();
     connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
+    loginPageController->Start();
+    authenticationManager->Start();
     hub->Start();
 }

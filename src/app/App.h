@@ -6,6 +6,13 @@
 #include "platform/SystemServices.h"
 
 #include <QObject>
+#include <memory>
+
+namespace platform {
+class Preferences;
+class CredentialStore;
+class Analytics;
+}
 
 class UIManager;
 class PageManager;
@@ -13,11 +20,18 @@ class MessageBoxController;
 class HamburgerController;
 class ErrorLogger;
 class AuthenticationManager;
+class LoginPageController;
+class FacebookManager;
+class FirebaseManager;
 
 struct PlatformServices
 {
     platform::Clock *clock = nullptr;
     platform::SystemServices *system = nullptr;
+    // Missing ones are replaced by in-memory stores and the desktop analytics file.
+    platform::Preferences *preferences = nullptr;
+    platform::CredentialStore *credentials = nullptr;
+    platform::Analytics *analytics = nullptr;
 };
 
 class App : public QObject
@@ -37,9 +51,13 @@ public:
     HamburgerController *hamburger = nullptr;
     ErrorLogger *errorLogger = nullptr;
     AuthenticationManager *authenticationManager = nullptr;
+    LoginPageController *loginPageController = nullptr;
+    FacebookManager *facebookManager = nullptr;
+    FirebaseManager *firebaseManager = nullptr;
 
 private:
     void registerPages(const AppConfig::json &pages);
 
     PlatformServices m_platform;
+    std::unique_ptr<platform::Preferences> m_ownPreferences;
 };

@@ -1,6 +1,7 @@
 #include "app/UIManager.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -123,3 +124,4 @@ QObject *UIManager::pageManagerObject() const { return PageManager; }
 QObject *UIManager::messageBoxObject() const { return MessageBoxController; }
 QObject *UIManager::hamburgerObject() const { return HamburgerController; }
 QObject *UIManager::authenticationObject() const { return authenticationManager; }
+QObject *UIManager::loginPageObject() const { return loginPageController; }

@@ -12,6 +12,7 @@ class PageManager;
 class MessageBoxController;
 class HamburgerController;
 class AuthenticationManager;
+class LoginPageController;
 
 class UIManager : public QObject
 {
@@ -34,6 +35,7 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *MessageBoxController READ messageBoxObject CONSTANT)
     Q_PROPERTY(QObject *HamburgerController READ hamburgerObject CONSTANT)
     Q_PROPERTY(QObject *authenticationManager READ authenticationObject CONSTANT)
+    Q_PROPERTY(QObject *loginPageController READ loginPageObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -48,6 +50,7 @@ public:
     ::MessageBoxController *MessageBoxController = nullptr;
     ::HamburgerController *HamburgerController = nullptr;
     AuthenticationManager *authenticationManager = nullptr;
+    ::LoginPageController *loginPageController = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -76,6 +79,7 @@ public:
     QObject *messageBoxObject() const;
     QObject *hamburgerObject() const;
     QObject *authenticationObject() const;
+    QObject *loginPageObject() const;
 
 signals:
     void colorMenuChanged();

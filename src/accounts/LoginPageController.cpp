@@ -1,0 +1,200 @@
+#include "accounts/LoginPageController.h"
+
+#include "accounts/AuthenticationManager.h"
+#include "accounts/UserInfo.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+#include "net/APIResponse.h"
+#include "net/EventDrivenHelper.h"
+#include "platform/CredentialStore.h"
+#include "platform/Preferences.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcAccounts)
+
+namespace {
+void showError(const QString &text)
+{
+    if (MessageBoxController::instance)
+        MessageBoxController::instance->Show(text);
+}
+} // namespace
+
+LoginPageController::LoginPageController(UIManager *hub, AuthenticationManager *authentication,
+                                         ui::Button *homeButton, platform::Preferences *preferences,
+                                         platform::CredentialStore *credentials, QObject *parent)
+    : QObject(parent), m_hub(hub), m_auth(authentication), m_preferences(preferences), m_credentials(credentials)
+{
+    login_phoneNumber = new ui::TextField(QStringLiteral("login_phoneNumber"), this);
+    login_password = new ui::TextField(QStringLiteral("login_password"), this);
+    rememberMe = new ui::Toggle(QStringLiteral("rememberMe"), this);
+    HomeButton = homeButton;
+    ambassadorButton = new ui::Button(QStringLiteral("ambassadorButton"), this);
+    referalUseButton = new ui::Button(QStringLiteral("referalUseButton"), this);
+    // Shown only once a login says so.
+    ambassadorButton->hide();
+    referalUseButton->hide();
+}
+
+ui::Element *LoginPageController::ownControl(const QString &name) const
+{
+    for (ui::Element *own : {static_cast<ui::Element *>(ambassadorButton), static_cast<ui::Element *>(referalUseButton),
+                             static_cast<ui::Element *>(HomeButton)})
+        if (own && own->objectName() == name)
+            return own;
+    return nullptr;
+}
+
+void LoginPageController::Configure(const AppConfig::json &section)
+{
+    auto names = [&section](const char *key) {
+        QStringList list;
+        auto it = section.find(key);
+        if (it != section.end() && it->is_array())
+            for (const auto &n : *it)
+                if (n.is_string())
+                    list.append(QString::fromStdString(n.get<std::string>()));
+        return list;
+    };
+    for (const QString &name : names("AuthorizationBasedButtons")) {
+        auto *button = qobject_cast<ui::Button *>(ownControl(name));
+        AuthorizationBasedButtons.append(button ? button : new ui::Button(name, this));
+    }
+    for (const QString &name : names("AuthorizedObjects")) {
+        ui::Element *element = ownControl(name);
+        AuthorizedObjects.append(element ? element : new ui::Element(name, this));
+    }
+}
+
+QObject *LoginPageController::control(const QString &name) const
+{
+    for (ui::Button *b : AuthorizationBasedButtons)
+        if (b->objectName() == name)
+            return b;
+    for (ui::Element *e : AuthorizedObjects)
+        if (e->objectName() == name)
+            return e;
+    return nullptr;
+}
+
+void LoginPageController::Start()
+{
+    if (m_preferences) {
+        login_phoneNumber->setText(m_preferences->GetString(UsernameKey()));
+        rememberMe->setIsOn(m_preferences->GetInt(RememberKey()) == 1);
+    }
+    if (m_credentials) {
+        QPointer<LoginPageController> self = this;
+        m_credentials->Read(PasswordKey(), [self](std::optional<QString> password) {
+            // The keychain answers a moment later: never overwrite what the user typed meanwhile.
+            if (self && password && self->login_password->text().isEmpty())
+                self->login_password->setText(*password);
+        });
+    }
+}
+
+void LoginPageController::OnPageActive()
+{
+    if (m_auth)
+        m_auth->SetUserInfo(std::nullopt);
+    if (HomeButton)
+        HomeButton->hide();
+}
+
+void LoginPageController::SignIn()
+{
+    const QString number = login_phoneNumber->text();
+    const QString password = login_password->text();
+    if (number.isEmpty() || password.isEmpty()) {
+        showError(QStringLiteral("All fields are required!"));
+        return;
+    }
+    if (number.size() != 11) {
+        showError(QStringLiteral("Invalid Phone Number. Phone Number must contain 11 digits"));
+        return;
+    }
+    if (m_hub)
+        m_hub->ShowLoadingPanel(true);
+    UserLoginInfo info;
+    info.phoneNumber = number;
+    info.password = password;
+    m_sentNumber = number;
+    m_sentPassword = password;
+
+    auto *helper = new EventDrivenHelper<UserLoginInfo>(m_auth->baseURL, m_auth->signInURLExt, this);
+    helper->AddHeaders(m_auth->customHeaders);
+    helper->OnPostRequestComplete += [this](const HttpResponse &response) { LoginResponse(response); };
+    helper->Post(info);
+}
+
+void LoginPageController::LoginResponse(const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    const QString sentNumber = std::exchange(m_sentNumber, QString());
+    const QString sentPassword = std::exchange(m_sentPassword, QString());
+    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<UserInfo>>(response);
+
+    if (!response.IsSuccessStatusCode()) {
+        qCWarning(lcAccounts).noquote() << "Login Failed. StatusCode:" + HttpResponseExtention::StatusName(response.StatusCode);
+        const QString reason = envelope ? envelope->FirstError() : QString();
+        showError(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+        return;
+    }
+    if (!envelope || !envelope->data) {
+        // A success without a user is no login: stay logged out and store nothing.
+        qCWarning(lcAccounts) << "login answered" << response.StatusCode << "without a user record";
+        showError(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        return;
+    }
+    const UserInfo &user = *envelope->data;
+
+    if (m_hub)
+        m_hub->setIsGuest(false);
+    m_auth->SetUserInfo(user);
+    if (rememberMe->isOn()) {
+        if (m_preferences) {
+            m_preferences->SetString(UsernameKey(), sentNumber);
+            m_preferences->SetInt(RememberKey(), 1);
+        }
+        if (m_credentials)
+            m_credentials->Write(PasswordKey(), sentPassword);
+    }
+    m_auth->StoreBearerToken(user.token);
+    if (m_preferences)
+        m_preferences->Save();
+
+    ambassadorButton->setVisible(user.isUnderAmbassadorCampaign && m_auth->campaignAvailibility);
+    if (HomeButton)
+        HomeButton->show();
+    referalUseButton->setVisible(!user.isReferralCodeUsed);
+    AuthorizedButtons(true);
+    if (m_hub && m_hub->PageManager)
+        m_hub->PageManager->ShowPage(QStringLiteral("Landing"), true);
+}
+
+void LoginPageController::GuestLogin()
+{
+    if (m_hub)
+        m_hub->setIsGuest(true);
+    UserInfo guest;
+    guest.userName = QStringLiteral("Guest");
+    guest.phoneNumber = QLatin1String("");
+    guest.isUnderAmbassadorCampaign = false;
+    m_auth->SetUserInfo(guest);
+    ambassadorButton->hide();
+    if (HomeButton)
+        HomeButton->hide();
+    AuthorizedButtons(false);
+}
+
+void LoginPageController::AuthorizedButtons(bool state)
+{
+    for (ui::Button *b : AuthorizationBasedButtons)
+        b->setInteractable(state);
+    for (ui::Element *e : AuthorizedObjects)
+        e->setVisible(state);
+}

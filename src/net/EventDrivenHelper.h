@@ -1,0 +1,114 @@
+#pragma once
+// One server request: create it with the base URL and the request path, add headers,
+// subscribe a handler, then Get() or Post(model). The handler runs later on the main thread
+// (never inside Get/Post) with the raw response; a failed request is written to the error log
+// first, with every secret redacted. The helper deletes itself once its handlers have run;
+// giving it a parent (the controller whose handler it calls) aborts it with that parent.
+//
+//   auto *helper = new EventDrivenHelper<UserLoginInfo>(auth->baseURL, auth->signInURLExt, this);
+//   helper->AddHeaders(auth->customHeaders);
+//   helper->OnPostRequestComplete += [this](const HttpResponse &r) { LoginResponse(r); };
+//   helper->Post(info);
+#include "net/APIResponse.h"
+#include "net/HttpResponseExtention.h"
+#include "net/Records.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QNetworkReply;
+
+using HttpEvent = std::function<void(const HttpResponse &response)>;
+
+// A list of handlers; `list += handler` subscribes one.
+class HttpEventList
+{
+public:
+    HttpEventList &operator+=(HttpEvent handler)
+    {
+        m_handlers.push_back(std::move(handler));
+        return *this;
+    }
+    void Invoke(const HttpResponse &response) const
+    {
+        const auto handlers = m_handlers; // a handler may subscribe more; they run next time
+        for (const HttpEvent &h : handlers)
+            if (h)
+                h(response);
+    }
+    bool isEmpty() const { return m_handlers.empty(); }
+
+private:
+    std::vector<HttpEvent> m_handlers;
+};
+
+class EventDrivenHelperBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds "Authorization" = "bearer " + the session's token (empty when none).
+    EventDrivenHelperBase(const QString &baseUrl, const QString &requestUri, QObject *parent = nullptr);
+    ~EventDrivenHelperBase() override;
+
+    const QString &BaseUrl() const { return m_baseUrl; }
+    const QString &RequestUri() const { return m_requestUri; }
+
+    // Adds a request header; a name added twice keeps its first value (a caller error).
+    void AddHeader(const QString &key, const QString &value);
+    // Adds each configured extra header, in list order.
+    void AddHeaders(const std::vector<CustomHttpHeader> &headers);
+    // The headers of this request in the order added.
+    const QList<QPair<QString, QString>> &Headers() const { return m_headers; }
+
+    void Get();
+
+    HttpEventList OnGetRequestComplete;
+    HttpEventList OnPostRequestComplete;
+
+    // What stands in the error log for a secret value.
+    static QString RedactionMarker() { return QStringLiteral("[redacted]"); }
+    // The body with every password and one-time-code value replaced by the marker.
+    static Records::json Redacted(Records::json body);
+
+protected:
+    // `body` absent: an empty body (still sent as JSON).
+    void SendPost(const std::optional<Records::json> &body);
+
+private:
+    enum class Verb { Get, Post };
+    void send(Verb verb, const QByteArray &body);
+    void complete(Verb verb, const HttpResponse &response);
+    void logFailure(Verb verb, const HttpResponse &response) const;
+
+    QString m_baseUrl;
+    QString m_requestUri;
+    QList<QPair<QString, QString>> m_headers;
+    QString m_logBody;
+    QPointer<QNetworkReply> m_reply;
+    bool m_sent = false;
+};
+
+// `T` is the POST body's type; for a GET it only names the payload the caller expects.
+template<class T>
+class EventDrivenHelper : public EventDrivenHelperBase
+{
+public:
+    using EventDrivenHelperBase::EventDrivenHelperBase;
+
+    // Serialises the model as indented JSON (declared key order, nulls written);
+    // no model sends an empty body.
+    void Post(const std::optional<T> &Datamodel = std::nullopt)
+    {
+        if (Datamodel)
+            SendPost(Records::ToJson(*Datamodel));
+        else
+            SendPost(std::nullopt);
+    }
+};

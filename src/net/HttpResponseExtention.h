@@ -1,0 +1,50 @@
+#pragma once
+// The response a request handler receives, and the helpers every handler shares:
+// parsing the envelope, the standard server-error text, the status names.
+#include "net/Records.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct HttpResponse
+{
+    // The HTTP status; 500 when no answer arrived (no connection, time-out).
+    int StatusCode = 500;
+    QString ReasonPhrase = QStringLiteral("Unknown");
+    // The whole body; empty when no answer arrived.
+    QByteArray Content;
+
+    bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode <= 299; }
+    QString ReadAsString() const { return QString::fromUtf8(Content); }
+};
+
+namespace HttpResponseExtention {
+
+// Parses `content` (UTF-8 JSON) into a T by the read rule (null and default values keep the
+// field). Nothing when the text is not JSON of T's shape, e.g. an empty body.
+template<class T>
+std::optional<T> ReadAsObject(const QByteArray &content)
+{
+    const auto j = Records::json::parse(content.constBegin(), content.constEnd(), nullptr, false);
+    if (j.is_discarded())
+        return std::nullopt;
+    T value{};
+    if (!Records::Read(j, value))
+        return std::nullopt;
+    return value;
+}
+
+template<class T>
+std::optional<T> ReadAsObject(const HttpResponse &response)
+{
+    return ReadAsObject<T>(response.Content);
+}
+
+// The standard name of an HTTP status ("NotFound"); its decimal number when it has none.
+QString StatusName(int status);
+
+// "Critical Server Error!  \nError Code: <color=red>" + status + "</color>".
+QString ServerErrorMessage(int status);
+
+} // namespace HttpResponseExtention

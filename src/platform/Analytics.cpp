@@ -1,0 +1,87 @@
+#include "platform/Analytics.h"
+
+#include "net/FilePaths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcAnalytics, "quellix.analytics")
+
+namespace platform {
+
+QString DesktopAnalytics::EventsFile()
+{
+    if (FilePaths::basePath.isEmpty())
+        return {};
+    return QDir(FilePaths::basePath).filePath(QStringLiteral("analytics/events.jsonl"));
+}
+
+void DesktopAnalytics::initAppEvents(std::function<void()> done)
+{
+    QTimer::singleShot(0, this, [this, done = std::move(done)] {
+        m_initialized = true;
+        if (done)
+            done();
+    });
+}
+
+void DesktopAnalytics::activateApp()
+{
+    append(QStringLiteral("facebook"), QStringLiteral("fb_mobile_activate_app"), std::nullopt, {});
+}
+
+void DesktopAnalytics::logAppEvent(const QString &name, std::optional<double> valueToSum,
+                                   const EventParameters &parameters)
+{
+    append(QStringLiteral("facebook"), name, valueToSum, parameters);
+}
+
+void DesktopAnalytics::checkAndFixDependencies(std::function<void(bool, const QString &)> done)
+{
+    QTimer::singleShot(0, this, [done = std::move(done)] {
+        if (done)
+            done(true, QStringLiteral("Available"));
+    });
+}
+
+void DesktopAnalytics::logFirebaseEvent(const QString &name)
+{
+    if (!m_collecting) {
+        qCDebug(lcAnalytics) << "firebase collection is off; dropped" << name;
+        return;
+    }
+    append(QStringLiteral("firebase"), name, std::nullopt, {});
+}
+
+void DesktopAnalytics::append(const QString &service, const QString &name, std::optional<double> valueToSum,
+                              const EventParameters &parameters)
+{
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["service"] = service.toStdString();
+    line["name"] = name.toStdString();
+    if (valueToSum)
+        line["valueToSum"] = *valueToSum;
+    auto params = nlohmann::ordered_json::object();
+    for (const auto &p : parameters)
+        params[p.first.toStdString()] = p.second.toStdString();
+    line["parameters"] = params;
+    line["time"] = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    const QByteArray text = QByteArray::fromStdString(line.dump()) + '\n';
+    qCInfo(lcAnalytics).noquote() << "event" << text.trimmed();
+
+    const QString path = EventsFile();
+    if (path.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size())
+        qCWarning(lcAnalytics) << "cannot append to" << path << file.errorString();
+}
+
+} // namespace platform
