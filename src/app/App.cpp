@@ -9,6 +9,7 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "location/LocationDataManager.h"
 #include "net/ErrorLogger.h"
 #include "net/Network.h"
 #include "platform/Analytics.h"
@@ -51,6 +52,8 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     hub->HamburgerController = hamburger;
     hub->authenticationManager = authenticationManager;
     hub->loginPageController = loginPageController;
+    locationDataManager = new LocationDataManager(hub, this);
+    hub->LocationDataManager = locationDataManager;
     pageManager->setHub(hub);
     pageManager->setMessageBox(messageBox);
 

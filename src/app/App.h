@@ -23,6 +23,7 @@ class AuthenticationManager;
 class LoginPageController;
 class FacebookManager;
 class FirebaseManager;
+class LocationDataManager;
 
 struct PlatformServices
 {
@@ -54,6 +55,7 @@ public:
     LoginPageController *loginPageController = nullptr;
     FacebookManager *facebookManager = nullptr;
     FirebaseManager *firebaseManager = nullptr;
+    LocationDataManager *locationDataManager = nullptr;
 
 private:
     void registerPages(const AppConfig::json &pages);

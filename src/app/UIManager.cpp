@@ -5,6 +5,7 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
+#include "location/LocationDataManager.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
@@ -125,3 +126,4 @@ QObject *UIManager::messageBoxObject() const { return MessageBoxController; }
 QObject *UIManager::hamburgerObject() const { return HamburgerController; }
 QObject *UIManager::authenticationObject() const { return authenticationManager; }
 QObject *UIManager::loginPageObject() const { return loginPageController; }
+QObject *UIManager::locationDataObject() const { return LocationDataManager; }

@@ -13,6 +13,7 @@ class MessageBoxController;
 class HamburgerController;
 class AuthenticationManager;
 class LoginPageController;
+class LocationDataManager;
 
 class UIManager : public QObject
 {
@@ -36,6 +37,7 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *HamburgerController READ hamburgerObject CONSTANT)
     Q_PROPERTY(QObject *authenticationManager READ authenticationObject CONSTANT)
     Q_PROPERTY(QObject *loginPageController READ loginPageObject CONSTANT)
+    Q_PROPERTY(QObject *LocationDataManager READ locationDataObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -51,6 +53,7 @@ public:
     ::HamburgerController *HamburgerController = nullptr;
     AuthenticationManager *authenticationManager = nullptr;
     ::LoginPageController *loginPageController = nullptr;
+    ::LocationDataManager *LocationDataManager = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -80,6 +83,7 @@ public:
     QObject *hamburgerObject() const;
     QObject *authenticationObject() const;
     QObject *loginPageObject() const;
+    QObject *locationDataObject() const;
 
 signals:
     void colorMenuChanged();

@@ -1,0 +1,79 @@
+#pragma once
+// The app's general choice-list entry (an id and its display text) and the records of the
+// two location map answers: divisions with their districts, districts with their thanas.
+#include "net/Records.h"
+
+#include <QString>
+#include <vector>
+
+struct ValueData
+{
+    qint32 value = 0;
+    QString text;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("value", self.value);
+        field("text", self.text);
+    }
+
+    bool operator==(const ValueData &other) const { return value == other.value && text == other.text; }
+};
+
+struct ThanaClass
+{
+    qint32 id = 0;
+    QString name;
+    QString districtName;
+    qint32 districtId = 0;
+    bool isActive = false;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("id", self.id);
+        field("name", self.name);
+        field("districtName", self.districtName);
+        field("districtId", self.districtId);
+        field("isActive", self.isActive);
+    }
+};
+
+struct DistrictClass
+{
+    qint32 id = 0;
+    QString name;
+    QString divisionName;
+    qint32 divisionId = 0;
+    bool isActive = false;
+    std::vector<ThanaClass> thanas;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("id", self.id);
+        field("name", self.name);
+        field("divisionName", self.divisionName);
+        field("divisionId", self.divisionId);
+        field("isActive", self.isActive);
+        field("thanas", self.thanas);
+    }
+};
+
+struct DivisionClass
+{
+    qint32 id = 0;
+    QString name;
+    bool isActive = false;
+    std::vector<DistrictClass> districts;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("id", self.id);
+        field("name", self.name);
+        field("isActive", self.isActive);
+        field("districts", self.districts);
+    }
+};
