@@ -25,8 +25,13 @@ private slots:
             if (!it.value().is_string() || (field.size() < 3 || field.compare(field.size() - 3, 3, "Ext") != 0))
                 continue;
             std::string path = it.value().get<std::string>();
+            // What the app appends to some paths.
             if (field == "districtDealerURLExt")
-                path += "1"; // the app appends the district id
+                path += "1";
+            else if (field == "forgetPasswordRequestExt")
+                path += "/01700000000";
+            else if (field == "referralCodeExt")
+                path += "/someone/SOMECODE";
             Reply g = api.get(path);
             Reply p = api.post(path, std::string("{}"));
             QVERIFY2(g.status != 404 || p.status != 404, field.c_str());
