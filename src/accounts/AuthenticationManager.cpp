@@ -70,15 +70,20 @@ void AuthenticationManager::Configure(const AppConfig::json &section)
 
 void AuthenticationManager::Start()
 {
-    if (m_credentials) {
-        QPointer<AuthenticationManager> self = this;
-        m_credentials->Read(BearerTokenKey(), [self](std::optional<QString> token) {
-            // A login of this run already holds the newer token.
-            if (self && token && !self->m_tokenSetThisRun)
-                self->m_bearerToken = *token;
-        });
+    if (!m_credentials) {
+        GetCampaignAvailibility();
+        return;
     }
-    GetCampaignAvailibility();
+    // The check goes out once the stored token is known, so that it carries it too.
+    QPointer<AuthenticationManager> self = this;
+    m_credentials->Read(BearerTokenKey(), [self](std::optional<QString> token) {
+        if (!self)
+            return;
+        // A login of this run already holds the newer token.
+        if (token && !self->m_tokenSetThisRun)
+            self->m_bearerToken = *token;
+        self->GetCampaignAvailibility();
+    });
 }
 
 void AuthenticationManager::GetCampaignAvailibility()

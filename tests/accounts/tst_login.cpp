@@ -1,0 +1,283 @@
+// Login against the scripted server: validation, the answer's outcomes, remember-me across
+// restarts, guest login and the end of the session on the login page.
+#include "ScriptedHttpServer.h"
+#include "SessionFixture.h"
+#include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+#include "net/EventDrivenHelper.h"
+#include "net/HttpResponseExtention.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+class tst_Login : public QObject
+{
+    Q_OBJECT
+
+    static QString currentPage(const SessionFixture &f)
+    {
+        auto *page = f.app()->pageManager->currentPage();
+        return page ? page->objectName() : QString();
+    }
+    // The app as a user finds it: splash first, then the login page.
+    static void openLoginPage(SessionFixture &f)
+    {
+        f.app()->pageManager->ShowPage(QStringLiteral("Login"), true);
+        QCOMPARE(currentPage(f), QStringLiteral("Login"));
+    }
+    static void waitForCampaignCheck(SessionFixture &f)
+    {
+        QTRY_COMPARE(f.server.requests("GET", SessionFixture::CampaignPath()).size(), 1);
+        QCoreApplication::processEvents();
+    }
+    static bool isLoggedIn(const SessionFixture &f)
+    {
+        return f.auth()->userInfo.has_value() && !f.app()->hub->isGuest();
+    }
+    QList<ui::Button *> gatedButtons(const SessionFixture &f)
+    {
+        return f.login()->AuthorizationBasedButtons;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message"); // empty: the login is sent
+
+        QTest::newRow("empty number") << "" << "pw" << "All fields are required!";
+        QTest::newRow("empty password") << "01711111111" << "" << "All fields are required!";
+        QTest::newRow("both empty") << "" << "" << "All fields are required!";
+        QTest::newRow("10 digits") << "0171111111" << "pw" << "Invalid Phone Number. Phone Number must contain 11 digits";
+        QTest::newRow("12 digits") << "017111111112" << "pw" << "Invalid Phone Number. Phone Number must contain 11 digits";
+        QTest::newRow("11 digits") << "01711111111" << "pw" << "";
+        QTest::newRow("11 characters sent as typed") << "+8801711111" << "p w\"x" << "";
+    }
+
+    void validation()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        ScriptedHttpServer srv;
+        srv.on("POST", SessionFixture::LoginPath(), 400, R"({"errors":[{"errorList":["no"]}]})");
+        SessionFixture f(srv);
+        f.start();
+        waitForCampaignCheck(f);
+        openLoginPage(f);
+
+        f.signIn(number, password, false);
+        if (!message.isEmpty()) {
+            QVERIFY(f.box()->isShown());
+            QCOMPARE(f.box()->messageText->text(), message);
+            QVERIFY(!f.app()->hub->loadingPanel->visible());
+            QVERIFY(f.login()->findChildren<EventDrivenHelperBase *>().isEmpty()); // no request made
+            QCoreApplication::processEvents();
+            QVERIFY(srv.requests("POST", SessionFixture::LoginPath()).isEmpty());
+            return;
+        }
+        QVERIFY(!f.box()->isShown());
+        QVERIFY(f.app()->hub->loadingPanel->visible());
+        QTRY_COMPARE(srv.requests("POST", SessionFixture::LoginPath()).size(), 1);
+        const auto sent = srv.requests("POST", SessionFixture::LoginPath()).first();
+        const auto body = Records::json::parse(sent.body.toStdString());
+        QCOMPARE(QString::fromStdString(body.dump()),
+                 QString::fromStdString(Records::json{{"phoneNumber", number.toStdString()},
+                                                      {"password", password.toStdString()},
+                                                      {"fcmToken", nullptr}}
+                                            .dump()));
+        QCOMPARE(sent.header("X-Tovira-Client"), QByteArray("quellix")); // the configured extra header
+        QTRY_VERIFY(!f.app()->hub->loadingPanel->visible());
+    }
+
+    void answer_data()
+    {
+        QTest::addColumn<int>("status"); // 0: nobody listens
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("campaign"); // campaign check at start: 1 running, 0 not, 500 failing
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ambassadorShown");
+        QTest::addColumn<bool>("referralShown");
+
+        const QString standard401 = HttpResponseExtention::ServerErrorMessage(401);
+        QTest::newRow("user") << 200 << SessionFixture::UserAnswer("tok-1") << 0 << true << "" << false << true;
+        QTest::newRow("ambassador while a campaign runs")
+            << 200 << SessionFixture::UserAnswer("tok-1", true) << 1 << true << "" << true << true;
+        QTest::newRow("ambassador, no campaign")
+            << 200 << SessionFixture::UserAnswer("tok-1", true) << 0 << true << "" << false << true;
+        QTest::newRow("ambassador, campaign check failed")
+            << 200 << SessionFixture::UserAnswer("tok-1", true) << 500 << true << "" << false << true;
+        QTest::newRow("referral code already used")
+            << 200 << SessionFixture::UserAnswer("tok-1", false, true) << 0 << true << "" << false << false;
+        QTest::newRow("refused with an error text")
+            << 400
+            << QByteArray(R"({"status":"Error","errors":[{"propertyName":"password","errorList":["Wrong password. Try again."]}]})")
+            << 0 << false << "Wrong password. Try again." << false << false;
+        QTest::newRow("refused without error text") << 401 << QByteArray(R"({"message":"Unauthorized","errors":[]})") << 0
+                                                    << false << standard401 << false << false;
+        QTest::newRow("refused without envelope") << 502 << QByteArray("<html>Bad gateway</html>") << 0 << false
+                                                  << HttpResponseExtention::ServerErrorMessage(502) << false << false;
+        QTest::newRow("server unreachable") << 0 << QByteArray() << 0 << false
+                                            << HttpResponseExtention::ServerErrorMessage(500) << false << false;
+        QTest::newRow("success without a user") << 200 << QByteArray(R"({"status":"OK","data":null})") << 0 << false
+                                                << HttpResponseExtention::ServerErrorMessage(200) << false << false;
+    }
+
+    void answer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, campaign);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, message);
+        QFETCH(bool, ambassadorShown);
+        QFETCH(bool, referralShown);
+
+        ScriptedHttpServer srv;
+        SessionFixture f(srv);
+        if (campaign == 500)
+            srv.on("GET", SessionFixture::CampaignPath(), 500, "");
+        else
+            srv.on("GET", SessionFixture::CampaignPath(), 200,
+                   campaign ? R"({"data":{"isCampaignActive":true}})" : R"({"data":{"isCampaignActive":false}})");
+        srv.on("POST", SessionFixture::LoginPath(), status, body);
+        f.start();
+        waitForCampaignCheck(f);
+        QCOMPARE(f.auth()->campaignAvailibility, campaign == 1);
+        f.box()->Hide();
+        if (status == 0)
+            f.auth()->baseURL = ScriptedHttpServer::unreachableBaseUrl("/api");
+        openLoginPage(f);
+
+        f.signIn("01711111111", "pw-1", true);
+        QTRY_VERIFY(!f.app()->hub->loadingPanel->visible());
+        QCOMPARE(isLoggedIn(f), loggedIn);
+        QCOMPARE(f.box()->isShown(), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(f.box()->messageText->text(), message);
+        QCOMPARE(f.login()->ambassadorButton->visible(), ambassadorShown);
+        QCOMPARE(f.login()->referalUseButton->visible(), referralShown);
+        QCOMPARE(f.app()->hub->HomemButton->visible(), loggedIn);
+        if (loggedIn)
+            for (ui::Button *b : gatedButtons(f))
+                QVERIFY(b->interactable());
+        QCOMPARE(currentPage(f), loggedIn ? QStringLiteral("Landing") : QStringLiteral("Login"));
+        // Nothing is stored unless the login succeeded.
+        QTRY_COMPARE(f.credentials.values.contains("bearerToken"), loggedIn);
+        QCOMPARE(f.credentials.values.contains("password"), loggedIn);
+        QCOMPARE(f.preferences->GetString("username"), loggedIn ? QStringLiteral("01711111111") : QString());
+        if (loggedIn) {
+            QCOMPARE(f.auth()->userInfo->fullName, QStringLiteral("Rahim Uddin"));
+            QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-1"));
+            QCOMPARE(f.credentials.values.value("bearerToken"), QStringLiteral("tok-1"));
+            QVERIFY(f.app()->pageManager->Breadcrumb().contains(f.app()->pageManager->FindPage("Login")));
+        }
+    }
+
+    // Remember-me as the user lives it across three starts.
+    void rememberMeAcrossRestarts()
+    {
+        ScriptedHttpServer srv;
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-first"));
+        SessionFixture f(srv);
+        f.start();
+        waitForCampaignCheck(f);
+        QCOMPARE(f.login()->login_phoneNumber->text(), QString());
+        QVERIFY(!f.login()->rememberMe->isOn());
+        f.signIn("01711111111", "first-pw", true);
+        QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
+
+        // Second start: filled in, and the stored token goes with the first request.
+        f.restart();
+        QCOMPARE(f.login()->login_phoneNumber->text(), QStringLiteral("01711111111"));
+        QVERIFY(f.login()->rememberMe->isOn());
+        QTRY_COMPARE(f.login()->login_password->text(), QStringLiteral("first-pw"));
+        QTRY_COMPARE(srv.requests("GET", SessionFixture::CampaignPath()).size(), 2);
+        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"),
+                 QByteArray("bearer tok-first"));
+
+        // Signing in as someone else without remember-me erases nothing remembered.
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-second"));
+        openLoginPage(f);
+        f.login()->login_password->setText(QString());
+        f.signIn("01899999999", "second-pw", false);
+        QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
+        QTRY_COMPARE(f.credentials.values.value("bearerToken"), QStringLiteral("tok-second"));
+
+        f.restart();
+        QCOMPARE(f.login()->login_phoneNumber->text(), QStringLiteral("01711111111"));
+        QVERIFY(f.login()->rememberMe->isOn()); // once remembered, the toggle starts on
+        QTRY_COMPARE(f.login()->login_password->text(), QStringLiteral("first-pw"));
+        QTRY_COMPARE(srv.requests("GET", SessionFixture::CampaignPath()).size(), 3);
+        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"),
+                 QByteArray("bearer tok-second"));
+
+        // The password lives in the credential store, never in the preferences file.
+        QFile settings(f.settingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray text = settings.readAll();
+        QVERIFY(text.contains("01711111111"));
+        QVERIFY(!text.contains("first-pw") && !text.contains("second-pw") && !text.contains("tok-"));
+    }
+
+    void guestLogin()
+    {
+        ScriptedHttpServer srv;
+        SessionFixture f(srv);
+        f.credentials.values.insert("bearerToken", "tok-kept");
+        f.start();
+        waitForCampaignCheck(f);
+        f.login()->ambassadorButton->show();
+
+        f.login()->GuestLogin();
+        QVERIFY(f.app()->hub->isGuest());
+        QVERIFY(f.auth()->userInfo);
+        QCOMPARE(f.auth()->userInfo->userName, QStringLiteral("Guest"));
+        QVERIFY(f.auth()->userInfo->phoneNumber.isEmpty() && !f.auth()->userInfo->phoneNumber.isNull());
+        QVERIFY(!f.auth()->userInfo->isUnderAmbassadorCampaign);
+        QVERIFY(f.auth()->userInfo->id.isNull());
+        QVERIFY(!gatedButtons(f).isEmpty());
+        for (ui::Button *b : gatedButtons(f))
+            QVERIFY2(!b->interactable(), qPrintable(b->objectName()));
+        for (ui::Element *e : f.login()->AuthorizedObjects)
+            QVERIFY(!e->visible());
+        QVERIFY(!f.app()->hub->HomemButton->visible());
+        QVERIFY(!f.login()->ambassadorButton->visible());
+        QCOMPARE(currentPage(f), QStringLiteral("Splash")); // the caller shows the next page
+        QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-kept"));
+        QCOMPARE(f.credentials.values.value("bearerToken"), QStringLiteral("tok-kept"));
+    }
+
+    // Showing the login page again (back, or the side menu) ends the session for the app.
+    void loginPageEndsTheSession()
+    {
+        ScriptedHttpServer srv;
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-1"));
+        SessionFixture f(srv);
+        f.start();
+        waitForCampaignCheck(f);
+        openLoginPage(f);
+        f.signIn("01711111111", "pw", false);
+        QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
+        QVERIFY(f.app()->hub->HomemButton->visible());
+
+        f.app()->pageManager->OnBackButtonPressed(); // Landing asks first
+        QVERIFY(f.box()->isShown());
+        f.box()->button1->click();
+        QCOMPARE(currentPage(f), QStringLiteral("Login"));
+        QVERIFY(!f.auth()->userInfo);
+        QVERIFY(!f.app()->hub->HomemButton->visible());
+        QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-1")); // the token stays
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Login)
+#include "tst_login.moc"
