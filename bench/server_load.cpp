@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdio>
@@ -70,19 +71,33 @@ void stopServer()
         std::system(("rm -rf '" + g_dir + "'").c_str());
 }
 
+// The clients keep their connections from burst to burst. They connect one after the other first:
+// the server's listen backlog is small, and 50 simultaneous connects would measure SYN retries.
+std::vector<std::unique_ptr<httplib::Client>> &clientPool()
+{
+    static std::vector<std::unique_ptr<httplib::Client>> pool;
+    if (pool.empty()) {
+        for (int c = 0; c < kClients; ++c) {
+            auto cli = std::make_unique<httplib::Client>("127.0.0.1", g_port);
+            cli->set_keep_alive(true);
+            cli->set_read_timeout(60, 0);
+            cli->Get("/api/health");
+            pool.push_back(std::move(cli));
+        }
+    }
+    return pool;
+}
+
 // One burst: every client sends `perClient` requests; returns the failures.
 template <typename Send>
 int64_t burst(int perClient, Send send)
 {
     std::atomic<int64_t> errors{0};
     std::vector<std::thread> clients;
-    for (int c = 0; c < kClients; ++c) {
-        clients.emplace_back([&] {
-            httplib::Client cli("127.0.0.1", g_port);
-            cli.set_keep_alive(true);
-            cli.set_read_timeout(60, 0);
+    for (auto &client : clientPool()) {
+        clients.emplace_back([&, cli = client.get()] {
             for (int i = 0; i < perClient; ++i) {
-                auto res = send(cli);
+                auto res = send(*cli);
                 if (!res || res->status != 200)
                     ++errors;
             }

@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -311,6 +313,21 @@ void seedBanners(Db &db, const std::string &assetsDir)
     }
 }
 
+// The pages behind the app's inspiration and illusion buttons.
+void seedPages(const std::string &assetsDir)
+{
+    const std::pair<const char *, const char *> pages[] = {
+        {"inspiration", "Ideas for every room: calm blues for bedrooms, warm creams for living rooms and bold accent walls."},
+        {"illusion", "Light shades make a small room look larger; a darker ceiling brings a high one closer."}};
+    std::filesystem::create_directories(assetsDir + "/pages");
+    for (const auto &[name, text] : pages) {
+        std::ofstream f(assetsDir + "/pages/" + name + ".html");
+        f << "<!doctype html><html><head><meta charset=\"utf-8\"><title>Tovira " << name
+          << "</title></head><body style=\"font-family:sans-serif;margin:2em\"><h1 style=\"color:#0478b9\">Tovira "
+          << name << "</h1><p>" << text << "</p></body></html>\n";
+    }
+}
+
 void seedDemoAccount(Db &db, const std::string &assetsDir)
 {
     int64_t division = 0, district = 0, thana = 0;
@@ -356,6 +373,7 @@ bool seedIfEmpty(Db &db, const std::string &assetsDir)
     seedDealers(db);
     seedLists(db);
     seedBanners(db, assetsDir);
+    seedPages(assetsDir);
     seedDemoAccount(db, assetsDir);
     metaSet(db, "seeded", "1");
     tx.commit();
