@@ -1,0 +1,537 @@
+#include "calculator/PaintCalculationManager.h"
+
+#include "accounts/AuthenticationManager.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+#include "calculator/CategoryTypeToggleModifier.h"
+#include "calculator/Disclaimer.h"
+#include "calculator/PaintCalculatorData.h"
+#include "calculator/PaintCalculatorDetails.h"
+#include "net/CacheFile.h"
+#include "net/EventDrivenHelper.h"
+#include "net/FilePaths.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QUrl>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcCalculator, "quellix.calculator")
+
+namespace {
+
+using StringList = std::vector<StringValueData>;
+
+QString noDataMessage(const QString &what)
+{
+    return QStringLiteral("No <color=yellow>") + what + QStringLiteral("</color> data received from server");
+}
+
+// Server codes and names go into the query percent-encoded; plain codes come out unchanged.
+QString queryValue(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+// An empty or non-integer field counts as 0.
+qint32 parseMeasure(const ui::TextField *field)
+{
+    bool ok = false;
+    const int value = field->text().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString numberText(double value, int precision)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'G', precision);
+}
+
+QColor colorFrom(const AppConfig::json &section, const char *key, const QColor &fallback)
+{
+    QString text;
+    AppConfig::Read(section, key, text);
+    const QColor color = QColor::fromString(text);
+    return color.isValid() ? color : fallback;
+}
+
+} // namespace
+
+PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
+{
+    calculatorTypeDropdown = new ui::Dropdown(QStringLiteral("CalculatorTypeDropdown"), this);
+    surfaceTypeDropdown = new ui::Dropdown(QStringLiteral("SurfaceTypeDropdown"), this);
+    surfaceConditionDropdown = new ui::Dropdown(QStringLiteral("SurfaceConditionDropdown"), this);
+    brandsDropdown = new ui::Dropdown(QStringLiteral("BrandsDropdown"), this);
+    brandsCeilingDropdown = new ui::Dropdown(QStringLiteral("BrandsCeilingDropdown"), this);
+    packagesDropdown = new ui::Dropdown(QStringLiteral("PackagesDropdown"), this);
+    floorAreaInput = new ui::TextField(QStringLiteral("FloorAreaInput"), this);
+    roofAreaInput = new ui::TextField(QStringLiteral("RoofAreaInput"), this);
+    noOfFloorsInput = new ui::TextField(QStringLiteral("NoOfFloorsInput"), this);
+    packageInputBox = new ui::Element(QStringLiteral("PackageInputBox"), this, false);
+    GeneralCalculationInputs = new ui::Element(QStringLiteral("GeneralCalculationInputs"), this);
+    ExteriorCalculationInputs = new ui::Element(QStringLiteral("ExteriorCalculationInputs"), this, false);
+    brandsCeilingGroup = new ui::Element(QStringLiteral("BrandsCeilingGroup"), this);
+    CalculateButton = new ui::Button(QStringLiteral("CalculateButton"), this);
+    CalculateButton->setText(QStringLiteral("Calculate"));
+    CalculateButton->setInteractable(false);
+    costShowPanel = new ui::Panel(QStringLiteral("CostShowPanel"), this, false);
+    costShowText = new ui::Label(QStringLiteral("CostShowText"), this);
+    paintDetailsRoot = new ui::ItemList(QStringLiteral("PaintDetailsRoot"), this);
+    detailsTotalText = new ui::Label(QStringLiteral("DetailsTotalText"), this);
+
+    floorAreaInput->setPlaceholder(QStringLiteral("Floor area (sq ft)"));
+    roofAreaInput->setPlaceholder(QStringLiteral("Roof area (sq ft)"));
+    noOfFloorsInput->setPlaceholder(QStringLiteral("Number of floors"));
+
+    m_calculatorTypeGroup = new ToggleGroup(this);
+    const QStringList types = {QStringLiteral("Products Only"), QStringLiteral("Express Painting Service")};
+    calculatorTypeDropdown->setOptions(types);
+    for (int i = 0; i < types.size(); ++i) {
+        auto *toggle = new ui::Toggle(QStringLiteral("CalculatorTypeToggle%1").arg(i), m_calculatorTypeGroup);
+        toggle->setText(types.at(i));
+        new ui::Image(QStringLiteral("Label"), toggle);
+        new ui::Image(QStringLiteral("Background"), toggle);
+        auto *modifier = new CategoryTypeToggleModifier(toggle);
+        connect(modifier, &BaseToggleModifier::OnClick, this, [this, i] { calculatorTypeDropdown->setValue(i); });
+        calculatorTypeModifiers.append(modifier);
+    }
+    calculatorTypeModifiers.first()->toggle->setIsOn(true);
+
+    // The bindings of the UI description: the two dropdowns that reshape the form.
+    connect(calculatorTypeDropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::OnCalculatorTypeChange);
+    connect(surfaceTypeDropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::OnSurfaceTypeChange);
+}
+
+void PaintCalculationManager::Configure(const AppConfig::json &section)
+{
+    if (auto it = section.find("calculatorTypes"); it != section.end() && it->is_array()) {
+        QStringList labels = calculatorTypeDropdown->options();
+        for (size_t i = 0; i < it->size() && i < size_t(labels.size()); ++i)
+            if ((*it)[i].is_string())
+                labels[int(i)] = QString::fromStdString((*it)[i].get<std::string>());
+        calculatorTypeDropdown->setOptions(labels);
+        for (int i = 0; i < calculatorTypeModifiers.size(); ++i)
+            calculatorTypeModifiers.at(i)->toggle->setText(labels.value(i));
+    }
+    if (auto it = section.find("toggleColors"); it != section.end() && it->is_object()) {
+        for (BaseToggleModifier *m : std::as_const(calculatorTypeModifiers)) {
+            m->selectedToggleImageColor = colorFrom(*it, "selectedToggleImageColor", m->selectedToggleImageColor);
+            m->selectedToggleBGColor = colorFrom(*it, "selectedToggleBGColor", m->selectedToggleBGColor);
+            m->deselectedToggleImageColor = colorFrom(*it, "deselectedToggleImageColor", m->deselectedToggleImageColor);
+            m->deselectedToggleBGColor = colorFrom(*it, "deselectedToggleBGColor", m->deselectedToggleBGColor);
+        }
+    }
+}
+
+void PaintCalculationManager::Start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    for (ui::TextField *field : {floorAreaInput, noOfFloorsInput, roofAreaInput})
+        connect(field, &ui::TextField::onEndEdit, this, &PaintCalculationManager::CheckValidity);
+    for (BaseToggleModifier *m : std::as_const(calculatorTypeModifiers))
+        m->Start();
+}
+
+void PaintCalculationManager::OnPageShown()
+{
+    GetSurfaceConditions();
+    GetSurfaceType();
+    GetPackages();
+}
+
+QList<QObject *> PaintCalculationManager::calculatorTypeToggleObjects() const
+{
+    QList<QObject *> list;
+    for (BaseToggleModifier *m : calculatorTypeModifiers)
+        list.append(m->toggle);
+    return list;
+}
+
+// ---- choice lists ----
+
+namespace {
+// The cached list when the file holds one.
+std::optional<StringList> readCachedList(const QString &path)
+{
+    auto cached = CacheFile::Read(path);
+    StringList list;
+    if (!cached || !cached->is_array() || !Records::Read(*cached, list))
+        return std::nullopt;
+    return list;
+}
+} // namespace
+
+void PaintCalculationManager::GetSurfaceConditions()
+{
+    if (auto list = readCachedList(FilePaths::ToviraPaintCalculatorSurfaceConditionJSON)) {
+        surfaceConditions = std::move(*list);
+        fillList(surfaceConditionDropdown, surfaceConditions);
+        return;
+    }
+    sendGet(m_hub->authenticationManager->PCSurfaceConditionExt, &PaintCalculationManager::SetSurfaceCondition);
+}
+
+void PaintCalculationManager::GetSurfaceType()
+{
+    if (auto list = readCachedList(FilePaths::ToviraPaintCalculatorSurfaceTypesJSON)) {
+        surfaceTypes = std::move(*list);
+        fillList(surfaceTypeDropdown, surfaceTypes);
+        applySurfaceTypeLayout();
+        GetBrands();
+        return;
+    }
+    sendGet(m_hub->authenticationManager->PCSurfaceTypeExt, &PaintCalculationManager::SetSurfaceType);
+}
+
+void PaintCalculationManager::GetPackages()
+{
+    if (auto list = readCachedList(FilePaths::ToviraPaintCalculatorPackageTypesJSON)) {
+        packages = std::move(*list);
+        fillList(packagesDropdown, packages);
+    }
+    // Packages are refreshed on every showing.
+    sendGet(m_hub->authenticationManager->PCPackageExt, &PaintCalculationManager::SetPackages);
+}
+
+namespace {
+enum class ListOutcome { Failed, NoEnvelope, NoData, Received };
+
+ListOutcome readListAnswer(const HttpResponse &response, StringList &out)
+{
+    if (!response.IsSuccessStatusCode())
+        return ListOutcome::Failed;
+    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<StringList>>(response);
+    if (!envelope)
+        return ListOutcome::NoEnvelope;
+    if (!envelope->data)
+        return ListOutcome::NoData;
+    out = std::move(*envelope->data);
+    return ListOutcome::Received;
+}
+} // namespace
+
+// The three list answers work alike. A failure, or an answer without a list, changes nothing.
+// An empty list is shown but not cached, so the next showing asks the server again.
+bool PaintCalculationManager::receiveList(const HttpResponse &response, const QString &what,
+                                          std::vector<StringValueData> &field, ui::Dropdown *dropdown,
+                                          const QString &path)
+{
+    StringList received;
+    switch (readListAnswer(response, received)) {
+    case ListOutcome::Failed:
+    case ListOutcome::NoData:
+        show(noDataMessage(what));
+        return false;
+    case ListOutcome::NoEnvelope:
+        qCWarning(lcCalculator).noquote() << what << "answer without an envelope:" << response.ReadAsString();
+        return false;
+    case ListOutcome::Received:
+        break;
+    }
+    field = std::move(received);
+    if (field.empty())
+        show(noDataMessage(what));
+    fillList(dropdown, field);
+    if (!field.empty())
+        CacheFile::Write(path, Records::ToJson(field));
+    return true;
+}
+
+void PaintCalculationManager::SetSurfaceCondition(const HttpResponse &response)
+{
+    receiveList(response, QStringLiteral("Surface Condition"), surfaceConditions, surfaceConditionDropdown,
+                FilePaths::ToviraPaintCalculatorSurfaceConditionJSON);
+}
+
+void PaintCalculationManager::SetSurfaceType(const HttpResponse &response)
+{
+    if (!receiveList(response, QStringLiteral("Surface Type"), surfaceTypes, surfaceTypeDropdown,
+                     FilePaths::ToviraPaintCalculatorSurfaceTypesJSON))
+        return;
+    applySurfaceTypeLayout();
+    GetBrands();
+}
+
+void PaintCalculationManager::SetPackages(const HttpResponse &response)
+{
+    receiveList(response, QStringLiteral("Package"), packages, packagesDropdown,
+                FilePaths::ToviraPaintCalculatorPackageTypesJSON);
+}
+
+void PaintCalculationManager::GetBrands()
+{
+    m_brandRetries = 0;
+    requestBrands();
+}
+
+void PaintCalculationManager::requestBrands()
+{
+    const StringValueData *surface = FindDataWithID(surfaceTypeDropdown->currentText(), surfaceTypes);
+    if (!surface) {
+        qCDebug(lcCalculator) << "no surface type selected; brands not asked";
+        return;
+    }
+    QString name = surface->text;
+    name.remove(QLatin1Char('/'));
+    m_hub->ShowLoadingPanel(true);
+    sendGet(m_hub->authenticationManager->PCBrandExt + QStringLiteral("?surfaceType=") + queryValue(name),
+            &PaintCalculationManager::SetBrands);
+}
+
+void PaintCalculationManager::SetBrands(const HttpResponse &response)
+{
+    if (!response.IsSuccessStatusCode()) {
+        m_hub->ShowLoadingPanel(false);
+        qCDebug(lcCalculator).noquote() << "Failed  " + response.ReasonPhrase;
+        return;
+    }
+    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<StringList>>(response);
+    if (!envelope) {
+        if (m_brandRetries < MaxBrandRetries) {
+            ++m_brandRetries;
+            requestBrands();
+            return;
+        }
+        qCWarning(lcCalculator) << "brand answers without an envelope; keeping the brand lists";
+        m_hub->ShowLoadingPanel(false);
+        return;
+    }
+    if (!envelope->data) {
+        m_hub->ShowLoadingPanel(false);
+        show(noDataMessage(QStringLiteral("brand")));
+        return;
+    }
+    brands = std::move(*envelope->data);
+    if (brands.empty())
+        show(noDataMessage(QStringLiteral("brand")));
+    const QStringList none = {QStringLiteral("N/A")};
+    fillList(brandsDropdown, brands, none);
+    fillList(brandsCeilingDropdown, brands, none);
+    m_hub->ShowLoadingPanel(false);
+}
+
+// ---- the form ----
+
+void PaintCalculationManager::OnCalculatorTypeChange()
+{
+    const int index = calculatorTypeDropdown->value();
+    packageInputBox->setVisible(index != 0);
+    if (index == 0)
+        costShowPanel->hide();
+    // The toggles show the same choice as the dropdown.
+    if (index >= 0 && index < calculatorTypeModifiers.size())
+        calculatorTypeModifiers.at(index)->toggle->setIsOn(true);
+}
+
+void PaintCalculationManager::OnSurfaceTypeChange()
+{
+    GetBrands();
+    applySurfaceTypeLayout();
+}
+
+void PaintCalculationManager::applySurfaceTypeLayout()
+{
+    const int index = surfaceTypeDropdown->value();
+    GeneralCalculationInputs->setVisible(index != 1);
+    ExteriorCalculationInputs->setVisible(index == 1);
+    brandsCeilingGroup->setVisible(index == 0);
+}
+
+void PaintCalculationManager::CheckValidity()
+{
+    const bool exterior = surfaceTypeDropdown->value() == 1;
+    const bool valid = exterior ? !noOfFloorsInput->text().isEmpty() && !roofAreaInput->text().isEmpty()
+                                : !floorAreaInput->text().isEmpty();
+    CalculateButton->setInteractable(valid);
+}
+
+void PaintCalculationManager::CalculateCost()
+{
+    const int calculatorIndex = calculatorTypeDropdown->value();
+    const bool service = calculatorIndex == 1;
+    const bool withCeiling = brandsCeilingDropdown->value() != 0 && surfaceTypeDropdown->value() != 1;
+
+    // Every code of the query must come from its list; a choice without an entry sends nothing.
+    QStringList missing;
+    const StringValueData *surface = FindDataWithID(surfaceTypeDropdown->currentText(), surfaceTypes);
+    const StringValueData *condition = FindDataWithID(surfaceConditionDropdown->currentText(), surfaceConditions);
+    const StringValueData *brand = nullptr;
+    const StringValueData *ceiling = nullptr;
+    const StringValueData *package = nullptr;
+    if (!surface)
+        missing << QStringLiteral("Surface Type");
+    if (!condition)
+        missing << QStringLiteral("Surface Condition");
+    if (brandsDropdown->value() != 0 && !(brand = FindDataWithID(brandsDropdown->currentText(), brands)))
+        missing << QStringLiteral("Brand");
+    if (withCeiling && !(ceiling = FindDataWithID(brandsCeilingDropdown->currentText(), brands)))
+        missing << QStringLiteral("Ceiling Brand");
+    if (service && !(package = FindDataWithID(packagesDropdown->currentText(), packages)))
+        missing << QStringLiteral("Package");
+    if (!missing.isEmpty()) {
+        show(QStringLiteral("Please choose a <color=yellow>") + missing.join(QStringLiteral("</color>, a <color=yellow>"))
+             + QStringLiteral("</color> before calculating."));
+        return;
+    }
+
+    OnCalculateButtonPressMessage();
+    const qint32 F = parseMeasure(floorAreaInput);
+    const qint32 R = parseMeasure(roofAreaInput);
+    const qint32 N = parseMeasure(noOfFloorsInput);
+    m_hub->ShowLoadingPanel(true);
+
+    const QString brandPart = brand ? QStringLiteral("&brandCode=") + queryValue(brand->value) : QString();
+    const QString ceilingPart = ceiling ? QStringLiteral("&ceillingBrandCode=") + queryValue(ceiling->value) : QString();
+    const auto *auth = m_hub->authenticationManager;
+    if (service) {
+        const QString query = QStringLiteral("?packageCode=") + queryValue(package->value) + QStringLiteral("&surfaceTypeCode=")
+            + queryValue(surface->value) + QStringLiteral("&surfaceConditionCode=") + queryValue(condition->value) + brandPart
+            + ceilingPart + QStringLiteral("&roofArea=") + QString::number(R) + QStringLiteral("&noOfFloors=")
+            + QString::number(N) + QStringLiteral("&floorArea=") + QString::number(F);
+        sendGet(auth->PCExpressPaintingExt + query, &PaintCalculationManager::SetCalculatedBasicCost);
+    } else {
+        const QString query = QStringLiteral("?surfaceTypeCode=") + queryValue(surface->value)
+            + QStringLiteral("&surfaceConditionCode=") + queryValue(condition->value) + brandPart + ceilingPart
+            + QStringLiteral("&floorArea=") + QString::number(F) + QStringLiteral("&roofArea=") + QString::number(R)
+            + QStringLiteral("&noOfFloors=") + QString::number(N);
+        sendGet(auth->PCMaterialDisExt + query, &PaintCalculationManager::SetPaintCalcultorDetails);
+    }
+}
+
+void PaintCalculationManager::OnCalculateButtonPressMessage()
+{
+    qCDebug(lcCalculator) << "Printing Message!";
+    if (calculatorTypeDropdown->value() == 0) {
+        show(QStringLiteral("The estimated price is for products only, but may vary based on other factors."));
+        return;
+    }
+    switch (packagesDropdown->value()) {
+    case 0:
+        show(QStringLiteral("Estimated price is for products, application, and supervision, but may vary based on other "
+                            "factors."));
+        break;
+    case 1:
+        show(QStringLiteral("Estimated price is for application and supervision. Additional cost will be incurred for "
+                            "product purchase, and may vary based on other factors."));
+        break;
+    case 2:
+        show(QStringLiteral("Estimated price is for supervision only. Additional cost will be incurred for application by "
+                            "painters which will be Tk. 6 to Tk.8 per square feet, and for products separately, and may "
+                            "vary based on other factors."));
+        break;
+    default:
+        break;
+    }
+}
+
+void PaintCalculationManager::SetCalculatedBasicCost(const HttpResponse &response)
+{
+    m_hub->ShowLoadingPanel(false);
+    if (!response.IsSuccessStatusCode()) {
+        show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        return;
+    }
+    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<float>>(response);
+    if (!envelope || !envelope->data) {
+        show(noDataMessage(QStringLiteral("Estimate")));
+        return;
+    }
+    if (calculatorTypeDropdown->value() != 0)
+        costShowText->setText(QStringLiteral("Total Estimated cost of the service is ") + SingleText(*envelope->data)
+                              + QStringLiteral(" BDT only."));
+    costShowPanel->show();
+}
+
+void PaintCalculationManager::SetPaintCalcultorDetails(const HttpResponse &response)
+{
+    m_hub->ShowLoadingPanel(false);
+    if (!response.IsSuccessStatusCode()) {
+        show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        return;
+    }
+    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<PaintCalculatorData>>(response);
+    if (!envelope || !envelope->data) {
+        show(noDataMessage(QStringLiteral("Estimate")));
+        return;
+    }
+    const PaintCalculatorData &data = *envelope->data;
+    detailsTotalText->setText(DoubleText(data.total) + QStringLiteral("TK"));
+    paintDetailsRoot->clear();
+    for (const PaintItems &item : data.items)
+        paintDetailsRoot->instantiate<PaintCalculatorDetails>()->Initialize(item);
+    m_hub->PageManager->ShowPage(QStringLiteral("PaintCalcDetails"), true);
+}
+
+void PaintCalculationManager::ShowDisclaimer()
+{
+    const auto *auth = m_hub->authenticationManager;
+    m_hub->ShowLoadingPanel(true);
+    sendGet(calculatorTypeDropdown->value() == 0 ? auth->DisclaimerProductOnly : auth->DisclaimerExpress,
+            &PaintCalculationManager::SetDisclaimer);
+}
+
+void PaintCalculationManager::SetDisclaimer(const HttpResponse &response)
+{
+    m_hub->ShowLoadingPanel(false);
+    if (!response.IsSuccessStatusCode()) {
+        show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        return;
+    }
+    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<std::vector<Disclaimer>>>(response);
+    if (!envelope || !envelope->data) {
+        show(noDataMessage(QStringLiteral("Disclaimer")));
+        return;
+    }
+    std::vector<Disclaimer> list = std::move(*envelope->data);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Disclaimer &a, const Disclaimer &b) { return a.Sequence < b.Sequence; });
+    QString message = QStringLiteral("Disclaimer!");
+    for (const Disclaimer &d : list)
+        message += QStringLiteral("\n\n") + QString::number(d.Sequence) + QStringLiteral(") ") + d.Text;
+    m_hub->MessageBoxController->Show(message, QStringLiteral("success"), QStringLiteral("OK"), QString());
+}
+
+// ---- helpers ----
+
+const StringValueData *PaintCalculationManager::FindDataWithID(const QString &name, const std::vector<StringValueData> &datas)
+{
+    auto it = std::find_if(datas.begin(), datas.end(), [&name](const StringValueData &d) { return d.text == name; });
+    return it == datas.end() ? nullptr : &*it;
+}
+
+QString PaintCalculationManager::SingleText(float value)
+{
+    return numberText(double(value), 7);
+}
+
+QString PaintCalculationManager::DoubleText(double value)
+{
+    return numberText(value, 15);
+}
+
+void PaintCalculationManager::fillList(ui::Dropdown *dropdown, const std::vector<StringValueData> &list,
+                                       const QStringList &first)
+{
+    QStringList options = first;
+    for (const StringValueData &d : list)
+        options.append(d.text);
+    dropdown->setOptions(options);
+    dropdown->setValueWithoutNotify(0);
+}
+
+void PaintCalculationManager::sendGet(const QString &path, void (PaintCalculationManager::*handler)(const HttpResponse &))
+{
+    auto *helper = new EventDrivenHelper<StringValueData>(m_hub->authenticationManager->baseURL, path, this);
+    helper->OnGetRequestComplete += [this, handler](const HttpResponse &response) { (this->*handler)(response); };
+    helper->Get();
+}
+
+void PaintCalculationManager::show(const QString &message)
+{
+    m_hub->MessageBoxController->Show(message);
+}

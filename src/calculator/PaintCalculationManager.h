@@ -1,0 +1,106 @@
+#pragma once
+// The paint calculator: loads its choice lists (cache first), builds the estimate query from the
+// user's choices, and shows what the server computed: product lines on "PaintCalcDetails" or one
+// service price. Also the price notes and the numbered disclaimers.
+#include "app/AppConfig.h"
+#include "calculator/BaseToggleModifier.h"
+#include "calculator/StringValueData.h"
+#include "platform/ui/Widgets.h"
+
+#include <QList>
+#include <QObject>
+#include <vector>
+
+class UIManager;
+struct HttpResponse;
+class CategoryTypeToggleModifier;
+
+class PaintCalculationManager : public QObject
+{
+    Q_OBJECT
+    QX_CONSTANT(ui::Dropdown, calculatorTypeDropdown)
+    QX_CONSTANT(ui::Dropdown, surfaceTypeDropdown)
+    QX_CONSTANT(ui::Dropdown, surfaceConditionDropdown)
+    QX_CONSTANT(ui::Dropdown, brandsDropdown)
+    QX_CONSTANT(ui::Dropdown, brandsCeilingDropdown)
+    QX_CONSTANT(ui::Dropdown, packagesDropdown)
+    QX_CONSTANT(ui::TextField, floorAreaInput)
+    QX_CONSTANT(ui::TextField, roofAreaInput)
+    QX_CONSTANT(ui::TextField, noOfFloorsInput)
+    QX_CONSTANT(ui::Element, packageInputBox)
+    QX_CONSTANT(ui::Element, GeneralCalculationInputs)
+    QX_CONSTANT(ui::Element, ExteriorCalculationInputs)
+    // The group that holds brandsCeilingDropdown.
+    QX_CONSTANT(ui::Element, brandsCeilingGroup)
+    QX_CONSTANT(ui::Button, CalculateButton)
+    QX_CONSTANT(ui::Panel, costShowPanel)
+    // The first text label inside costShowPanel.
+    QX_CONSTANT(ui::Label, costShowText)
+    QX_CONSTANT(ui::ItemList, paintDetailsRoot)
+    QX_CONSTANT(ui::Label, detailsTotalText)
+    // The calculator type as a pair of toggles; turning one on picks its index in
+    // calculatorTypeDropdown.
+    Q_PROPERTY(QList<QObject *> calculatorTypeToggles READ calculatorTypeToggleObjects CONSTANT)
+
+public:
+    explicit PaintCalculationManager(UIManager *hub, QObject *parent = nullptr);
+
+    // Calculator type labels and toggle colours of the UI description.
+    void Configure(const AppConfig::json &section);
+    // First start: the three number fields check validity at the end of each edit.
+    void Start();
+    // Each time the calculator page is shown.
+    Q_INVOKABLE void OnPageShown();
+
+    Q_INVOKABLE void GetSurfaceConditions();
+    Q_INVOKABLE void GetSurfaceType();
+    Q_INVOKABLE void GetPackages();
+    Q_INVOKABLE void GetBrands();
+    void SetSurfaceCondition(const HttpResponse &response);
+    void SetSurfaceType(const HttpResponse &response);
+    void SetPackages(const HttpResponse &response);
+    void SetBrands(const HttpResponse &response);
+
+    Q_INVOKABLE void OnCalculatorTypeChange();
+    Q_INVOKABLE void OnSurfaceTypeChange();
+    Q_INVOKABLE void CheckValidity();
+    Q_INVOKABLE void CalculateCost();
+    void OnCalculateButtonPressMessage();
+    void SetCalculatedBasicCost(const HttpResponse &response);
+    void SetPaintCalcultorDetails(const HttpResponse &response);
+    Q_INVOKABLE void ShowDisclaimer();
+    void SetDisclaimer(const HttpResponse &response);
+
+    static const StringValueData *FindDataWithID(const QString &name, const std::vector<StringValueData> &datas);
+
+    // Default text forms of numbers: single precision (general, at most 7 significant digits)
+    // and double (up to 15), in the current locale without group separators.
+    static QString SingleText(float value);
+    static QString DoubleText(double value);
+
+    std::vector<StringValueData> surfaceTypes;
+    std::vector<StringValueData> surfaceConditions;
+    std::vector<StringValueData> brands;
+    std::vector<StringValueData> packages;
+
+    // How often a brand answer without an envelope is asked again before giving up.
+    static constexpr int MaxBrandRetries = 3;
+
+    QList<CategoryTypeToggleModifier *> calculatorTypeModifiers;
+
+private:
+    QList<QObject *> calculatorTypeToggleObjects() const;
+    void requestBrands();
+    // Shows the inputs that measure the selected surface type.
+    void applySurfaceTypeLayout();
+    bool receiveList(const HttpResponse &response, const QString &what, std::vector<StringValueData> &field,
+                     ui::Dropdown *dropdown, const QString &path);
+    void fillList(ui::Dropdown *dropdown, const std::vector<StringValueData> &list, const QStringList &first = {});
+    void sendGet(const QString &path, void (PaintCalculationManager::*handler)(const HttpResponse &));
+    void show(const QString &message);
+
+    UIManager *m_hub;
+    ToggleGroup *m_calculatorTypeGroup;
+    int m_brandRetries = 0;
+    bool m_started = false;
+};

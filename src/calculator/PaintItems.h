@@ -1,0 +1,26 @@
+#pragma once
+// One product line of a products-only estimate.
+#include "net/Records.h"
+
+#include <QString>
+
+struct PaintItems
+{
+    QString product;
+    QString productCode;
+    QString groupCode;
+    float netPrice = 0;
+    qint32 noOfPacks = 0;
+    float totalCost = 0;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("product", self.product);
+        field("productCode", self.productCode);
+        field("groupCode", self.groupCode);
+        field("netPrice", self.netPrice);
+        field("noOfPacks", self.noOfPacks);
+        field("totalCost", self.totalCost);
+    }
+};
