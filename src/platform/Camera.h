@@ -1,0 +1,87 @@
+#pragma once
+// The device camera as the in-app camera uses it: open the default camera at its default
+// resolution, start and stop it, and read the current frame with its geometry.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <memory>
+
+class QCamera;
+class QMediaCaptureSession;
+
+namespace platform {
+
+class Camera : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Whether the device has any camera.
+    virtual bool hasCamera() const = 0;
+    // Makes a new camera object for the default camera (the previous one is dropped);
+    // false when there is no camera.
+    virtual bool open() = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+
+    // The current frame: size (empty before the first frame), pixels (null before it), the
+    // angle in degrees it must be turned by to look upright, and whether its rows run bottom
+    // to top (the picture is upside down).
+    virtual QSize frameSize() const = 0;
+    virtual QImage framePixels() const = 0;
+    virtual int frameRotation() const = 0;
+    virtual bool frameMirroredVertically() const = 0;
+
+    // Whether stills come lying on their side and need a quarter turn clockwise to stand
+    // upright: phone cameras deliver the sensor's landscape frames to a phone held upright.
+    virtual bool stillsLieOnSide() const = 0;
+
+    // Screen orientation the preview is fitted for (the primary screen's by default).
+    virtual Qt::ScreenOrientation screenOrientation() const;
+
+    // Where the live frames are shown (a QML VideoOutput's sink); null for nowhere.
+    virtual void setPreviewSink(QVideoSink *sink) = 0;
+
+signals:
+    void frameChanged();
+    void errorOccurred(const QString &message);
+};
+
+// Qt Multimedia: QCamera on the default video input, QMediaCaptureSession, QVideoSink.
+class QtCamera : public Camera
+{
+    Q_OBJECT
+
+public:
+    explicit QtCamera(QObject *parent = nullptr);
+    ~QtCamera() override;
+
+    bool hasCamera() const override;
+    bool open() override;
+    void start() override;
+    void stop() override;
+    bool isRunning() const override;
+    QSize frameSize() const override;
+    QImage framePixels() const override;
+    int frameRotation() const override;
+    bool frameMirroredVertically() const override;
+    bool stillsLieOnSide() const override;
+    void setPreviewSink(QVideoSink *sink) override;
+
+private:
+    void onFrame(const QVideoFrame &frame);
+
+    std::unique_ptr<QMediaCaptureSession> m_session;
+    std::unique_ptr<QVideoSink> m_sink;
+    std::unique_ptr<QCamera> m_camera;
+    QPointer<QVideoSink> m_preview;
+    QVideoFrame m_frame;
+};
+
+} // namespace platform
