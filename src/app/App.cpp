@@ -2,6 +2,7 @@
 
 #include "accounts/AuthenticationManager.h"
 #include "accounts/LoginPageController.h"
+#include "accounts/RegistrationPageController.h"
 #include "analytics/FacebookManager.h"
 #include "analytics/FirebaseManager.h"
 #include "app/BackButtonBehavior.h"
@@ -15,6 +16,7 @@
 #include "platform/Analytics.h"
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
+#include "services/ServiceRequisitionController.h"
 
 #include <QPointer>
 
@@ -54,6 +56,10 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     hub->loginPageController = loginPageController;
     locationDataManager = new LocationDataManager(hub, this);
     hub->LocationDataManager = locationDataManager;
+    registrationPageController = new RegistrationPageController(hub, this);
+    hub->registrationPageController = registrationPageController;
+    serviceRequisitionController = new ServiceRequisitionController(hub, this);
+    hub->serviceRequisitionController = serviceRequisitionController;
     pageManager->setHub(hub);
     pageManager->setMessageBox(messageBox);
 
@@ -72,6 +78,13 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     registerPages(config.root().value("pages", AppConfig::json::array()));
     if (UIPages *login = pageManager->FindPage(QStringLiteral("Login")))
         connect(login, &UIPages::OnPageAppear, loginPageController, &LoginPageController::OnPageActive);
+    registrationPageController->Configure(config.section("RegistrationPageController"));
+    connect(authenticationManager, &AuthenticationManager::campaignAgreementVisible, registrationPageController,
+            [this](bool visible) { registrationPageController->isUnderAgreement->setVisible(visible); });
+    if (UIPages *registration = pageManager->FindPage(QStringLiteral("Registration")))
+        connect(registration, &UIPages::OnPageAppear, registrationPageController, &RegistrationPageController::OnPageShown);
+    if (UIPages *service = pageManager->FindPage(QStringLiteral("ServiceRequisition")))
+        connect(service, &UIPages::OnPageAppear, serviceRequisitionController, &ServiceRequisitionController::SetData);
 }
 
 App::~App()

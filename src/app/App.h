@@ -24,6 +24,8 @@ class LoginPageController;
 class FacebookManager;
 class FirebaseManager;
 class LocationDataManager;
+class RegistrationPageController;
+class ServiceRequisitionController;
 
 struct PlatformServices
 {
@@ -56,6 +58,8 @@ public:
     FacebookManager *facebookManager = nullptr;
     FirebaseManager *firebaseManager = nullptr;
     LocationDataManager *locationDataManager = nullptr;
+    RegistrationPageController *registrationPageController = nullptr;
+    ServiceRequisitionController *serviceRequisitionController = nullptr;
 
 private:
     void registerPages(const AppConfig::json &pages);

@@ -6,6 +6,8 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "location/LocationDataManager.h"
+#include "accounts/RegistrationPageController.h"
+#include "services/ServiceRequisitionController.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
@@ -127,3 +129,5 @@ QObject *UIManager::hamburgerObject() const { return HamburgerController; }
 QObject *UIManager::authenticationObject() const { return authenticationManager; }
 QObject *UIManager::loginPageObject() const { return loginPageController; }
 QObject *UIManager::locationDataObject() const { return LocationDataManager; }
+QObject *UIManager::registrationPageObject() const { return registrationPageController; }
+QObject *UIManager::serviceRequisitionObject() const { return serviceRequisitionController; }

@@ -14,6 +14,8 @@ class HamburgerController;
 class AuthenticationManager;
 class LoginPageController;
 class LocationDataManager;
+class RegistrationPageController;
+class ServiceRequisitionController;
 
 class UIManager : public QObject
 {
@@ -38,6 +40,8 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *authenticationManager READ authenticationObject CONSTANT)
     Q_PROPERTY(QObject *loginPageController READ loginPageObject CONSTANT)
     Q_PROPERTY(QObject *LocationDataManager READ locationDataObject CONSTANT)
+    Q_PROPERTY(QObject *registrationPageController READ registrationPageObject CONSTANT)
+    Q_PROPERTY(QObject *serviceRequisitionController READ serviceRequisitionObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -54,6 +58,8 @@ public:
     AuthenticationManager *authenticationManager = nullptr;
     ::LoginPageController *loginPageController = nullptr;
     ::LocationDataManager *LocationDataManager = nullptr;
+    ::RegistrationPageController *registrationPageController = nullptr;
+    ::ServiceRequisitionController *serviceRequisitionController = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -84,6 +90,8 @@ public:
     QObject *authenticationObject() const;
     QObject *loginPageObject() const;
     QObject *locationDataObject() const;
+    QObject *registrationPageObject() const;
+    QObject *serviceRequisitionObject() const;
 
 signals:
     void colorMenuChanged();

@@ -1,0 +1,39 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A captioned text field bound to a ui::TextField view-model (`field`): shows its text,
+// hands every edit back, honours its character limit and whether it can be used.
+ColumnLayout {
+    id: root
+    property var field
+    property alias label: caption.text
+    property alias placeholderText: input.placeholderText
+    property alias echoMode: input.echoMode
+    property alias inputMethodHints: input.inputMethodHints
+    property alias validator: input.validator
+    property alias horizontalAlignment: input.horizontalAlignment
+    readonly property alias input: input
+    signal accepted()
+    spacing: 4
+
+    Label {
+        id: caption
+        visible: text !== ""
+        color: Theme.muted
+        font.pixelSize: 13
+    }
+    TextField {
+        id: input
+        objectName: root.objectName + "Input"
+        Layout.fillWidth: true
+        text: root.field ? root.field.text : ""
+        maximumLength: root.field && root.field.characterLimit > 0 ? root.field.characterLimit : 32767
+        enabled: root.field ? root.field.interactable : true
+        onTextEdited: if (root.field) root.field.setText(text)
+        onActiveFocusChanged: if (activeFocus && root.field) root.field.select()
+        onEditingFinished: if (root.field) root.field.endEdit()
+        onAccepted: root.accepted()
+    }
+}

@@ -1,0 +1,305 @@
+#include "accounts/RegistrationPageController.h"
+
+#include "accounts/AuthenticationManager.h"
+#include "analytics/FacebookManager.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+#include "net/APIResponse.h"
+#include "net/EventDrivenHelper.h"
+
+#include <QDate>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcAccounts)
+
+bool UserRegistrationInfo::isValid()
+{
+    const auto fail = [this](const char *text) {
+        errorMessage = QString::fromUtf8(text);
+        return false;
+    };
+    if (fullName.isEmpty())
+        return fail("Name can not be empty");
+    if (phoneNumber.isEmpty())
+        return fail("Phone Number can not be empty");
+    if (phoneNumber.size() != 11)
+        return fail("Phone Number must contain 11 digits");
+    if (password.isEmpty())
+        return fail("Password can not be empty");
+    if (address.isEmpty())
+        return fail("Address can not be empty");
+    if (!dateOfBirth.isValid())
+        return fail("Not A Valid Date of Birth");
+    return true;
+}
+
+namespace {
+
+// Replaces a dropdown's options; the selection goes back to the first option, silently.
+void replaceOptions(ui::Dropdown *dropdown, const QStringList &options)
+{
+    dropdown->setOptions(options);
+    dropdown->setValueWithoutNotify(0);
+}
+
+QStringList texts(const QList<ValueData> &list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const ValueData &v : list)
+        result.append(v.text);
+    return result;
+}
+
+// Midnight of the typed date; invalid when a part is not a number or the day does not exist.
+QDateTime dateFromFields(const QString &day, const QString &month, const QString &year)
+{
+    bool okDay = false, okMonth = false, okYear = false;
+    const int d = day.toInt(&okDay), m = month.toInt(&okMonth), y = year.toInt(&okYear);
+    // Four-digit years keep the ISO text the server reads.
+    if (!okDay || !okMonth || !okYear || y < 1 || y > 9999)
+        return {};
+    const QDate date(y, m, d);
+    return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+}
+
+} // namespace
+
+RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
+{
+    signUp_fullName = new ui::TextField(QStringLiteral("signUp_fullName"), this);
+    signUp_phoneNumber = new ui::TextField(QStringLiteral("signUp_phoneNumber"), this);
+    signUp_password = new ui::TextField(QStringLiteral("signUp_password"), this);
+    signUp_address = new ui::TextField(QStringLiteral("signUp_address"), this);
+    signUp_division = new ui::Dropdown(QStringLiteral("signUp_division"), this);
+    signUp_email = new ui::TextField(QStringLiteral("signUp_email"), this);
+    signUp_dobDay = new ui::TextField(QStringLiteral("signUp_dobDay"), this);
+    signUp_dobMonth = new ui::TextField(QStringLiteral("signUp_dobMonth"), this);
+    signUp_dobYear = new ui::TextField(QStringLiteral("signUp_dobYear"), this);
+    signUp_gender = new ui::Dropdown(QStringLiteral("signUp_gender"), this);
+    dlDistrictDropdown = new ui::Dropdown(QStringLiteral("dlDistrictDropdown"), this);
+    dlThanaDropdown = new ui::Dropdown(QStringLiteral("dlThanaDropdown"), this);
+    isUnderAgreement = new ui::Toggle(QStringLiteral("isUnderAgreement"), this);
+    SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
+    otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
+    isUnderAgreement->hide();
+    connect(SubmitButton, &ui::Button::clicked, this, &RegistrationPageController::Register);
+}
+
+void RegistrationPageController::Configure(const AppConfig::json &section)
+{
+    QStringList genders;
+    auto it = section.find("genderOptions");
+    if (it != section.end() && it->is_array())
+        for (const auto &g : *it)
+            if (g.is_string())
+                genders.append(QString::fromStdString(g.get<std::string>()));
+    replaceOptions(signUp_gender, genders);
+}
+
+LocationDataManager *RegistrationPageController::locations() const
+{
+    return m_hub ? m_hub->LocationDataManager : nullptr;
+}
+
+void RegistrationPageController::show(const QString &message) const
+{
+    if (MessageBoxController::instance)
+        MessageBoxController::instance->Show(message);
+}
+
+QString RegistrationPageController::NoDistrictMessage()
+{
+    return QStringLiteral("No <color=red>District</color> found for selected <color=yellow>Division</color>");
+}
+
+QString RegistrationPageController::NoThanaMessage()
+{
+    return QStringLiteral("No <color=red>Thana</color> found for selected <color=yellow>District</color>");
+}
+
+void RegistrationPageController::OnPageShown()
+{
+    SubmitButton->setInteractable(true);
+    // The agreement shows while a campaign runs; the campaign check may still change it.
+    const auto *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    isUnderAgreement->setVisible(auth && auth->campaignAvailibility);
+
+    LocationDataManager *data = locations();
+    if (!data)
+        return;
+    data->OnGetDivision.Add(this, [this](const QList<ValueData> &l) { SetDivisionData(l); });
+    data->GetDivisionData();
+    data->OnGetDistricts.Add(this, [this](const QList<ValueData> &l) { SetDistrictData(l); });
+    data->GetDistrictData();
+    data->OnGetThanas.Add(this, [this](const QList<ValueData> &l) { GetThanaData(l); });
+    data->GetThanaData();
+    data->OnDivisionDistrictMap.Add(this, [this](const LocationMap &m) { MapRecieved(m); });
+    data->GetDivisionDistrictData();
+    data->OnDistrictThanaMap.Add(this, [this](const LocationMap &m) { MapRecieved(m); });
+    data->GetDistrictThanaData();
+}
+
+void RegistrationPageController::SetDivisionData(const QList<ValueData> &list)
+{
+    replaceOptions(signUp_division, texts(list));
+    disconnect(signUp_division, &ui::Dropdown::valueChanged, nullptr, nullptr);
+    connect(signUp_division, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDivisionValueChanged);
+}
+
+void RegistrationPageController::SetDistrictData(const QList<ValueData> &list)
+{
+    replaceOptions(dlDistrictDropdown, texts(list));
+    disconnect(dlDistrictDropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
+    connect(dlDistrictDropdown, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDistrictValueChanged);
+}
+
+void RegistrationPageController::GetThanaData(const QList<ValueData> &list)
+{
+    replaceOptions(dlThanaDropdown, texts(list));
+}
+
+void RegistrationPageController::MapRecieved(const LocationMap &)
+{
+    // The second map event since creation means both maps are normally held.
+    if (count++ == 1)
+        OnDivisionValueChanged();
+}
+
+void RegistrationPageController::OnDivisionValueChanged()
+{
+    LocationDataManager *data = locations();
+    if (!data)
+        return;
+    const QStringList districts = data->DivisionWithDistrict.value(signUp_division->currentText());
+    replaceOptions(dlDistrictDropdown, districts);
+    if (districts.isEmpty()) {
+        // Without a district there is no thana either; the thana message would only
+        // replace this one in the message box.
+        show(NoDistrictMessage());
+        replaceOptions(dlThanaDropdown, {});
+        return;
+    }
+    OnDistrictValueChanged();
+}
+
+void RegistrationPageController::OnDistrictValueChanged()
+{
+    LocationDataManager *data = locations();
+    if (!data)
+        return;
+    const QStringList thanas = data->DistrictWithThana.value(dlDistrictDropdown->currentText());
+    if (thanas.isEmpty())
+        show(NoThanaMessage());
+    replaceOptions(dlThanaDropdown, thanas);
+}
+
+void RegistrationPageController::Register()
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    LocationDataManager *data = locations();
+    if (!auth || !data)
+        return;
+
+    UserRegistrationInfo info;
+    info.fullName = signUp_fullName->text();
+    info.phoneNumber = signUp_phoneNumber->text();
+    info.password = signUp_password->text();
+    info.address = signUp_address->text();
+    const ValueData *division = LocationDataManager::FindByText(data->Division, signUp_division->currentText());
+    const ValueData *district = LocationDataManager::FindByText(data->Districts, dlDistrictDropdown->currentText());
+    const ValueData *thana = LocationDataManager::FindByText(data->Thanas, dlThanaDropdown->currentText());
+    info.email = signUp_email->text();
+
+    if (signUp_dobDay->text().isEmpty() || signUp_dobMonth->text().isEmpty() || signUp_dobYear->text().isEmpty()) {
+        show(QStringLiteral("You need to fill Date of birth!"));
+        return;
+    }
+    info.dateOfBirth = dateFromFields(signUp_dobDay->text(), signUp_dobMonth->text(), signUp_dobYear->text());
+    info.gender = signUp_gender->currentText();
+    info.isUnderAmbassadorCampaign = isUnderAgreement->isOn();
+
+    if (!info.isValid()) {
+        show(info.errorMessage);
+        return;
+    }
+    // An address the server could not place is never sent.
+    if (!division) {
+        show(QStringLiteral("Please select a division"));
+        return;
+    }
+    if (!district) {
+        show(QStringLiteral("Please select a district"));
+        return;
+    }
+    if (!thana) {
+        show(QStringLiteral("Please select a thana"));
+        return;
+    }
+    info.divisionId = division->value;
+    info.districtId = district->value;
+    info.thanaId = thana->value;
+
+    if (m_hub)
+        m_hub->ShowLoadingPanel(true);
+    auto *helper = new EventDrivenHelper<UserRegistrationInfo>(auth->baseURL, auth->regURLExt, this);
+    helper->AddHeaders(auth->customHeaders);
+    helper->OnPostRequestComplete += [this](const HttpResponse &response) { RegisterResponse(response); };
+    helper->Post(info);
+    userRegInfo = info;
+}
+
+void RegistrationPageController::RegisterResponse(const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    if (response.StatusCode == 500) {
+        show(HttpResponseExtention::ServerErrorMessage(500));
+        return;
+    }
+    if (response.IsSuccessStatusCode()) {
+        qCDebug(lcAccounts) << "Success Registration";
+        if (m_hub && m_hub->PageManager)
+            m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
+        return;
+    }
+    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<UserRegistrationInfo>>(response);
+    const QString reason = envelope ? envelope->FirstError() : QString();
+    show(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+}
+
+void RegistrationPageController::SubmitOTPForReg()
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    if (!auth)
+        return;
+    const QString otp = otpReg_field1->text();
+    if (otp.isEmpty()) {
+        show(QStringLiteral("Field Can't be empty"));
+        return;
+    }
+    if (m_hub)
+        m_hub->ShowLoadingPanel(true);
+    auto *helper = new EventDrivenHelper<UserRegistrationInfo>(auth->baseURL, auth->regURLExt, this);
+    helper->AddHeaders(auth->customHeaders);
+    helper->AddHeader(QStringLiteral("AppRegistrationOTP"), otp);
+    helper->OnPostRequestComplete += [this](const HttpResponse &response) { OTPConfirmationForReg(response); };
+    helper->Post(userRegInfo.value_or(UserRegistrationInfo{}));
+}
+
+void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    if (!response.IsSuccessStatusCode()) {
+        show(QStringLiteral("Wrong OTP"));
+        return;
+    }
+    qCDebug(lcAccounts) << "Success Registration";
+    if (m_hub && m_hub->PageManager)
+        m_hub->PageManager->ShowPage(QStringLiteral("Login"), true);
+    if (FacebookManager::Instance)
+        FacebookManager::Instance->FBEvent(QStringLiteral("fb_mobile_complete_registration"),
+                                           QStringLiteral("Success Registration"));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The express-painting service form: service type, district and thana, the customer's
+// contact details (pre-filled from the signed-in user), a description and optional loyalty
+// points; sends a ToviraService and reports whether the server accepted it.
+#include "location/LocationDataManager.h"
+#include "net/HttpResponseExtention.h"
+#include "platform/ui/Widgets.h"
+#include "services/ToviraService.h"
+
+#include <QObject>
+
+class UIManager;
+
+class ServiceRequisitionController : public QObject
+{
+    Q_OBJECT
+    QX_CONSTANT(ui::Dropdown, typeOfRequirement_dropdown)
+    QX_CONSTANT(ui::Dropdown, districtsOfSR_dropdown)
+    QX_CONSTANT(ui::Dropdown, thanasOfSR_dropdown)
+    QX_CONSTANT(ui::TextField, sr_fullName)
+    QX_CONSTANT(ui::TextField, sr_phoneNumber)
+    QX_CONSTANT(ui::TextField, sr_address)
+    QX_CONSTANT(ui::TextField, sr_details)
+    QX_CONSTANT(ui::Toggle, sr_UsePoint)
+    QX_CONSTANT(ui::TextField, sr_pointAmount)
+    QX_CONSTANT(ui::Button, RequestServiceButton)
+
+public:
+    explicit ServiceRequisitionController(UIManager *hub, QObject *parent = nullptr);
+
+    // Each time the form is shown.
+    void SetData();
+    void GetDistrictData();
+    void GetThanaData();
+    void GetDistrictThanaData();
+    void GetServiceTypes();
+    void SetServiceType(const HttpResponse &response);
+    void SetSRInputFields();
+    void SetDistrictData(const QList<ValueData> &districts);
+    void UpdateUI(const LocationMap &map);
+    void DistrictValueChanged();
+    Q_INVOKABLE void RequestService();
+    void ServiceRequestResponse(const HttpResponse &response);
+
+    // Service types as last received, in server order.
+    QList<ValueData> serviceTypes;
+    bool ServiceTypesLoaded = false;
+    // The service type chosen at the last submission.
+    QString serviceName;
+
+    // The district selected when a district list arrives (the seventh, or the last).
+    static constexpr int DefaultDistrictIndex = 6;
+
+private:
+    LocationDataManager *locations() const;
+    void show(const QString &message) const;
+
+    UIManager *m_hub;
+};
