@@ -40,7 +40,7 @@ void SessionFixture::start()
 {
     preferences = std::make_unique<platform::SettingsPreferences>(QDir(dataDir.path()).filePath("settings.ini"));
     m_app = std::make_unique<App>(
-        PlatformServices{&clock, &system, preferences.get(), &credentials, &analytics}, AppConfig::FromJson(config));
+        PlatformServices{&clock, &system, preferences.get(), store, &analytics}, AppConfig::FromJson(config));
     m_app->Start();
 }
 

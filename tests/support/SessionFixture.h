@@ -58,6 +58,8 @@ public:
     platform::MemoryCredentialStore credentials;
     platform::DesktopAnalytics analytics;
     std::unique_ptr<platform::SettingsPreferences> preferences;
+    // The store the app uses; the in-memory one unless a test puts the real keychain here.
+    platform::CredentialStore *store = &credentials;
 
 private:
     std::unique_ptr<App> m_app;
