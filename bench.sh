@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build-bench/), runs every one of them and prints the
+# comparisons: one `NAME ratio=R goal=G` line each, R >= G meets the goal.
+# (Named bench.sh because bench/ holds the benchmark programs.)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps libbenchmark-dev libopencv-dev libjpeg-turbo-progs libjpeg-dev
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELLIX_BENCH=ON -DQUELLIX_TESTS=OFF >/dev/null
+
+programs=()
+for src in bench/bench_*.cpp; do
+  programs+=("$(basename "${src%.cpp}")")
+done
+server=""
+if ninja -C build-bench -t targets all 2>/dev/null | grep -q '^bench_server:'; then
+  server=bench_server
+fi
+ninja -C build-bench "${programs[@]}" ${server:+"$server"}
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for p in "${programs[@]}"; do
+  echo "== $p"
+  "build-bench/bench/$p" --benchmark_color=false | tee -a "$results"
+done
+if [ -n "$server" ]; then
+  echo "== bench_server (requests per second)"
+  server_bin=$(find build-bench -type f -name bench_server -perm -u+x | head -n1)
+  "$server_bin"
+fi
+
+echo
+echo "Comparisons (R = reference time / our time, or allowed bytes / our bytes; R >= goal meets it):"
+printf '%-28s %8s %6s  %s\n' NAME RATIO GOAL MET
+grep -E '^[A-Za-z0-9_]+ ratio=' "$results" | while read -r name r g; do
+  r=${r#ratio=}; g=${g#goal=}
+  met=$(awk -v r="$r" -v g="$g" 'BEGIN { print (r != "missing" && r + 0 >= g + 0) ? "yes" : "NO" }')
+  printf '%-28s %8s %6s  %s\n' "$name" "$r" "$g" "$met"
+done
+echo
+grep -E '^[A-Za-z0-9_]+ ratio=' "$results"
