@@ -1,0 +1,119 @@
+// The real Login and Landing pages, offscreen, driven with mouse and keys as a user would.
+#include "AppFixture.h"
+#include "ScriptedHttpServer.h"
+#include "SessionFixture.h"
+#include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtTest>
+
+class tst_LoginUi : public QObject
+{
+    Q_OBJECT
+
+    static AppConfig configFor(const ScriptedHttpServer &srv)
+    {
+        auto root = AppConfig::Load({}).root();
+        root["AuthenticationManager"]["baseURL"] = srv.baseUrl("/api").toStdString();
+        return AppConfig::FromJson(root);
+    }
+    static void click(AppFixture &f, const QString &name)
+    {
+        QQuickItem *item = f.item(name);
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+        QTest::mouseClick(f.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    static void type(AppFixture &f, const QString &field, const QString &text)
+    {
+        click(f, field);
+        QTRY_VERIFY(f.item(field)->hasActiveFocus());
+        for (const QChar c : text)
+            QTest::keyClick(f.window(), c.toLatin1());
+    }
+    static QString current(const AppFixture &f) { return f.app->pageManager->currentPage()->objectName(); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void signInFromTheSplash()
+    {
+        ScriptedHttpServer srv;
+        srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-ui"));
+        AppFixture f(configFor(srv));
+        QVERIFY(f.loadQml());
+        f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        f.clock.advance(2.5);
+        click(f, "splashSignIn");
+        QCOMPARE(current(f), QStringLiteral("Login"));
+
+        // Too short first: the box says so and nothing is sent.
+        type(f, "loginPhoneNumber", "0171111111");
+        type(f, "loginPassword", "secret-pw");
+        click(f, "loginSignIn");
+        QTRY_VERIFY(f.item("messageBox")->isVisible());
+        QCOMPARE(f.app->messageBox->messageText->text(),
+                 QStringLiteral("Invalid Phone Number. Phone Number must contain 11 digits"));
+        f.screenshot("login-invalid-number");
+        f.app->messageBox->button1->click();
+
+        type(f, "loginPhoneNumber", "1");
+        QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("01711111111"));
+        QCOMPARE(f.item("loginPassword")->property("echoMode").toInt(), 2); // TextInput.Password
+        click(f, "loginRememberMe");
+        QVERIFY(f.app->loginPageController->rememberMe->isOn());
+        f.screenshot("login-filled");
+        click(f, "loginSignIn");
+        QTRY_COMPARE(current(f), QStringLiteral("Landing"));
+
+        const auto sent = srv.requests("POST", SessionFixture::LoginPath());
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent[0].body.contains("\"phoneNumber\": \"01711111111\""));
+        QVERIFY(sent[0].body.contains("\"password\": \"secret-pw\""));
+        QTRY_VERIFY(f.item("landingUserPanel") && f.item("landingUserPanel")->isVisible());
+        QVERIFY(f.item("referalUseButton")->isVisible());
+        QVERIFY(!f.item("tileAmbassador")->isVisible());
+        QCOMPARE(f.item("tileLoyalty")->opacity(), 1.0);
+        f.screenshot("landing-signed-in");
+        click(f, "tileLoyalty");
+        QCOMPARE(current(f), QStringLiteral("Loyalty"));
+        QTRY_VERIFY(f.item("homeButton")->isVisible());
+    }
+
+    void continueAsGuest()
+    {
+        ScriptedHttpServer srv;
+        srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":true}})");
+        AppFixture f(configFor(srv));
+        QVERIFY(f.loadQml());
+        f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        f.clock.advance(2.5);
+        click(f, "splashGuest");
+        QCOMPARE(current(f), QStringLiteral("Landing"));
+        QVERIFY(f.app->hub->isGuest());
+        QCOMPARE(f.app->authenticationManager->userInfo->userName, QStringLiteral("Guest"));
+
+        QVERIFY(!f.item("landingUserPanel")->isVisible());
+        QVERIFY(!f.item("tileAmbassador")->isVisible());
+        QCOMPARE(f.item("tileLoyalty")->opacity(), 0.4);
+        f.screenshot("landing-guest");
+        click(f, "tileLoyalty"); // inactive for a guest
+        QCOMPARE(current(f), QStringLiteral("Landing"));
+        click(f, "tileDealerLocator"); // open to everyone
+        QCOMPARE(current(f), QStringLiteral("DealerLocator"));
+        QTRY_VERIFY(f.item("header")->isVisible());
+        QVERIFY(!f.item("homeButton")->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_LoginUi)
+#include "tst_login_ui.moc"
