@@ -1,6 +1,114 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// The products of an estimate: one line per product with its packs and cost, then the total.
+Item {
+    id: root
+    property var page
+    readonly property var calc: hub.PaintCalculationManager
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Image {
+                source: "../images/calc-estimate.svg"
+                sourceSize: Qt.size(32, 32)
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Products for your job"
+                font.pixelSize: 19
+                font.weight: Font.DemiBold
+                color: Theme.brand
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Label { Layout.fillWidth: true; text: "Product"; color: Theme.muted; font.pixelSize: 13 }
+            Label { Layout.preferredWidth: 56; text: "Packs"; color: Theme.muted; font.pixelSize: 13; horizontalAlignment: Text.AlignHCenter }
+            Label { Layout.preferredWidth: 96; text: "Cost"; color: Theme.muted; font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
+        }
+
+        ListView {
+            objectName: "calcDetailsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 8
+            model: root.calc.paintDetailsRoot
+            delegate: Rectangle {
+                required property var item
+                required property int index
+                objectName: "calcDetailRow" + index
+                width: ListView.view.width
+                implicitHeight: line.implicitHeight + 24
+                radius: 10
+                color: "white"
+                border.color: "#D6E6F2"
+                RowLayout {
+                    id: line
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    Label {
+                        Layout.fillWidth: true
+                        text: item.productText.text
+                        wrapMode: Text.WordWrap
+                        color: Theme.text
+                        font.pixelSize: 15
+                    }
+                    Label {
+                        Layout.preferredWidth: 56
+                        text: item.quantityText.text
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.text
+                        font.pixelSize: 15
+                    }
+                    Label {
+                        Layout.preferredWidth: 96
+                        text: item.costText.text
+                        horizontalAlignment: Text.AlignRight
+                        color: Theme.text
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 56
+            radius: 10
+            color: Theme.brand
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                Label {
+                    Layout.fillWidth: true
+                    text: "Total"
+                    color: "white"
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    objectName: "calcDetailsTotal"
+                    text: root.calc.detailsTotalText.text
+                    color: "white"
+                    font.pixelSize: 19
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
 }

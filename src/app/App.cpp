@@ -11,6 +11,8 @@
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "location/LocationDataManager.h"
+#include "calculator/PaintCalculationManager.h"
+#include "location/DealerLocatorController.h"
 #include "net/ErrorLogger.h"
 #include "net/Network.h"
 #include "platform/Analytics.h"
@@ -85,6 +87,17 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
         connect(registration, &UIPages::OnPageAppear, registrationPageController, &RegistrationPageController::OnPageShown);
     if (UIPages *service = pageManager->FindPage(QStringLiteral("ServiceRequisition")))
         connect(service, &UIPages::OnPageAppear, serviceRequisitionController, &ServiceRequisitionController::SetData);
+
+    paintCalculationManager = new PaintCalculationManager(hub, this);
+    hub->PaintCalculationManager = paintCalculationManager;
+    paintCalculationManager->Configure(config.section("PaintCalculationManager"));
+    if (UIPages *calculator = pageManager->FindPage(QStringLiteral("PaintCalculator")))
+        connect(calculator, &UIPages::OnPageAppear, paintCalculationManager, &PaintCalculationManager::OnPageShown);
+    dealerLocatorController = new DealerLocatorController(hub, this);
+    hub->DealerLocatorController = dealerLocatorController;
+    dealerLocatorController->Configure(config.section("DealerLocatorController"));
+    if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
+        connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
 }
 
 App::~App()
@@ -122,5 +135,6 @@ void App::Start()
     connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
     loginPageController->Start();
     authenticationManager->Start();
+    paintCalculationManager->Start();
     hub->Start();
 }

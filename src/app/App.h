@@ -26,6 +26,8 @@ class FirebaseManager;
 class LocationDataManager;
 class RegistrationPageController;
 class ServiceRequisitionController;
+class PaintCalculationManager;
+class DealerLocatorController;
 
 struct PlatformServices
 {
@@ -60,6 +62,8 @@ public:
     LocationDataManager *locationDataManager = nullptr;
     RegistrationPageController *registrationPageController = nullptr;
     ServiceRequisitionController *serviceRequisitionController = nullptr;
+    PaintCalculationManager *paintCalculationManager = nullptr;
+    DealerLocatorController *dealerLocatorController = nullptr;
 
 private:
     void registerPages(const AppConfig::json &pages);

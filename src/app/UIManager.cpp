@@ -8,6 +8,8 @@
 #include "location/LocationDataManager.h"
 #include "accounts/RegistrationPageController.h"
 #include "services/ServiceRequisitionController.h"
+#include "calculator/PaintCalculationManager.h"
+#include "location/DealerLocatorController.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
@@ -131,3 +133,5 @@ QObject *UIManager::loginPageObject() const { return loginPageController; }
 QObject *UIManager::locationDataObject() const { return LocationDataManager; }
 QObject *UIManager::registrationPageObject() const { return registrationPageController; }
 QObject *UIManager::serviceRequisitionObject() const { return serviceRequisitionController; }
+QObject *UIManager::paintCalculationObject() const { return PaintCalculationManager; }
+QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }

@@ -16,6 +16,8 @@ class LoginPageController;
 class LocationDataManager;
 class RegistrationPageController;
 class ServiceRequisitionController;
+class PaintCalculationManager;
+class DealerLocatorController;
 
 class UIManager : public QObject
 {
@@ -42,6 +44,8 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *LocationDataManager READ locationDataObject CONSTANT)
     Q_PROPERTY(QObject *registrationPageController READ registrationPageObject CONSTANT)
     Q_PROPERTY(QObject *serviceRequisitionController READ serviceRequisitionObject CONSTANT)
+    Q_PROPERTY(QObject *PaintCalculationManager READ paintCalculationObject CONSTANT)
+    Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -60,6 +64,8 @@ public:
     ::LocationDataManager *LocationDataManager = nullptr;
     ::RegistrationPageController *registrationPageController = nullptr;
     ::ServiceRequisitionController *serviceRequisitionController = nullptr;
+    ::PaintCalculationManager *PaintCalculationManager = nullptr;
+    ::DealerLocatorController *DealerLocatorController = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -92,6 +98,8 @@ public:
     QObject *locationDataObject() const;
     QObject *registrationPageObject() const;
     QObject *serviceRequisitionObject() const;
+    QObject *paintCalculationObject() const;
+    QObject *dealerLocatorObject() const;
 
 signals:
     void colorMenuChanged();

@@ -31,6 +31,9 @@ private:
 class BaseToggleModifier : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(ui::Toggle *toggle MEMBER toggle CONSTANT)
+    Q_PROPERTY(ui::Image *toggleImage MEMBER toggleImage CONSTANT)
+    Q_PROPERTY(ui::Image *toggleBackground MEMBER toggleBackground CONSTANT)
 
 public:
     // Create it as a child of its toggle. Its first image is the toggle's first child image

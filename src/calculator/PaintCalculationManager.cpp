@@ -100,7 +100,8 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     }
     calculatorTypeModifiers.first()->toggle->setIsOn(true);
 
-    // The bindings of the UI description: the two dropdowns that reshape the form.
+    // The bindings of the UI description: the two dropdowns that reshape the form, the button.
+    connect(CalculateButton, &ui::Button::clicked, this, &PaintCalculationManager::CalculateCost);
     connect(calculatorTypeDropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::OnCalculatorTypeChange);
     connect(surfaceTypeDropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::OnSurfaceTypeChange);
 }
@@ -148,7 +149,7 @@ QList<QObject *> PaintCalculationManager::calculatorTypeToggleObjects() const
 {
     QList<QObject *> list;
     for (BaseToggleModifier *m : calculatorTypeModifiers)
-        list.append(m->toggle);
+        list.append(m);
     return list;
 }
 

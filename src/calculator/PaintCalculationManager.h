@@ -38,8 +38,8 @@ class PaintCalculationManager : public QObject
     QX_CONSTANT(ui::Label, costShowText)
     QX_CONSTANT(ui::ItemList, paintDetailsRoot)
     QX_CONSTANT(ui::Label, detailsTotalText)
-    // The calculator type as a pair of toggles; turning one on picks its index in
-    // calculatorTypeDropdown.
+    // The calculator type as a pair of styled toggles (their modifiers); turning one on picks
+    // its index in calculatorTypeDropdown.
     Q_PROPERTY(QList<QObject *> calculatorTypeToggles READ calculatorTypeToggleObjects CONSTANT)
 
 public:

@@ -1,0 +1,31 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+
+// One toggle of the calculator's type choice, dressed by its modifier's two images:
+// the background colour and the colour of its label.
+Rectangle {
+    id: root
+    property var modifier
+    implicitHeight: 44
+    radius: 8
+    color: modifier ? modifier.toggleBackground.color : "white"
+    border.width: 1
+    border.color: Theme.brand
+
+    Label {
+        anchors.fill: parent
+        anchors.margins: 6
+        text: root.modifier ? root.modifier.toggle.text : ""
+        color: root.modifier ? root.modifier.toggleImage.color : Theme.brand
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (root.modifier) root.modifier.toggle.setIsOn(true)
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+
+// One entry of the outlet legend: the kind's icon and its name.
+Row {
+    property alias source: icon.source
+    property alias text: label.text
+    spacing: 6
+    Image {
+        id: icon
+        sourceSize: Qt.size(20, 20)
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    Label {
+        id: label
+        color: Theme.muted
+        font.pixelSize: 13
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

@@ -1,0 +1,107 @@
+// The calculator pages in the real QML, offscreen: the type toggles, digits-only measures,
+// the service price panel and the details page, with screenshots.
+#include "AppFixture.h"
+#include "ScriptedHttpServer.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+#include "calculator/PaintCalculationManager.h"
+#include "net/FilePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+QByteArray envelope(const QByteArray &data)
+{
+    return "{\"status\":\"OK\",\"statusCode\":200,\"data\":" + data + ",\"message\":\"\",\"errors\":[]}";
+}
+} // namespace
+
+class tst_PaintCalculatorPage : public QObject
+{
+    Q_OBJECT
+
+    void click(AppFixture &f, const QString &name)
+    {
+        QQuickItem *item = f.item(name);
+        QVERIFY2(item, qPrintable(name));
+        QTRY_VERIFY(item->isVisible());
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, at);
+    }
+
+private slots:
+    void estimateThroughThePages()
+    {
+        ScriptedHttpServer server;
+        server.on("GET", "/api/campaign/current", 200, envelope(R"({"isCampaignActive":false})"));
+        server.on("GET", "/api/calculator/surface-types", 200,
+                  envelope(R"([{"value":"ST1","text":"Interior"},{"value":"ST2","text":"Exterior"}])"));
+        server.on("GET", "/api/calculator/surface-conditions", 200,
+                  envelope(R"([{"value":"SC1","text":"Fresh surface"},{"value":"SC2","text":"Repaint"}])"));
+        server.on("GET", "/api/calculator/packages", 200,
+                  envelope(R"([{"value":"P1","text":"Complete"},{"value":"P2","text":"Labour and supervision"}])"));
+        server.on("GET", "/api/calculator/brands", 200,
+                  envelope(R"([{"value":"B1","text":"Tovira Silk"},{"value":"B2","text":"Tovira Matt"}])"));
+        server.on("GET", "/api/calculator/express-painting", 200, envelope("15000"));
+        server.on("GET", "/api/calculator/products-only", 200,
+                  envelope(R"({"total":9250.5,"items":[{"product":"Acrylic Putty","noOfPacks":3,"totalCost":2400},)"
+                           R"({"product":"Tovira Silk Emulsion","noOfPacks":4,"totalCost":6850.5}]})"));
+
+        AppConfig::json root = AppConfig::Load({}).root();
+        root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
+        AppFixture f(AppConfig::FromJson(root));
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(3);
+        auto *calc = f.app->paintCalculationManager;
+        f.app->pageManager->ShowPage("PaintCalculator", true);
+        QTRY_COMPARE(calc->brandsDropdown->options().size(), 3);
+        QTRY_VERIFY(!f.app->hub->loadingPanel->visible());
+        QTRY_COMPARE(f.item("calcSurfaceTypeCombo")->property("currentText").toString(), QString("Interior"));
+        QVERIFY(!f.item("calcPackage")->isVisible());
+        QVERIFY(f.item("calcCeilingBrand")->isVisible());
+        QVERIFY(!f.item("calcCalculate")->isEnabled());
+
+        // The service toggle picks calculator type 1 and shows the package.
+        click(f, "calcTypeToggle1");
+        QCOMPARE(calc->calculatorTypeDropdown->value(), 1);
+        QTRY_VERIFY(f.item("calcPackage")->isVisible());
+        QCOMPARE(f.item("calcTypeToggle1")->property("color").value<QColor>(), QColor(4, 120, 185));
+
+        // The measures take digits only; finishing the edit enables the button.
+        click(f, "calcFloorAreaInput");
+        for (char c : QByteArray("12a.5"))
+            QTest::keyClick(f.window(), c);
+        QCOMPARE(calc->floorAreaInput->text(), QString("125"));
+        QTest::keyClick(f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.item("calcCalculate")->isEnabled());
+        f.screenshot("calculator-form");
+
+        click(f, "calcCalculate");
+        QTRY_VERIFY(f.item("calcCostPanel")->isVisible());
+        QCOMPARE(f.item("calcCostText")->property("text").toString(),
+                 QString("Total Estimated cost of the service is 15000 BDT only."));
+        QVERIFY(f.app->messageBox->isShown()); // the price note
+        f.screenshot("calculator-price-note");
+        f.app->messageBox->button1->click();
+        QTRY_VERIFY(!f.item("messageBox")->isVisible());
+        f.screenshot("calculator-service-price");
+
+        click(f, "calcTypeToggle0");
+        QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());
+        click(f, "calcCalculate");
+        f.app->messageBox->button1->click();
+        QTRY_COMPARE(f.app->pageManager->currentPage()->objectName(), QString("PaintCalcDetails"));
+        QTRY_VERIFY(f.item("calcDetailRow1"));
+        QCOMPARE(f.item("calcDetailsTotal")->property("text").toString(), QString("9250.5TK"));
+        f.screenshot("calculator-details");
+    }
+};
+
+QTEST_MAIN(tst_PaintCalculatorPage)
+#include "tst_paintcalculatorpage.moc"
