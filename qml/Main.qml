@@ -71,6 +71,11 @@ ApplicationWindow {
         unit: window.unit
     }
 
+    CameraView {
+        anchors.fill: parent
+        camera: hub.RuntimeCamera
+    }
+
     LoadingPanel {
         anchors.fill: parent
     }

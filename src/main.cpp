@@ -4,10 +4,14 @@
 #include "net/FilePaths.h"
 #include "platform/Analytics.h"
 #include "platform/BackKey.h"
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
+#include "platform/Gallery.h"
+#include "platform/Permissions.h"
 #include "platform/Preferences.h"
 #include "platform/SystemServices.h"
+#include "platform/ui/PictureProvider.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -47,10 +51,15 @@ int main(int argc, char *argv[])
     platform::SettingsPreferences preferences;
     platform::KeychainCredentialStore credentials(QGuiApplication::applicationName());
     platform::DesktopAnalytics analytics;
+    platform::QtCamera camera;
+    platform::DesktopPermissions permissions;
+    platform::DesktopGallery gallery;
 
-    App app({&clock, &system, &preferences, &credentials, &analytics}, config);
+    App app({&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery}, config);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
+    gallery.setEngine(&engine);
     engine.rootContext()->setContextProperty(QStringLiteral("hub"), app.hub);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
     if (engine.rootObjects().isEmpty())

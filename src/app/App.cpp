@@ -14,6 +14,11 @@
 #include "calculator/PaintCalculationManager.h"
 #include "location/DealerLocatorController.h"
 #include "net/ErrorLogger.h"
+#include "platform/Camera.h"
+#include "platform/Gallery.h"
+#include "platform/Permissions.h"
+#include "visualiser/PhotoSourceController.h"
+#include "visualiser/RuntimeCamera.h"
 #include "net/Network.h"
 #include "platform/Analytics.h"
 #include "platform/CredentialStore.h"
@@ -33,6 +38,12 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
         m_platform.credentials = new platform::MemoryCredentialStore(this);
     if (!m_platform.analytics)
         m_platform.analytics = new platform::DesktopAnalytics(this);
+    if (!m_platform.camera)
+        m_platform.camera = new platform::QtCamera(this);
+    if (!m_platform.permissions)
+        m_platform.permissions = new platform::DesktopPermissions(this);
+    if (!m_platform.gallery)
+        m_platform.gallery = new platform::DesktopGallery(this);
     // The analytics managers come first, as on the app's first screen.
     facebookManager = new FacebookManager(m_platform.analytics, this);
     firebaseManager = new FirebaseManager(m_platform.analytics, this);
@@ -98,6 +109,12 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     dealerLocatorController->Configure(config.section("DealerLocatorController"));
     if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
         connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
+
+    runtimeCamera = new RuntimeCamera(m_platform.camera, m_platform.permissions, platform.clock, this);
+    hub->RuntimeCamera = runtimeCamera;
+    pageManager->setCamera(runtimeCamera);
+    photoSource = new PhotoSourceController(runtimeCamera, m_platform.gallery, this);
+    hub->PhotoSourceController = photoSource;
 }
 
 App::~App()

@@ -12,6 +12,9 @@ namespace platform {
 class Preferences;
 class CredentialStore;
 class Analytics;
+class Camera;
+class Permissions;
+class Gallery;
 }
 
 class UIManager;
@@ -28,6 +31,8 @@ class RegistrationPageController;
 class ServiceRequisitionController;
 class PaintCalculationManager;
 class DealerLocatorController;
+class RuntimeCamera;
+class PhotoSourceController;
 
 struct PlatformServices
 {
@@ -37,6 +42,10 @@ struct PlatformServices
     platform::Preferences *preferences = nullptr;
     platform::CredentialStore *credentials = nullptr;
     platform::Analytics *analytics = nullptr;
+    // Missing ones are replaced by Qt Multimedia's camera, desktop permissions and gallery.
+    platform::Camera *camera = nullptr;
+    platform::Permissions *permissions = nullptr;
+    platform::Gallery *gallery = nullptr;
 };
 
 class App : public QObject
@@ -64,6 +73,8 @@ public:
     ServiceRequisitionController *serviceRequisitionController = nullptr;
     PaintCalculationManager *paintCalculationManager = nullptr;
     DealerLocatorController *dealerLocatorController = nullptr;
+    RuntimeCamera *runtimeCamera = nullptr;
+    PhotoSourceController *photoSource = nullptr;
 
 private:
     void registerPages(const AppConfig::json &pages);

@@ -10,6 +10,8 @@
 #include "services/ServiceRequisitionController.h"
 #include "calculator/PaintCalculationManager.h"
 #include "location/DealerLocatorController.h"
+#include "visualiser/PhotoSourceController.h"
+#include "visualiser/RuntimeCamera.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
@@ -135,3 +137,5 @@ QObject *UIManager::registrationPageObject() const { return registrationPageCont
 QObject *UIManager::serviceRequisitionObject() const { return serviceRequisitionController; }
 QObject *UIManager::paintCalculationObject() const { return PaintCalculationManager; }
 QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }
+QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
+QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }

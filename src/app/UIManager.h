@@ -18,6 +18,8 @@ class RegistrationPageController;
 class ServiceRequisitionController;
 class PaintCalculationManager;
 class DealerLocatorController;
+class RuntimeCamera;
+class PhotoSourceController;
 
 class UIManager : public QObject
 {
@@ -46,6 +48,8 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *serviceRequisitionController READ serviceRequisitionObject CONSTANT)
     Q_PROPERTY(QObject *PaintCalculationManager READ paintCalculationObject CONSTANT)
     Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
+    Q_PROPERTY(QObject *RuntimeCamera READ runtimeCameraObject CONSTANT)
+    Q_PROPERTY(QObject *PhotoSourceController READ photoSourceObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -66,6 +70,8 @@ public:
     ::ServiceRequisitionController *serviceRequisitionController = nullptr;
     ::PaintCalculationManager *PaintCalculationManager = nullptr;
     ::DealerLocatorController *DealerLocatorController = nullptr;
+    ::RuntimeCamera *RuntimeCamera = nullptr;
+    ::PhotoSourceController *PhotoSourceController = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -100,6 +106,8 @@ public:
     QObject *serviceRequisitionObject() const;
     QObject *paintCalculationObject() const;
     QObject *dealerLocatorObject() const;
+    QObject *runtimeCameraObject() const;
+    QObject *photoSourceObject() const;
 
 signals:
     void colorMenuChanged();

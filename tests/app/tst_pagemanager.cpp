@@ -10,7 +10,7 @@
 #include <QtTest>
 
 namespace {
-struct FakeCamera : CameraView
+struct CameraViewStub : CameraView
 {
     bool open = false;
     int closed = 0;
@@ -176,7 +176,7 @@ private slots:
 
     void cameraThenColourMenuComeFirst()
     {
-        FakeCamera camera;
+        CameraViewStub camera;
         pm()->setCamera(&camera);
         walk({"Login", "PaintCalculator"});
         camera.open = true;

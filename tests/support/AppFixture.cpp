@@ -2,6 +2,7 @@
 
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "platform/ui/PictureProvider.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -13,11 +14,27 @@
 
 Q_IMPORT_QML_PLUGIN(QuellixPlugin)
 
+AppConfig AppFixture::offlineConfig()
+{
+    AppConfig::json root = AppConfig::Load({}).root();
+    root["AuthenticationManager"].erase("checkAmbassadorCampaign");
+    return AppConfig::FromJson(root);
+}
+
 AppFixture::AppFixture(const AppConfig &config)
 {
     FilePaths::Init(dataDir.path());
     platform::Clock::setInstance(&clock);
-    app = std::make_unique<App>(PlatformServices{&clock, &system}, config);
+    camera.present = false;
+    gallery = std::make_unique<platform::DesktopGallery>();
+    gallery->setPicturesFolder(dataDir.filePath(QStringLiteral("Pictures")));
+    PlatformServices services;
+    services.clock = &clock;
+    services.system = &system;
+    services.camera = &camera;
+    services.permissions = &permissions;
+    services.gallery = gallery.get();
+    app = std::make_unique<App>(services, config);
 }
 
 AppFixture::~AppFixture()
@@ -25,6 +42,7 @@ AppFixture::~AppFixture()
     backKey.reset();
     engine.reset();
     app.reset();
+    gallery.reset();
     if (platform::Clock::instance() == &clock)
         platform::Clock::setInstance(nullptr);
 }
@@ -38,6 +56,8 @@ bool AppFixture::loadQml()
     Q_UNUSED(styled)
     engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
+    gallery->setEngine(engine.get());
     engine->rootContext()->setContextProperty(QStringLiteral("hub"), app->hub);
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
     if (!window())

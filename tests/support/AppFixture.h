@@ -1,10 +1,12 @@
 #pragma once
 // The whole app over a ManualClock, fake system services and a temporary data folder,
 // optionally with its real QML loaded offscreen.
+#include "FakeCamera.h"
 #include "FakeSystemServices.h"
 #include "app/App.h"
 #include "platform/BackKey.h"
 #include "platform/Clock.h"
+#include "platform/Gallery.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -16,8 +18,10 @@ class QQuickItem;
 class AppFixture
 {
 public:
-    // Builds the app from the built-in configuration (or `config`), not started yet.
-    explicit AppFixture(const AppConfig &config = AppConfig::Load({}));
+    // Builds the app from `config`, not started yet; by default the built-in configuration
+    // without the campaign check, so that no request leaves for a server that isn't there.
+    explicit AppFixture(const AppConfig &config = offlineConfig());
+    static AppConfig offlineConfig();
     ~AppFixture();
 
     void start() { app->Start(); }
@@ -32,6 +36,10 @@ public:
     QTemporaryDir dataDir;
     platform::ManualClock clock;
     FakeSystemServices system;
+    // No camera unless a test plugs one in; pictures saved under the data folder.
+    FakeCamera camera;
+    platform::DesktopPermissions permissions;
+    std::unique_ptr<platform::DesktopGallery> gallery;
     std::unique_ptr<App> app;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<platform::BackKeyFilter> backKey;

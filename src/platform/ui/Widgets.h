@@ -207,6 +207,7 @@ private:
 };
 
 // An image shows a tint colour and either a source URL or a picture of pixels.
+// QML shows the picture through `pictureUrl` (served by ui::PictureProvider).
 class Image : public Element
 {
     Q_OBJECT
@@ -214,20 +215,25 @@ class Image : public Element
     QX_PROPERTY(QUrl, source, setSource)
     Q_PROPERTY(QImage picture READ picture NOTIFY pictureChanged)
     Q_PROPERTY(int pictureSerial READ pictureSerial NOTIFY pictureChanged)
+    Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY pictureChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
 
 public:
-    explicit Image(const QString &name = {}, QObject *parent = nullptr) : Element(name, parent)
-    {
-        m_color = Qt::white;
-    }
+    explicit Image(const QString &name = {}, QObject *parent = nullptr);
+    ~Image() override;
     QImage picture() const { return m_picture; }
     int pictureSerial() const { return m_serial; }
+    bool hasPicture() const { return !m_picture.isNull(); }
     void setPicture(const QImage &image)
     {
         m_picture = image;
         ++m_serial;
         emit pictureChanged();
     }
+    // Changes with every new picture, so QML reloads it; empty while there is none.
+    QUrl pictureUrl() const;
+    // The picture of the image with that id (the first path segment of its URL).
+    static QImage pictureOf(quint64 id);
 
 signals:
     void pictureChanged();
@@ -235,6 +241,7 @@ signals:
 private:
     QImage m_picture;
     int m_serial = 0;
+    quint64 m_id;
 };
 
 // A rectangle placed by an anchored position, with a size and an opacity.

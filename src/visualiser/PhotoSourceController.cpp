@@ -1,0 +1,80 @@
+#include "visualiser/PhotoSourceController.h"
+
+#include "app/MessageBoxController.h"
+#include "platform/Gallery.h"
+#include "visualiser/RuntimeCamera.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+void tell(const QString &text, const char *kind = "error")
+{
+    if (MessageBoxController::instance)
+        MessageBoxController::instance->Show(text, QString::fromLatin1(kind), QStringLiteral("OK"), QString());
+}
+} // namespace
+
+PhotoSourceController::PhotoSourceController(RuntimeCamera *camera, platform::Gallery *gallery, QObject *parent)
+    : QObject(parent), m_camera(camera), m_gallery(gallery)
+{
+    photo = new ui::Image(QStringLiteral("Photo"), this);
+}
+
+void PhotoSourceController::TakePhoto()
+{
+    // One photo goes to one feature: the handler list is replaced before the camera starts.
+    m_camera->OnPhotoCapture.RemoveAllListeners();
+    QPointer<PhotoSourceController> self(this);
+    m_camera->OnPhotoCapture.AddListener([self](const QImage &texture) {
+        if (self)
+            self->photo->setPicture(texture);
+    });
+    m_camera->StartCamera();
+}
+
+void PhotoSourceController::ChooseFromGallery()
+{
+    if (m_gallery->isBusy())
+        return;
+    QPointer<PhotoSourceController> self(this);
+    const QString permission = m_gallery->pickImage(QStringLiteral("Select a Photo"), QStringLiteral("image/*"),
+                                                    [self](const QString &path) {
+                                                        if (self && !path.isEmpty())
+                                                            self->UsePhotoFile(path);
+                                                    });
+    if (permission != QLatin1String("Granted"))
+        tell(QStringLiteral("Please allow the app to read your photos."));
+}
+
+void PhotoSourceController::UsePhotoFile(const QString &path)
+{
+    QString error;
+    const QImage picture = platform::Gallery::loadPicture(path, MaxPhotoSide, &error);
+    if (picture.isNull()) {
+        tell(QStringLiteral("This photo could not be opened.\n<color=yellow>%1</color>").arg(error));
+        return;
+    }
+    photo->setPicture(picture);
+}
+
+void PhotoSourceController::SaveToGallery()
+{
+    if (!photo->hasPicture()) {
+        tell(QStringLiteral("Take or choose a photo first."));
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo->picture().save(&buffer, "PNG");
+    const QString name =
+        QStringLiteral("Tovira-%1.png").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    m_gallery->savePng(png, Album, name, [](const platform::Gallery::SaveAnswer &answer) {
+        if (answer.success)
+            tell(QStringLiteral("Saved to the gallery album <color=yellow>Tovira</color>."), "success");
+        else
+            tell(QStringLiteral("The picture could not be saved.\n%1").arg(answer.message));
+    });
+}
