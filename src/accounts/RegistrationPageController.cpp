@@ -146,6 +146,10 @@ void RegistrationPageController::SetDivisionData(const QList<ValueData> &list)
     replaceOptions(signUp_division, texts(list));
     disconnect(signUp_division, &ui::Dropdown::valueChanged, nullptr, nullptr);
     connect(signUp_division, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDivisionValueChanged);
+    if (m_cascadePending && !list.isEmpty()) {
+        m_cascadePending = false;
+        OnDivisionValueChanged();
+    }
 }
 
 void RegistrationPageController::SetDistrictData(const QList<ValueData> &list)
@@ -163,7 +167,13 @@ void RegistrationPageController::GetThanaData(const QList<ValueData> &list)
 void RegistrationPageController::MapRecieved(const LocationMap &)
 {
     // The second map event since creation means both maps are normally held.
-    if (count++ == 1)
+    if (count++ != 1)
+        return;
+    // Both maps came before the division list: cascade once the divisions are there rather
+    // than report the missing list as a division without districts.
+    if (signUp_division->options().isEmpty())
+        m_cascadePending = true;
+    else
         OnDivisionValueChanged();
 }
 

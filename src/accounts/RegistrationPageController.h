@@ -103,4 +103,6 @@ private:
     void show(const QString &message) const;
 
     UIManager *m_hub;
+    // Both maps arrived while the division list was still on its way.
+    bool m_cascadePending = false;
 };

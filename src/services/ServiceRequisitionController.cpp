@@ -145,6 +145,10 @@ void ServiceRequisitionController::SetDistrictData(const QList<ValueData> &distr
 
 void ServiceRequisitionController::UpdateUI(const LocationMap &)
 {
+    // A map that arrives before the district list waits for it: SetDistrictData follows the
+    // map then. Cascading now would report the missing list as a district without thanas.
+    if (districtsOfSR_dropdown->options().isEmpty())
+        return;
     DistrictValueChanged();
 }
 

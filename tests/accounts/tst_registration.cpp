@@ -118,6 +118,22 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    void mapsBeforeTheDivisionList()
+    {
+        // The maps come from their files at once; the division list arrives later.
+        QVERIFY(QFile::remove(FilePaths::ToviraDivisionJSON));
+        server.on("GET", "/api/location/divisions", 200,
+                  R"({"data":[{"value":1,"text":"Dhaka"},{"value":2,"text":"Khulna"}]})");
+        openRegistration();
+        QVERIFY(!box()->isShown());
+        QTRY_COMPARE(reg()->signUp_division->options(), (QStringList{"Dhaka", "Khulna"}));
+        QTRY_VERIFY(!loading());
+        QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
+        QCOMPARE(reg()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur"}));
+        QCOMPARE(reg()->dlThanaDropdown->options(), QStringList{"Dhanmondi"});
+        server.on("GET", "/api/location/divisions", 404); // as unscripted, for the tests that follow
+    }
+
     void listsFollowEachOther()
     {
         openRegistration();

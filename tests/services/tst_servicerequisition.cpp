@@ -202,6 +202,22 @@ private slots:
         QVERIFY(!box()->isShown());
     }
 
+    void thanaMapBeforeTheDistrictList()
+    {
+        // The map comes from its file at once; the district list arrives later.
+        QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
+        writeFile(FilePaths::ToviraDistrictThanaJSON, DistrictThanas);
+        server.on("GET", "/api/location/districts", 200, envelope(Districts));
+        server.on("GET", "/api/location/thanas", 200, envelope(Thanas));
+        f->auth()->SetUserInfo(rahim());
+        openForm();
+        QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
+        QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
+        QTRY_VERIFY(!loading());
+        QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
+        QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
+    }
+
     void fewerThanSevenDistrictsSelectsTheLast()
     {
         QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
