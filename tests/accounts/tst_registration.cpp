@@ -362,7 +362,8 @@ private slots:
         else
             f->auth()->baseURL = ScriptedHttpServer::unreachableBaseUrl("/api");
         reg()->Register();
-        QTRY_VERIFY(box()->isShown());
+        // The answer has come once the panel is down (another message may come first).
+        QTRY_VERIFY(box()->isShown() && !loading());
         QCOMPARE(box()->messageText->text(), message);
         QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
         QVERIFY(!box()->button2->visible());
