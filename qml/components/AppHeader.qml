@@ -36,6 +36,8 @@ Rectangle {
             color: "white"
             font.pixelSize: 19
             font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }

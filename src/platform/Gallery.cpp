@@ -116,7 +116,9 @@ QString DesktopGallery::pickImage(const QString &title, const QString &mimeType,
     dialog->setProperty("title", title);
     dialog->setProperty("nameFilters",
                         QStringList{QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')))});
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_pictures));
+    // Start where photos live; a machine without a Pictures folder starts at home.
+    dialog->setProperty("currentFolder",
+                        QUrl::fromLocalFile(QDir(m_pictures).exists() ? m_pictures : QDir::homePath()));
     for (QWindow *w : QGuiApplication::topLevelWindows())
         if (auto *quick = qobject_cast<QQuickWindow *>(w)) {
             dialog->setProperty("parentWindow", QVariant::fromValue(static_cast<QWindow *>(quick)));
