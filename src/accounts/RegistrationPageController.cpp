@@ -36,22 +36,6 @@ bool UserRegistrationInfo::isValid()
 
 namespace {
 
-// Replaces a dropdown's options; the selection goes back to the first option, silently.
-void replaceOptions(ui::Dropdown *dropdown, const QStringList &options)
-{
-    dropdown->setOptions(options);
-    dropdown->setValueWithoutNotify(0);
-}
-
-QStringList texts(const QList<ValueData> &list)
-{
-    QStringList result;
-    result.reserve(list.size());
-    for (const ValueData &v : list)
-        result.append(v.text);
-    return result;
-}
-
 // Midnight of the typed date; invalid when a part is not a number or the day does not exist.
 QDateTime dateFromFields(const QString &day, const QString &month, const QString &year)
 {
@@ -95,7 +79,7 @@ void RegistrationPageController::Configure(const AppConfig::json &section)
         for (const auto &g : *it)
             if (g.is_string())
                 genders.append(QString::fromStdString(g.get<std::string>()));
-    replaceOptions(signUp_gender, genders);
+    signUp_gender->replaceOptions(genders);
 }
 
 LocationDataManager *RegistrationPageController::locations() const
@@ -143,7 +127,7 @@ void RegistrationPageController::OnPageShown()
 
 void RegistrationPageController::SetDivisionData(const QList<ValueData> &list)
 {
-    replaceOptions(signUp_division, texts(list));
+    signUp_division->replaceOptions(ValueData::Texts(list));
     disconnect(signUp_division, &ui::Dropdown::valueChanged, nullptr, nullptr);
     connect(signUp_division, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDivisionValueChanged);
     if (m_cascadePending && !list.isEmpty()) {
@@ -154,14 +138,14 @@ void RegistrationPageController::SetDivisionData(const QList<ValueData> &list)
 
 void RegistrationPageController::SetDistrictData(const QList<ValueData> &list)
 {
-    replaceOptions(dlDistrictDropdown, texts(list));
+    dlDistrictDropdown->replaceOptions(ValueData::Texts(list));
     disconnect(dlDistrictDropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
     connect(dlDistrictDropdown, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDistrictValueChanged);
 }
 
 void RegistrationPageController::GetThanaData(const QList<ValueData> &list)
 {
-    replaceOptions(dlThanaDropdown, texts(list));
+    dlThanaDropdown->replaceOptions(ValueData::Texts(list));
 }
 
 void RegistrationPageController::MapRecieved(const LocationMap &)
@@ -183,12 +167,12 @@ void RegistrationPageController::OnDivisionValueChanged()
     if (!data)
         return;
     const QStringList districts = data->DivisionWithDistrict.value(signUp_division->currentText());
-    replaceOptions(dlDistrictDropdown, districts);
+    dlDistrictDropdown->replaceOptions(districts);
     if (districts.isEmpty()) {
         // Without a district there is no thana either; the thana message would only
         // replace this one in the message box.
         show(NoDistrictMessage());
-        replaceOptions(dlThanaDropdown, {});
+        dlThanaDropdown->replaceOptions({});
         return;
     }
     OnDistrictValueChanged();
@@ -202,7 +186,7 @@ void RegistrationPageController::OnDistrictValueChanged()
     const QStringList thanas = data->DistrictWithThana.value(dlDistrictDropdown->currentText());
     if (thanas.isEmpty())
         show(NoThanaMessage());
-    replaceOptions(dlThanaDropdown, thanas);
+    dlThanaDropdown->replaceOptions(thanas);
 }
 
 void RegistrationPageController::Register()

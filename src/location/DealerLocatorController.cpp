@@ -13,22 +13,6 @@
 
 Q_LOGGING_CATEGORY(lcDealerLocator, "quellix.location.dealers")
 
-namespace {
-// New options; the selection goes back to the first one.
-void replaceOptions(ui::Dropdown *dropdown, const QStringList &options)
-{
-    dropdown->setOptions(options);
-    dropdown->setValueWithoutNotify(0);
-}
-
-QStringList texts(const QList<ValueData> &list)
-{
-    QStringList out;
-    for (const ValueData &v : list)
-        out.append(v.text);
-    return out;
-}
-} // namespace
 
 DealerLocatorController::DealerLocatorController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
 {
@@ -66,14 +50,14 @@ void DealerLocatorController::OnPageShown()
 
 void DealerLocatorController::SetDivisionData(const QList<ValueData> &locationDatas)
 {
-    replaceOptions(dlDivisionDropdown, texts(locationDatas));
+    dlDivisionDropdown->replaceOptions(ValueData::Texts(locationDatas));
     disconnect(dlDivisionDropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
     connect(dlDivisionDropdown, &ui::Dropdown::valueChanged, this, &DealerLocatorController::OnDivisionValueChanged);
 }
 
 void DealerLocatorController::GetDistrictData(const QList<ValueData> &locationdatas)
 {
-    replaceOptions(dlDistrictDropdown, texts(locationdatas));
+    dlDistrictDropdown->replaceOptions(ValueData::Texts(locationdatas));
 }
 
 void DealerLocatorController::MapRecieved(const LocationMap &locationdatas)
@@ -90,7 +74,7 @@ void DealerLocatorController::OnDivisionValueChanged()
     if (districts.isEmpty())
         m_hub->MessageBoxController->Show(
             QStringLiteral("No <color=red>District</color> found for selected <color=yellow>Division</color>"));
-    replaceOptions(dlDistrictDropdown, districts);
+    dlDistrictDropdown->replaceOptions(districts);
 }
 
 void DealerLocatorController::SearchForDealers()

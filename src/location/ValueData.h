@@ -4,6 +4,7 @@
 #include "net/Records.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct ValueData
@@ -19,6 +20,16 @@ struct ValueData
     }
 
     bool operator==(const ValueData &other) const { return value == other.value && text == other.text; }
+
+    // The display texts of a list, in list order: what a choice list shows.
+    static QStringList Texts(const QList<ValueData> &list)
+    {
+        QStringList result;
+        result.reserve(list.size());
+        for (const ValueData &v : list)
+            result.append(v.text);
+        return result;
+    }
 };
 
 struct ThanaClass

@@ -14,19 +14,6 @@
 
 Q_LOGGING_CATEGORY(lcServices, "quellix.services")
 
-namespace {
-
-QStringList texts(const QList<ValueData> &list)
-{
-    QStringList result;
-    result.reserve(list.size());
-    for (const ValueData &v : list)
-        result.append(v.text);
-    return result;
-}
-
-} // namespace
-
 ServiceRequisitionController::ServiceRequisitionController(UIManager *hub, QObject *parent)
     : QObject(parent), m_hub(hub)
 {
@@ -113,7 +100,7 @@ void ServiceRequisitionController::SetServiceType(const HttpResponse &response)
     serviceTypes = QList<ValueData>(envelope->data->begin(), envelope->data->end());
     QList<ValueData> byId = serviceTypes;
     std::stable_sort(byId.begin(), byId.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
-    typeOfRequirement_dropdown->setOptions(texts(byId));
+    typeOfRequirement_dropdown->setOptions(ValueData::Texts(byId));
     typeOfRequirement_dropdown->setValueWithoutNotify(0);
     ServiceTypesLoaded = true;
 }
@@ -134,7 +121,7 @@ void ServiceRequisitionController::SetSRInputFields()
 
 void ServiceRequisitionController::SetDistrictData(const QList<ValueData> &districts)
 {
-    districtsOfSR_dropdown->setOptions(texts(districts));
+    districtsOfSR_dropdown->setOptions(ValueData::Texts(districts));
     districtsOfSR_dropdown->setValueWithoutNotify(std::min<int>(DefaultDistrictIndex, int(districts.size()) - 1));
     disconnect(districtsOfSR_dropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
     connect(districtsOfSR_dropdown, &ui::Dropdown::valueChanged, this, &ServiceRequisitionController::DistrictValueChanged);

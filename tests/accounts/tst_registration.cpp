@@ -1,6 +1,7 @@
 // Registration against the scripted server: the address lists that follow each other, the
 // order of the form's checks, the first step's body and refusals, the OTP step, the campaign
 // agreement, and the two pages in the real QML.
+#include "TestData.h"
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "SessionFixture.h"
@@ -23,12 +24,6 @@ namespace {
 
 const QString RegisterPath = QStringLiteral("/api/account/register");
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 // Two divisions with their districts, one district without thanas, one division without
 // districts; every list from its file, so the page fills while it is being shown.

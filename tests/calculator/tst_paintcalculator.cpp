@@ -1,5 +1,6 @@
 // The paint calculator against the scripted server: the cached lists, brands, the input rules,
 // both estimate queries, the texts of the results, the price notes and the disclaimers.
+#include "TestData.h"
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "app/MessageBoxController.h"
@@ -17,23 +18,8 @@
 
 namespace {
 
-QByteArray envelope(const QByteArray &data)
-{
-    return "{\"status\":\"OK\",\"statusCode\":200,\"data\":" + data + ",\"message\":\"\",\"errors\":[]}";
-}
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QByteArray kSurfaceTypes =
     R"([{"value":"ST1","text":"Interior"},{"value":"ST2","text":"Exterior"},{"value":"ST3","text":"Wood/Metal"}])";

@@ -1,5 +1,6 @@
 // The calculator pages in the real QML, offscreen: the type toggles, digits-only measures,
 // the service price panel and the details page, with screenshots.
+#include "TestData.h"
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "app/MessageBoxController.h"
@@ -15,10 +16,6 @@
 #include <QtTest>
 
 namespace {
-QByteArray envelope(const QByteArray &data)
-{
-    return "{\"status\":\"OK\",\"statusCode\":200,\"data\":" + data + ",\"message\":\"\",\"errors\":[]}";
-}
 } // namespace
 
 class tst_PaintCalculatorPage : public QObject

@@ -1,6 +1,7 @@
 // The dealer locator: lists from the location files, districts narrowed to the division, the
 // search request, outlet rows with their icons, the map place link, failures, and the page
 // in the real QML.
+#include "TestData.h"
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "app/MessageBoxController.h"
@@ -20,17 +21,7 @@
 
 namespace {
 
-QByteArray envelope(const QByteArray &data)
-{
-    return "{\"status\":\"OK\",\"statusCode\":200,\"data\":" + data + ",\"message\":\"\",\"errors\":[]}";
-}
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 QByteArray outlet(const QByteArray &name, int kind, double lat = 23.75, double lon = 90.39)
 {

@@ -1,5 +1,6 @@
 // The location data provider: the five loads from their files or from the scripted server,
 // sorting, the two maps, the files written, the failure messages, and the events.
+#include "TestData.h"
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "app/MessageBoxController.h"
@@ -27,23 +28,8 @@ QString render(const LocationMap &map)
     return QString::fromStdString(o.dump());
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
-QByteArray envelope(const QByteArray &data)
-{
-    return "{\"status\":\"OK\",\"statusCode\":200,\"data\":" + data + ",\"message\":\"\",\"errors\":[]}";
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The service form against the scripted server: opening (districts, thanas, pre-fill,
 // service types), choosing a district, the checks before sending, the body, the answers and
 // the analytics events, and the page in the real QML.
+#include "TestData.h"
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "SessionFixture.h"
@@ -37,12 +38,6 @@ const QByteArray DistrictThanas =
     R"({"Bagerhat":["Sadar","Mongla"],"Bandarban":["Ruma"],"Barguna":["Amtali"],"Barisal":["Kotwali"],"Bhola":[],)"
     R"("Bogra":["Sherpur"],"Brahmanbaria":["Sadar","Ashuganj"],"Dhaka":["Gulshan","Dhanmondi"]})";
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 void writeLocationFiles()
 {
@@ -52,10 +47,6 @@ void writeLocationFiles()
     writeFile(FilePaths::ToviraDistrictThanaJSON, DistrictThanas);
 }
 
-QByteArray envelope(const QByteArray &data)
-{
-    return R"({"status":"OK","statusCode":200,"data":)" + data + "}";
-}
 
 // The map answer of the server for the same geography.
 QByteArray districtThanaAnswer()

@@ -134,6 +134,12 @@ public:
         return m_value >= 0 && m_value < m_options.size() ? m_options.at(m_value) : QString();
     }
     void clearOptions() { setOptions({}); }
+    // New options with the first one selected, without notifying listeners.
+    void replaceOptions(const QStringList &options)
+    {
+        setOptions(options);
+        setValueWithoutNotify(0);
+    }
     void addOptions(const QStringList &more) { setOptions(m_options + more); }
     void refreshShownValue() { emit valueChangedSignal(); }
 
