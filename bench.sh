@@ -14,7 +14,7 @@ for src in bench/bench_*.cpp; do
   programs+=("$(basename "${src%.cpp}")")
 done
 server=""
-if ninja -C build-bench -t targets all 2>/dev/null | grep -q '^bench_server:'; then
+if ninja -C build-bench -t query bench_server >/dev/null 2>&1; then
   server=bench_server
 fi
 ninja -C build-bench "${programs[@]}" ${server:+"$server"}
