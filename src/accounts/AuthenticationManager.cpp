@@ -1,4 +1,5 @@
 #include "accounts/AuthenticationManager.h"
+#include "platform/Logging.h"
 
 #include "app/MessageBoxController.h"
 #include "net/EventDrivenHelper.h"
@@ -7,7 +8,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcAccounts, "quellix.accounts")
 
 void AuthenticationManager::Configure(const AppConfig::json &section)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The server's endpoint table and the session store.
 #include "accounts/UserInfo.h"
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
 #include "net/APIResponse.h"
 #include "net/HttpResponseExtention.h"
 

@@ -1,4 +1,5 @@
 #include "accounts/LoginPageController.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "accounts/UserInfo.h"
@@ -13,7 +14,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_DECLARE_LOGGING_CATEGORY(lcAccounts)
 
 namespace {
 void showError(const QString &text)

@@ -1,7 +1,7 @@
 #pragma once
 // The login page: sign in with the 11-digit mobile number and password, remember them on
 // this phone, or continue as a guest; sets up the session-dependent controls of the shell.
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
 #include "net/HttpResponseExtention.h"
 #include "platform/ui/Widgets.h"
 

@@ -1,4 +1,5 @@
 #include "accounts/RegistrationPageController.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "analytics/FacebookManager.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcAccounts)
 
 bool UserRegistrationInfo::isValid()
 {

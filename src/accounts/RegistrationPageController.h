@@ -2,7 +2,7 @@
 // The registration form and its one-time-password page: the address lists follow each
 // other (division, district, thana), the form is checked in a fixed order, the first step
 // asks the server to text an OTP, and the same record is sent again with the OTP.
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
 #include "location/LocationDataManager.h"
 #include "net/HttpResponseExtention.h"
 #include "platform/ui/Widgets.h"

@@ -1,9 +1,9 @@
 #include "analytics/FacebookManager.h"
+#include "platform/Logging.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_DECLARE_LOGGING_CATEGORY(lcAnalytics)
 
 FacebookManager::FacebookManager(platform::Analytics *client, QObject *parent) : QObject(parent), m_client(client)
 {

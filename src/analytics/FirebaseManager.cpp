@@ -1,9 +1,9 @@
 #include "analytics/FirebaseManager.h"
+#include "platform/Logging.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_DECLARE_LOGGING_CATEGORY(lcAnalytics)
 
 FirebaseManager::FirebaseManager(platform::Analytics *client, QObject *parent) : QObject(parent), m_client(client)
 {

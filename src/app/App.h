@@ -1,7 +1,7 @@
 #pragma once
 // Composition of the main screen: creates every component, wires them, then starts them.
 // main() and the tests build the app the same way, over their own platform services.
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
 #include "platform/Clock.h"
 #include "platform/SystemServices.h"
 

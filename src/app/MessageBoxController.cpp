@@ -1,10 +1,10 @@
 #include "app/MessageBoxController.h"
+#include "platform/Logging.h"
 
 #include "platform/ui/RichText.h"
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 MessageBoxController::MessageBoxController(QObject *parent) : QObject(parent)
 {
@@ -65,4 +65,30 @@ void MessageBoxController::Hide()
 QString MessageBoxController::messageHtml() const
 {
     return ui::richTextToHtml(messageText->text());
+}
+
+void ShowMessage(const QString &message)
+{
+    if (MessageBoxController::instance)
+        MessageBoxController::instance->Show(message);
+    else
+        qCWarning(lcApp).noquote() << "message (no message box):" << message;
+}
+
+void ShowSuccess(const QString &message)
+{
+    if (MessageBoxController::instance)
+        MessageBoxController::instance->Show(message, QStringLiteral("success"), QStringLiteral("OK"), QString());
+    else
+        qCInfo(lcApp).noquote() << "message (no message box):" << message;
+}
+
+void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes)
+{
+    if (!MessageBoxController::instance) {
+        qCWarning(lcApp).noquote() << "question (no message box):" << message;
+        return;
+    }
+    MessageBoxController::instance->Show(message, QStringLiteral("error"), yesText, noText);
+    MessageBoxController::instance->AddButton1Listener(std::move(onYes));
 }

@@ -48,3 +48,11 @@ signals:
 private:
     void press(std::function<void()> &action);
 };
+
+// The one way a component shows a message: through the registered box (a line of the debug
+// error log when none is registered, as in a test without the shell).
+void ShowMessage(const QString &message);
+// A "success" message with one "OK" button.
+void ShowSuccess(const QString &message);
+// A question: `onYes` runs when the first button ("Yes") is pressed.
+void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes);

@@ -1,4 +1,5 @@
 #include "app/PageManager.h"
+#include "platform/Logging.h"
 
 #include "app/CameraView.h"
 #include "app/HamburgerController.h"
@@ -7,7 +8,6 @@
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 PageManager::PageManager(QObject *parent) : QObject(parent)
 {

@@ -1,4 +1,5 @@
 #include "app/UIManager.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "accounts/LoginPageController.h"
@@ -17,7 +18,6 @@
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, QObject *parent)
     : QObject(parent), m_clock(clock), m_system(system)

@@ -1,4 +1,5 @@
 #include "calculator/PaintCalculationManager.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "app/MessageBoxController.h"
@@ -17,7 +18,6 @@
 #include <QUrl>
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcCalculator, "quellix.calculator")
 
 namespace {
 

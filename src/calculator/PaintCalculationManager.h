@@ -2,7 +2,7 @@
 // The paint calculator: loads its choice lists (cache first), builds the estimate query from the
 // user's choices, and shows what the server computed: product lines on "PaintCalcDetails" or one
 // service price. Also the price notes and the numbered disclaimers.
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
 #include "calculator/BaseToggleModifier.h"
 #include "calculator/StringValueData.h"
 #include "platform/ui/Widgets.h"

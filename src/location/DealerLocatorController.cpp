@@ -1,4 +1,5 @@
 #include "location/DealerLocatorController.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "app/MessageBoxController.h"
@@ -11,7 +12,6 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcDealerLocator, "quellix.location.dealers")
 
 
 DealerLocatorController::DealerLocatorController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)

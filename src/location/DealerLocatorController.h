@@ -1,7 +1,7 @@
 #pragma once
 // The dealer locator page: a division and a district from the location data, then the outlets
 // of that district (dealers and experience zones) as rows that open their place in a web map.
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
 #include "location/ValueData.h"
 #include "platform/ui/Widgets.h"
 

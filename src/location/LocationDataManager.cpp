@@ -1,4 +1,5 @@
 #include "location/LocationDataManager.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "app/MessageBoxController.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcLocation, "quellix.location")
 
 // ---- LocationMap -------------------------------------------------------------------------
 

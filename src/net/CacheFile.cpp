@@ -1,4 +1,5 @@
 #include "net/CacheFile.h"
+#include "platform/Logging.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-Q_DECLARE_LOGGING_CATEGORY(lcNet)
 
 namespace CacheFile {
 
@@ -20,8 +20,8 @@ std::optional<json> Read(const QString &path)
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    json value = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (value.is_discarded() || value.is_null()) {
+    auto value = Records::Parse(bytes);
+    if (!value || value->is_null()) {
         qCWarning(lcNet) << "cache: ignoring unreadable" << path;
         return std::nullopt;
     }
@@ -45,6 +45,11 @@ bool Write(const QString &path, const json &value, bool createFolder)
         return false;
     }
     return true;
+}
+
+void ReportWrongShape(const QString &path)
+{
+    qCWarning(lcNet) << "cache: ignoring a file of the wrong shape:" << path;
 }
 
 bool Load(const QString &path, const std::function<void(const json &)> &use, const std::function<void()> &fetch)

@@ -1,12 +1,13 @@
 #include "net/ErrorLogger.h"
+#include "platform/Logging.h"
 
 #include "net/FilePaths.h"
+#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcNet, "quellix.net")
 
 QString ErrorLogModel::ToString(const QDateTime &time) const
 {
@@ -33,4 +34,9 @@ void ErrorLogger::SaveInText(const ErrorLogModel &errorLog)
     const QByteArray text = errorLog.ToString().toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size())
         qCWarning(lcNet) << "error log: entry lost:" << file.errorString();
+}
+
+QDateTime ErrorLogModel::LogTime() const
+{
+    return platform::Clock::wallTime();
 }

@@ -11,7 +11,7 @@ public:
     QString ErrorDetails;
 
     // The current local date and time, read once when the entry becomes text.
-    QDateTime LogTime() const { return QDateTime::currentDateTime(); }
+    QDateTime LogTime() const;
     QString ToString() const { return ToString(LogTime()); }
     // "\n\n" + time + "\n" + type + "\n" + details.
     QString ToString(const QDateTime &time) const;

@@ -1,4 +1,5 @@
 #include "net/EventDrivenHelper.h"
+#include "platform/Logging.h"
 
 #include "net/ErrorLogger.h"
 #include "net/Network.h"
@@ -10,7 +11,6 @@
 #include <QTimer>
 #include <QUrl>
 
-Q_DECLARE_LOGGING_CATEGORY(lcNet)
 
 namespace {
 

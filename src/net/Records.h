@@ -223,6 +223,26 @@ bool Read(const json &j, T &target)
     return Assign(j, target);
 }
 
+// Nesting deeper than this is unreadable: copying or reading such a document would recurse
+// once per level.
+inline constexpr int MaxDepth = 64;
+
+// Parses UTF-8 JSON text; nothing when it is not JSON or nests deeper than MaxDepth.
+template<class Bytes>
+std::optional<json> Parse(const Bytes &text)
+{
+    bool tooDeep = false;
+    json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t, json &) {
+        if (depth > MaxDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    json value = json::parse(text.begin(), text.end(), limit, false);
+    if (tooDeep || value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
 // Request bodies: indented, declared key order, nulls written.
 template<class T>
 std::string ToIndentedJson(const T &value)

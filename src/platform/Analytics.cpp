@@ -1,8 +1,11 @@
 #include "platform/Analytics.h"
+#include "platform/Logging.h"
 
 #include "net/FilePaths.h"
 
 #include <nlohmann/json.hpp>
+
+#include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +14,6 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcAnalytics, "quellix.analytics")
 
 namespace platform {
 
@@ -71,7 +73,7 @@ void DesktopAnalytics::append(const QString &service, const QString &name, std::
     for (const auto &p : parameters)
         params[p.first.toStdString()] = p.second.toStdString();
     line["parameters"] = params;
-    line["time"] = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    line["time"] = platform::Clock::wallTime().toString(Qt::ISODate).toStdString();
     const QByteArray text = QByteArray::fromStdString(line.dump()) + '\n';
     qCInfo(lcAnalytics).noquote() << "event" << text.trimmed();
 

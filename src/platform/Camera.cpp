@@ -1,4 +1,5 @@
 #include "platform/Camera.h"
+#include "platform/Logging.h"
 
 #include <QCamera>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QVideoSink>
 
 namespace {
-Q_LOGGING_CATEGORY(lcCamera, "quellix.platform.camera")
 }
 
 namespace platform {

@@ -1,6 +1,7 @@
 #pragma once
 // The one source of time: delays, frames and per-frame routines.
 // RealClock runs on QTimer; ManualClock lets tests step time and frames.
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -20,6 +21,8 @@ public:
 
     // Seconds since the clock started.
     virtual double now() const = 0;
+    // The local wall-clock time (dates in file names, log lines, analytics).
+    virtual QDateTime currentDateTime() const { return QDateTime::currentDateTime(); }
 
     // Runs fn once, `seconds` from now.
     Handle after(double seconds, std::function<void()> fn);
@@ -33,6 +36,8 @@ public:
     // The app-wide clock; main() and tests install theirs.
     static Clock *instance();
     static void setInstance(Clock *clock);
+    // The app-wide clock's wall time; the system's while no clock is installed.
+    static QDateTime wallTime() { return instance() ? instance()->currentDateTime() : QDateTime::currentDateTime(); }
 
 protected:
     struct Timer
@@ -85,6 +90,9 @@ class ManualClock : public Clock
 public:
     explicit ManualClock(QObject *parent = nullptr) : Clock(parent) {}
     double now() const override { return m_now; }
+    // The wall clock starts at `wallStart` (a fixed date unless set) and moves with advance().
+    QDateTime currentDateTime() const override { return m_wallStart.addMSecs(qint64(m_now * 1000)); }
+    void setWallStart(const QDateTime &start) { m_wallStart = start; }
     // Moves time forward by `seconds`, ticking frames every 1/60 s on the way.
     void advance(double seconds);
     // One frame without moving time (what runs "at the next frame").
@@ -92,6 +100,7 @@ public:
 
 private:
     double m_now = 0;
+    QDateTime m_wallStart{QDate(2026, 1, 15), QTime(10, 0)};
 };
 
 } // namespace platform

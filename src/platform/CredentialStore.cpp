@@ -1,10 +1,10 @@
 #include "platform/CredentialStore.h"
+#include "platform/Logging.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
-Q_LOGGING_CATEGORY(lcCredentials, "quellix.platform.credentials")
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "platform/Gallery.h"
+#include "platform/Logging.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QUrl>
 
 namespace {
-Q_LOGGING_CATEGORY(lcGallery, "quellix.platform.gallery")
 
 // A name is one plain path element.
 bool isPlainName(const QString &name)

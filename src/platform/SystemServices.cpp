@@ -1,4 +1,5 @@
 #include "platform/SystemServices.h"
+#include "platform/Logging.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPlatform, "quellix.platform")
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "services/ServiceRequisitionController.h"
+#include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "analytics/FacebookManager.h"
@@ -12,7 +13,6 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcServices, "quellix.services")
 
 ServiceRequisitionController::ServiceRequisitionController(UIManager *hub, QObject *parent)
     : QObject(parent), m_hub(hub)

@@ -5,6 +5,8 @@
 #include "visualiser/RuntimeCamera.h"
 
 #include <QBuffer>
+#include "platform/Clock.h"
+
 #include <QDateTime>
 #include <QPointer>
 
@@ -70,7 +72,7 @@ void PhotoSourceController::SaveToGallery()
     buffer.open(QIODevice::WriteOnly);
     photo->picture().save(&buffer, "PNG");
     const QString name =
-        QStringLiteral("Tovira-%1.png").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        QStringLiteral("Tovira-%1.png").arg(platform::Clock::wallTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     m_gallery->savePng(png, Album, name, [](const platform::Gallery::SaveAnswer &answer) {
         if (answer.success)
             tell(QStringLiteral("Saved to the gallery album <color=yellow>Tovira</color>."), "success");

@@ -1,4 +1,5 @@
 #include "visualiser/RuntimeCamera.h"
+#include "platform/Logging.h"
 
 #include <QLoggingCategory>
 #include <QTransform>
@@ -11,7 +12,6 @@
 #endif
 
 namespace {
-Q_LOGGING_CATEGORY(lcRuntimeCamera, "quellix.visualiser.camera")
 
 // Quarter turn of 32-bit pixels. Clockwise: source (x, y) goes to (h - 1 - y, x); anticlockwise
 // to (y, w - 1 - x) (top-left origin). Works in square tiles so reads and writes both stay in

@@ -1,4 +1,5 @@
 #include "visualiser/TextureFloodFIller.h"
+#include "platform/Logging.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -18,7 +19,6 @@
 #endif
 
 namespace {
-Q_LOGGING_CATEGORY(lcFloodFill, "quellix.visualiser")
 
 // The similarity formula, in 32-bit floats and in this order of operations.
 inline float difference(const TextureFloodFIller::Color &R, const TextureFloodFIller::Color &C)

@@ -1,10 +1,10 @@
-#include "app/AppConfig.h"
+#include "platform/AppConfig.h"
+#include "platform/Logging.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 
-Q_LOGGING_CATEGORY(lcApp, "quellix.app")
 
 namespace {
 std::optional<nlohmann::ordered_json> parseFile(const QString &path, QString *why)
