@@ -112,19 +112,28 @@ void AddressChoices::clearBelow(Level level)
     }
 }
 
+std::optional<QStringList> AddressChoices::childrenOf(Level parent)
+{
+    ui::Dropdown *box = dropdown(parent);
+    ui::Dropdown *child = dropdown(Level(parent + 1));
+    if (!box || !child || box->options().isEmpty())
+        return std::nullopt;
+    if (nothingSelected(box)) {
+        // Nothing chosen (a name not in the list): nothing to offer below, nothing to complain about.
+        clearBelow(parent);
+        return std::nullopt;
+    }
+    const LocationMap *map = parent == Division ? m_setup.divisionDistricts : m_setup.districtThanas;
+    return map ? map->value(box->currentText()) : QStringList();
+}
+
 void AddressChoices::DivisionChanged()
 {
-    ui::Dropdown *division = m_setup.division;
-    if (!division || !m_setup.district || division->options().isEmpty())
+    const auto districts = childrenOf(Division);
+    if (!districts)
         return;
-    if (nothingSelected(division)) {
-        clearBelow(Division);
-        return;
-    }
-    static const LocationMap none;
-    const QStringList districts = (m_setup.divisionDistricts ? *m_setup.divisionDistricts : none).value(division->currentText());
-    m_setup.district->replaceOptions(districts);
-    if (districts.isEmpty()) {
+    m_setup.district->replaceOptions(*districts);
+    if (districts->isEmpty()) {
         // Without a district there is no thana either; a thana message would only replace this one.
         ShowMessage(NoDistrictMessage());
         if (m_setup.thana)
@@ -136,20 +145,13 @@ void AddressChoices::DivisionChanged()
 
 void AddressChoices::DistrictChanged()
 {
-    ui::Dropdown *district = m_setup.district;
-    if (!district || !m_setup.thana || district->options().isEmpty())
+    const auto thanas = childrenOf(District);
+    if (!thanas)
         return;
-    if (nothingSelected(district)) {
-        // Nothing chosen (a name not in the list): no thanas to offer, nothing to complain about.
-        clearBelow(District);
-        return;
-    }
-    static const LocationMap none;
-    const QStringList thanas = (m_setup.districtThanas ? *m_setup.districtThanas : none).value(district->currentText());
-    if (thanas.isEmpty())
+    if (thanas->isEmpty())
         ShowMessage(NoThanaMessage());
-    m_setup.thana->replaceOptions(thanas);
-    emit thanasChecked(!thanas.isEmpty());
+    m_setup.thana->replaceOptions(*thanas);
+    emit thanasChecked(!thanas->isEmpty());
 }
 
 void AddressChoices::Select(Level level, const QString &name)

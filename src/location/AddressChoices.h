@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QStringList>
 #include <iterator>
+#include <optional>
 
 class AddressChoices : public QObject
 {
@@ -87,6 +88,8 @@ private:
     // The level's dropdown has options but none is selected.
     static bool nothingSelected(const ui::Dropdown *dropdown);
     void clearBelow(Level level);
+    // The map's names for the parent level's choice; nothing when there is no cascade to run.
+    std::optional<QStringList> childrenOf(Level parent);
     void cascadeFrom(Level level);
 
     Setup m_setup;
