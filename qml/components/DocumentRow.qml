@@ -15,24 +15,24 @@ RowLayout {
     }
     Label {
         Layout.fillWidth: true
-        text: root.document.NameText.text
+        text: root.document?.NameText.text ?? ""
         color: Theme.text
         font.pixelSize: 14
         elide: Text.ElideRight
     }
     AppButton {
         objectName: root.objectName + "Open"
-        visible: root.document.OpenButton.visible
+        visible: root.document?.OpenButton.visible ?? false
         implicitHeight: 36
         highlighted: true
-        text: root.document.OpenButton.text
-        onClicked: root.document.OpenButton.click()
+        text: root.document?.OpenButton.text ?? ""
+        onClicked: root.document?.OpenButton.click()
     }
     AppButton {
         objectName: root.objectName + "Browser"
         implicitHeight: 36
         flat: true
-        text: root.document.BrowserButton.text
-        onClicked: root.document.BrowserButton.click()
+        text: root.document?.BrowserButton.text ?? ""
+        onClicked: root.document?.BrowserButton.click()
     }
 }

@@ -14,7 +14,7 @@ Item {
     PdfDocument {
         id: pdf
         source: root.viewer.source
-        onStatusChanged: if (status === PdfDocument.Error) root.viewer.ReportUnreadable()
+        onStatusChanged: if (pdf.status === PdfDocument.Error) root.viewer.ReportUnreadable()
     }
 
     ColumnLayout {
@@ -101,13 +101,16 @@ Item {
             Layout.fillHeight: true
             clip: true
             document: pdf
-            // A new document opens fitted to the width.
+            // A document opens fitted to the width of the screen.
+            function fit() {
+                if (pdf.status === PdfDocument.Ready && width > 0)
+                    scaleToWidth(width, height)
+            }
+            Component.onCompleted: Qt.callLater(fit)
+            onWidthChanged: Qt.callLater(fit)
             Connections {
                 target: pdf
-                function onStatusChanged() {
-                    if (pdf.status === PdfDocument.Ready)
-                        Qt.callLater(() => pages.scaleToWidth(pages.width, pages.height))
-                }
+                function onStatusChanged() { Qt.callLater(pages.fit) }
             }
             WheelHandler {
                 acceptedModifiers: Qt.ControlModifier

@@ -68,7 +68,7 @@ Item {
                             required property var item
                             required property int index
                             objectName: "progressLine" + index
-                            text: item.text
+                            text: item?.text ?? ""
                             color: "white"
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
@@ -123,7 +123,7 @@ Item {
             MouseArea {
                 id: tap
                 anchors.fill: parent
-                onClicked: card.item.button.click()
+                onClicked: card.item?.button.click()
             }
             ColumnLayout {
                 id: body
@@ -134,30 +134,30 @@ Item {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: "Work " + card.item.workHeader_Txt.text
+                        text: "Work " + (card.item?.workHeader_Txt.text ?? "")
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
                     AppButton {
                         objectName: "rateButton" + card.index
-                        visible: card.item.rateButton.visible
+                        visible: card.item?.rateButton.visible ?? false
                         implicitHeight: 36
                         highlighted: true
-                        text: card.item.rateButton.text
-                        onClicked: card.item.rateButton.click()
+                        text: card.item?.rateButton.text ?? ""
+                        onClicked: card.item?.rateButton.click()
                     }
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.item.customerName_Txt.text
+                    text: card.item?.customerName_Txt.text ?? ""
                     color: Theme.text
                     font.pixelSize: 14
                     elide: Text.ElideRight
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.item.customerAddress_Txt.text
+                    text: card.item?.customerAddress_Txt.text ?? ""
                     color: Theme.muted
                     font.pixelSize: 13
                     wrapMode: Text.WordWrap
@@ -167,11 +167,11 @@ Item {
                     spacing: 10
                     WorkProgressBar {
                         Layout.fillWidth: true
-                        value: card.item.progressBarFill.value
+                        value: card.item?.progressBarFill.value ?? 0
                     }
                     Label {
                         objectName: "workProgress" + card.index
-                        text: card.item.progressBar_Txt.text
+                        text: card.item?.progressBar_Txt.text ?? ""
                         color: Theme.brand
                         font.pixelSize: 13
                         font.weight: Font.DemiBold

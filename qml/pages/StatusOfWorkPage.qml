@@ -58,7 +58,7 @@ Item {
             color: "white"
             border.color: "#D6E6F2"
 
-            readonly property color badge: row.item.StatusBGColor.color
+            readonly property color badge: row.item?.StatusBGColor.color ?? "gray"
             readonly property bool lightBadge: 0.299 * badge.r + 0.587 * badge.g + 0.114 * badge.b > 0.5
 
             ColumnLayout {
@@ -81,7 +81,7 @@ Item {
                         Label {
                             objectName: "leadHeader" + row.index
                             Layout.fillWidth: true
-                            text: row.item.HeaderText.text
+                            text: row.item?.HeaderText.text ?? ""
                             color: Theme.text
                             font.pixelSize: 17
                             font.weight: Font.DemiBold
@@ -97,7 +97,7 @@ Item {
                         Label {
                             id: badgeText
                             anchors.centerIn: parent
-                            text: row.item.StatusText.text
+                            text: row.item?.StatusText.text ?? ""
                             color: row.lightBadge ? "#10181F" : "white"
                             font.pixelSize: 12
                             font.weight: Font.Bold
@@ -105,9 +105,9 @@ Item {
                     }
                     IconButton {
                         objectName: "leadCall" + row.index
-                        visible: row.item.CallButton.visible
+                        visible: row.item?.CallButton.visible ?? false
                         source: "../images/phone.svg"
-                        onClicked: row.item.CallButton.click()
+                        onClicked: row.item?.CallButton.click()
                     }
                 }
 
@@ -116,12 +116,12 @@ Item {
                     spacing: 10
                     WorkProgressBar {
                         Layout.fillWidth: true
-                        value: row.item.ProgressSlider.value
+                        value: row.item?.ProgressSlider.value ?? 0
                         fillColor: Theme.brand
                     }
                     Label {
                         objectName: "leadProgress" + row.index
-                        text: row.item.ProgressText.text
+                        text: row.item?.ProgressText.text ?? ""
                         color: Theme.brand
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
@@ -136,7 +136,7 @@ Item {
                 }
                 Repeater {
                     id: documents
-                    model: row.item.Documents
+                    model: row.item?.Documents ?? null
                     delegate: DocumentRow {
                         required property var item
                         required property int index
@@ -148,8 +148,8 @@ Item {
                 ProgressBar {
                     objectName: "leadDownloadProgress" + row.index
                     Layout.fillWidth: true
-                    visible: row.item.DownloadProgress.visible
-                    value: row.item.DownloadProgress.value
+                    visible: row.item?.DownloadProgress.visible ?? false
+                    value: row.item?.DownloadProgress.value ?? 0
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -158,15 +158,15 @@ Item {
                     AppButton {
                         objectName: "leadDownload" + row.index
                         Layout.fillWidth: true
-                        text: row.item.FilesButton.text
-                        onClicked: row.item.FilesButton.click()
+                        text: row.item?.FilesButton.text ?? ""
+                        onClicked: row.item?.FilesButton.click()
                     }
                     AppButton {
                         objectName: "leadBrowser" + row.index
                         Layout.fillWidth: true
                         flat: true
-                        text: row.item.BrowserButton.text
-                        onClicked: row.item.BrowserButton.click()
+                        text: row.item?.BrowserButton.text ?? ""
+                        onClicked: row.item?.BrowserButton.click()
                     }
                 }
             }
