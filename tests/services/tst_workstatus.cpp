@@ -479,6 +479,20 @@ private slots:
         QVERIFY(!row(0)->Documents->itemAt<ServiceDocument>(0)->OpenButton->visible());
     }
 
+    void emptyViewInQml()
+    {
+        server.on("GET", RequestsPath, 200, answer(json::array()));
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        f->app->pageManager->ShowPage("ExpressPainting", true);
+        QTRY_VERIFY(works()->loaded());
+        QTRY_VERIFY(f->item("noWorks") && f->item("noWorks")->isVisible());
+        QVERIFY(!f->item("statusOfWorkButton")->isVisible());
+        QVERIFY(!f->item("latestRequests")->isVisible());
+        f->screenshot("express-painting-empty");
+    }
+
     void pagesInQml()
     {
         server.on("GET", "/files/estimates/1000301-a.pdf", 200, "%PDF-1.4 estimate");
