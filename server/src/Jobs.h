@@ -14,4 +14,6 @@ std::string createServiceRequest(Db &db, const std::string &userId, int64_t type
 // at WIP and, once every lead is completed, payment slips, the past activity and the loyalty points.
 // Returns a summary line; throws std::runtime_error for an unknown or closed work.
 std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction = true);
+// Renames job documents whose file names carry fewer than 128 random bits (older databases).
+void upgradeDocumentUrls(Db &db, const std::string &assetsDir);
 } // namespace tovira
