@@ -334,6 +334,12 @@ void HardenedServer::finishRoutes()
          }));
 }
 
+void HardenedServer::widenBacklog(int backlog)
+{
+    // listen() again on a listening socket only changes its backlog.
+    ::listen(svr_sock_, backlog);
+}
+
 void HardenedServer::stopServing()
 {
     stopping_ = true;

@@ -42,6 +42,8 @@ public:
     void serveConnection(socket_t sock) { process_and_close_socket(sock); }
     // Stops listening and cuts waiting connections at once.
     void stopServing();
+    // Lets many clients connect at once (the library listens with a backlog of a few). After bind.
+    void widenBacklog(int backlog = 1024);
 
     // Ends the current connection once its answer is written (after a refused or half-read body).
     static void closeAfterAnswer();

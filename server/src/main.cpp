@@ -1,7 +1,7 @@
 // tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file.
 //
 //   tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]
-//                 [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy]
+//                 [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]
 //   tovira-server outbox --db FILE [--phone P] [--limit N] [--code]
 //   tovira-server advance --db FILE --work W [--assets DIR]
 //   tovira-server expire-otps --db FILE
@@ -45,13 +45,14 @@ struct Options {
 const char *kUsage =
     "usage:\n"
     "  tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]\n"
-    "                [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy]\n"
+    "                [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]\n"
     "      --port 0 picks a free port; the first line on standard output names the address.\n"
     "      --log writes the log to FILE instead of standard error, starting a new file every\n"
     "      --log-max-mb (default 10) and keeping --log-keep (default 5) old ones.\n"
     "      --trust-proxy takes the client address from the last X-Forwarded-For entry (only\n"
     "      behind a reverse proxy that sets it; otherwise clients could pick their address).\n"
     "      --header-ms, --body-ms, --idle-ms set the read deadlines (defaults 10000, 30000, 5000).\n"
+    "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
     "  tovira-server outbox --db FILE [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
     "  tovira-server advance --db FILE --work W [--assets DIR]\n"
@@ -66,7 +67,7 @@ bool parse(int argc, char **argv, Options &o)
         o.command = argv[i++];
     for (; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--code" || a == "--help" || a == "-h" || a == "--trust-proxy") {
+        if (a == "--code" || a == "--help" || a == "-h" || a == "--trust-proxy" || a == "--no-demo") {
             o.flags[a] = true;
         } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
             o.values[a.substr(2)] = argv[++i];
@@ -207,7 +208,7 @@ int cmdServe(int argc, char **argv, const Options &o)
     {
         QGuiApplication app(argc, argv); // the seed paints banners and documents
         auto t0 = std::chrono::steady_clock::now();
-        if (seedIfEmpty(db, assets)) {
+        if (seedIfEmpty(db, assets, !o.flags.count("--no-demo"))) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
             logLine("seed: a fresh database was filled in " + std::to_string(ms.count()) + " ms");
         }
@@ -237,6 +238,7 @@ int cmdServe(int argc, char **argv, const Options &o)
         std::fprintf(stderr, "tovira-server: cannot listen on %s:%d\n", host.c_str(), port);
         return 1;
     }
+    svr.widenBacklog();
 
     // SIGINT/SIGTERM stop the server cleanly from a thread of its own rather than inside a signal handler.
     sigset_t set;

@@ -329,6 +329,15 @@ private slots:
         QCOMPARE(works.size(), size_t(20));
     }
 
+    void productionDatabaseHasNoDemoAccount()
+    {
+        ServerProcess bare;
+        QVERIFY2(bare.start({"--no-demo"}), qPrintable(bare.errorString()));
+        Api api(bare);
+        QVERIFY(login(api, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_null());
+        QCOMPARE(api.get(ext("hotlineNumberExt")).status, 200);
+    }
+
     // Documents are named with 128 random bits, and the file server finds them by that name only.
     void documentNamesCantBeGuessed()
     {
