@@ -19,8 +19,9 @@
 
 namespace {
 
-std::unique_ptr<QGuiApplication> g_qt;
-std::unique_ptr<AppFixture> g_app;
+// Never destroyed: the app's statics may be gone by the time exit handlers would run.
+QGuiApplication *g_qt = nullptr;
+AppFixture *g_app = nullptr;
 
 AppConfig fuzzConfig()
 {
@@ -36,8 +37,8 @@ AppConfig fuzzConfig()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_qt = std::make_unique<QGuiApplication>(*argc, *argv);
-    g_app = std::make_unique<AppFixture>(fuzzConfig());
+    g_qt = new QGuiApplication(*argc, *argv);
+    g_app = new AppFixture(fuzzConfig());
     g_app->start();
     return 0;
 }

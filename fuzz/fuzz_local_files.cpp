@@ -17,8 +17,9 @@
 
 namespace {
 
-std::unique_ptr<QGuiApplication> g_qt;
-std::unique_ptr<AppFixture> g_app;
+// Never destroyed: the app's statics may be gone by the time exit handlers would run.
+QGuiApplication *g_qt = nullptr;
+AppFixture *g_app = nullptr;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -33,10 +34,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_qt = std::make_unique<QGuiApplication>(*argc, *argv);
+    g_qt = new QGuiApplication(*argc, *argv);
     AppConfig::json root = AppFixture::offlineConfig().root();
     root["AuthenticationManager"]["baseURL"] = "http://127.0.0.1:9/api";
-    g_app = std::make_unique<AppFixture>(AppConfig::FromJson(root));
+    g_app = new AppFixture(AppConfig::FromJson(root));
     g_app->start();
     return 0;
 }

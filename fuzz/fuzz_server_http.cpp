@@ -2,6 +2,7 @@
 // sends on one connection (pipelined requests included), served to its end on a socket pair.
 #include "Database.h"
 #include "Http.h"
+#include "Log.h"
 #include "Routes.h"
 #include "Security.h"
 #include "Seed.h"

@@ -211,9 +211,15 @@ private slots:
             QVERIFY(slow.back()->fd >= 0);
             slow.back()->send("GET /api/health HTTP/1.1\r\nX-Slow: ");
         }
-        Api api(srv);
-        for (int i = 0; i < 20; ++i)
-            QCOMPARE(api.get(ext("hotlineNumberExt")).status, 200);
+        // Answered at once, not once the slow ones are gone.
+        httplib::Client quick(srv.host().toStdString(), srv.port());
+        quick.set_keep_alive(true);
+        quick.set_read_timeout(0, 500000);
+        for (int i = 0; i < 20; ++i) {
+            auto res = quick.Get(("/api" + ext("hotlineNumberExt")).c_str());
+            QVERIFY(res);
+            QCOMPARE(res->status, 200);
+        }
         // Each slow client is cut at its header deadline.
         for (auto &s : slow) {
             bool closed = false;
