@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -333,6 +335,30 @@ private slots:
             t.join();
         QCOMPARE(failed.load(), 0);
         QCOMPARE(works.size(), size_t(20));
+    }
+
+    // The log file starts anew at its size limit and keeps the given number of old ones.
+    void theLogFileRotatesBySize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("server.log"));
+        ServerProcess logged;
+        QVERIFY2(logged.start({"--log", path, "--log-max-mb", "1", "--log-keep", "2"}), qPrintable(logged.errorString()));
+        // A long address of route words logs about 1 KB a request: 4,000 make more than three files.
+        std::string path404;
+        for (int i = 0; i < 100; ++i)
+            path404 += "/abcdefgh";
+        httplib::Client cli(logged.host().toStdString(), logged.port());
+        cli.set_keep_alive(true);
+        for (int i = 0; i < 4000; ++i)
+            QVERIFY(cli.Get(path404.c_str()));
+        logged.stop();
+        QVERIFY(QFile::exists(path + ".1"));
+        QVERIFY(QFile::exists(path + ".2"));
+        QVERIFY(!QFile::exists(path + ".3"));
+        for (const QString &f : {path, path + ".1", path + ".2"})
+            QVERIFY2(QFileInfo(f).size() <= 1024 * 1024, qPrintable(f));
+        QVERIFY(!logged.log().contains("abcdefgh"));
     }
 
     void productionDatabaseHasNoDemoAccount()
