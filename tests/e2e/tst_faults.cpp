@@ -366,12 +366,10 @@ QList<Operation> operations()
     return ops;
 }
 
-// Longer than the request helper's whole-request deadline.
+// The request helper's whole-request deadline (the built-in configuration's).
 constexpr double DeadlineSeconds = 100;
 // Reading an answer may cost about twice its size; an answer over the size limit is aborted.
 constexpr qint64 MemoryBound = 64 * 1024 * 1024;
-// Answers the request helper cannot end yet (the size limit, the deadline, a body cut short).
-const QList<Kind> PendingOnTheClient = {Kind::HugeList, Kind::Stall, Kind::DropMidBody};
 
 // Requests still on their way anywhere in the app.
 int pendingRequests(App *app)
@@ -384,6 +382,8 @@ int pendingRequests(App *app)
 class tst_Faults : public QObject
 {
     Q_OBJECT
+    // One server for every row: each row scripts the one path its request goes to.
+    ScriptedHttpServer server;
 
 private slots:
     void everyRequestAgainstEveryFault_data()
@@ -403,7 +403,7 @@ private slots:
         const Operation op = operations().at(operation);
         const Kind kind = Faults[fault].kind;
 
-        ScriptedHttpServer server;
+        server.clearRequests();
         AppConfig::json root = AppFixture::offlineConfig().root();
         root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
         AppFixture f(AppConfig::FromJson(root));
@@ -465,16 +465,15 @@ private slots:
 
         op.send(w);
         QVERIFY2(pendingRequests(f.app.get()) > 0, "no request was sent");
-        // Waits for the answer; time runs on past the whole-request deadline meanwhile.
+        // Waits for the answer. A stalled one ends at the whole-request deadline: once the
+        // server holds the request, time runs on past it.
         QElapsedTimer waited;
         waited.start();
-        const double sent = f.clock.now();
         auto settled = [&] { return pendingRequests(f.app.get()) == 0 && !f.app->hub->loadingPanel->visible(); };
-        while (!settled() && (f.clock.now() - sent < 2 * DeadlineSeconds || waited.elapsed() < 500)
-               && waited.elapsed() < 15000) {
-            QTest::qWait(10);
-            if (waited.elapsed() > 100)
-                f.clock.advance(10);
+        while (!settled() && waited.elapsed() < 15000) {
+            QTest::qWait(1);
+            if (kind == Kind::Stall && !server.requests().isEmpty())
+                f.clock.advance(DeadlineSeconds / 4);
         }
 
         QStringList problems;
@@ -500,8 +499,6 @@ private slots:
         if (const qint64 grown = peakMemory() - before; grown > MemoryBound)
             problems << QStringLiteral("memory grew by %1 MB").arg(grown >> 20);
 
-        if (!problems.isEmpty() && PendingOnTheClient.contains(kind))
-            QEXPECT_FAIL("", "the request helper does not end this answer yet", Abort);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
 };
