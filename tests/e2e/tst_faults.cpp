@@ -97,26 +97,15 @@ json nulls(const json &j)
     return nullptr;
 }
 
-// Peak resident memory since the last reset, in bytes.
-qint64 peakMemory()
+// A memory figure of this process ("VmRSS", or "VmHWM": the peak since the last reset), in bytes.
+qint64 memory(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    return 0;
-}
-
-qint64 residentMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
     return 0;
 }
 
@@ -460,7 +449,7 @@ private slots:
         }
         f.app->messageBox->Hide();
         const QStringList filesBefore = QDir(FilePaths::OfflineData).entryList(QDir::Files);
-        const qint64 before = residentMemory();
+        const qint64 before = memory("VmRSS");
         resetPeakMemory();
 
         op.send(w);
@@ -496,7 +485,7 @@ private slots:
             problems << damage + (box->isShown() ? " (" + box->messageText->text() + ")" : QString());
         if (QDir(FilePaths::OfflineData).entryList(QDir::Files) != filesBefore)
             problems << "a cache file was written";
-        if (const qint64 grown = peakMemory() - before; grown > MemoryBound)
+        if (const qint64 grown = memory("VmHWM") - before; grown > MemoryBound)
             problems << QStringLiteral("memory grew by %1 MB").arg(grown >> 20);
 
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
