@@ -22,6 +22,15 @@ void DesktopSystemServices::openUrl(const QUrl &url)
         qCWarning(lcPlatform) << "no handler for" << url.scheme();
 }
 
+bool DesktopSystemServices::tryOpenUrl(const QUrl &url)
+{
+    qCInfo(lcPlatform) << "open" << url.scheme() << "link";
+    const bool opened = QDesktopServices::openUrl(url);
+    if (!opened)
+        qCWarning(lcPlatform) << "no handler for" << url.scheme();
+    return opened;
+}
+
 QString DesktopSystemServices::appVersion() const
 {
     return QStringLiteral(QUELLIX_VERSION);

@@ -19,6 +19,14 @@ public:
     // The URL the app was opened with; empty when none.
     virtual QString launchUrl() const = 0;
     virtual void share(const QString &text, const QString &subject) = 0;
+    // Opens the link like openUrl; false when nothing on this system handles it.
+    virtual bool tryOpenUrl(const QUrl &url)
+    {
+        openUrl(url);
+        return true;
+    }
+    // True where `share` puts the text on the clipboard instead of a share sheet.
+    virtual bool shareIsClipboard() const { return false; }
 
 signals:
     // A link of the app's own scheme arrived while the app runs.
@@ -38,6 +46,8 @@ public:
     void quit() override;
     QString launchUrl() const override { return m_launchUrl; }
     void share(const QString &text, const QString &subject) override;
+    bool tryOpenUrl(const QUrl &url) override;
+    bool shareIsClipboard() const override { return true; }
 
 private:
     QString m_launchUrl;
