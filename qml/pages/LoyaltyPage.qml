@@ -214,4 +214,10 @@ Item {
             }
         }
     }
+
+    PayslipView {
+        anchors.fill: parent
+        payslip: hub.payslipUi
+        title: "Activity documents"
+    }
 }

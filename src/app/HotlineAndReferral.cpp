@@ -28,7 +28,10 @@ void UIManager::CallHotline()
     if (!authenticationManager)
         return;
     const QString number = authenticationManager->hotlineNumber;
-    if (!m_system->tryOpenUrl(QUrl(QStringLiteral("tel:") + number)))
+    const QUrl link(QStringLiteral("tel:") + number);
+    if (m_system->canOpenUrl(link))
+        m_system->openUrl(link);
+    else
         ShowMessage(QStringLiteral("This device cannot place calls. Please call the hotline <color=yellow>") + number
                     + QStringLiteral("</color> from your phone."));
 }

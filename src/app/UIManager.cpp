@@ -147,6 +147,19 @@ QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController
 QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
 QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
 
+// ---- Services: work status, leads, ratings, payslips, downloads, documents ----
+#include "services/DocumentViewer.h"
+#include "services/ExpressPaintingController.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+#include "services/PayslipUI.h"
+QObject *UIManager::expressPaintingObject() const { return expressPaintingController; }
+QObject *UIManager::leadsManagerObject() const { return leadsManager; }
+QObject *UIManager::leadRatingObject() const { return leadRatingController; }
+QObject *UIManager::payslipUiObject() const { return payslipUi; }
+QObject *UIManager::documentViewerObject() const { return documentViewer; }
+// ---- end of the services block ----
+
 // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
 QObject *UIManager::loyaltyObject() const { return LoyaltyProgramController; }
 QObject *UIManager::ambassadorObject() const { return ambassadorController; }

@@ -13,6 +13,7 @@
 #include "net/ReadData.h"
 #include "services/AccordionController.h"
 #include "services/AccordionGroup.h"
+#include "services/PayslipUI.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -225,7 +226,8 @@ void LoyaltyProgramController::SetPastActivityRecord(const HttpResponse &respons
 
 void LoyaltyProgramController::ShowDocuments(const std::vector<PaymentSlipUrl> &documents)
 {
-    Q_UNUSED(documents)
+    if (m_hub && m_hub->payslipUi)
+        m_hub->payslipUi->ShowPayslip(documents);
 }
 
 void LoyaltyProgramController::ShareReferalCode()

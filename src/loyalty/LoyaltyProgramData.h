@@ -3,7 +3,7 @@
 #include "accounts/UserInfo.h"
 #include "net/Records.h"
 #include "services/FaqModel.h"
-#include "services/PaymentSlipUrl.h"
+#include "services/ServiceData.h"
 
 #include <QDateTime>
 #include <QString>

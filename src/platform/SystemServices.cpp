@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QProcess>
 
 
 namespace platform {
@@ -22,13 +23,20 @@ void DesktopSystemServices::openUrl(const QUrl &url)
         qCWarning(lcPlatform) << "no handler for" << url.scheme();
 }
 
-bool DesktopSystemServices::tryOpenUrl(const QUrl &url)
+bool DesktopSystemServices::canOpenUrl(const QUrl &url) const
 {
-    qCInfo(lcPlatform) << "open" << url.scheme() << "link";
-    const bool opened = QDesktopServices::openUrl(url);
-    if (!opened)
-        qCWarning(lcPlatform) << "no handler for" << url.scheme();
-    return opened;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file"))
+        return true;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/") + scheme});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(500);
+        return false;
+    }
+    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QString DesktopSystemServices::appVersion() const

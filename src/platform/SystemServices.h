@@ -14,17 +14,17 @@ class SystemServices : public QObject
 public:
     using QObject::QObject;
     virtual void openUrl(const QUrl &url) = 0;
+    // Whether something on the device handles links of this kind (a dialler for "tel:").
+    virtual bool canOpenUrl(const QUrl &url) const
+    {
+        Q_UNUSED(url)
+        return true;
+    }
     virtual QString appVersion() const = 0;
     virtual void quit() = 0;
     // The URL the app was opened with; empty when none.
     virtual QString launchUrl() const = 0;
     virtual void share(const QString &text, const QString &subject) = 0;
-    // Opens the link like openUrl; false when nothing on this system handles it.
-    virtual bool tryOpenUrl(const QUrl &url)
-    {
-        openUrl(url);
-        return true;
-    }
     // True where `share` puts the text on the clipboard instead of a share sheet.
     virtual bool shareIsClipboard() const { return false; }
 
@@ -42,11 +42,12 @@ class DesktopSystemServices : public SystemServices
 public:
     explicit DesktopSystemServices(QString launchUrl = {}, QObject *parent = nullptr);
     void openUrl(const QUrl &url) override;
+    // Web and file links always; other schemes when the desktop names a handler for them.
+    bool canOpenUrl(const QUrl &url) const override;
     QString appVersion() const override;
     void quit() override;
     QString launchUrl() const override { return m_launchUrl; }
     void share(const QString &text, const QString &subject) override;
-    bool tryOpenUrl(const QUrl &url) override;
     bool shareIsClipboard() const override { return true; }
 
 private:

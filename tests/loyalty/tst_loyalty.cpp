@@ -17,6 +17,7 @@
 #include "net/FilePaths.h"
 #include "services/AccordionController.h"
 #include "services/AccordionGroup.h"
+#include "services/PayslipUI.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -187,6 +188,13 @@ private slots:
         QCOMPARE(row(0)->pointsText->text(), QString("15"));
         QCOMPARE(row(1)->dateText->text(), QString("31-12-2020"));
         QCOMPARE(row(1)->costText->text(), QString("250000 TK"));
+        // A row opens the list of its estimate documents.
+        row(0)->Button->click();
+        QVERIFY(hub()->payslipUi->PayslipRoot->visible());
+        QCOMPARE(hub()->payslipUi->ButtonParent->count(), 2);
+        QCOMPARE(hub()->payslipUi->ButtonParent->itemAt<ui::Button>(1)->text(), QString("PKG-2"));
+        row(1)->Button->click();
+        QCOMPARE(hub()->payslipUi->ButtonParent->count(), 0);
         // The request carries the session's bearer header.
         QVERIFY(server.requests("GET", PastPath).first().hasHeader("Authorization"));
     }
@@ -359,7 +367,7 @@ private slots:
         box()->Hide();
         f->system.urlHandled = false;
         hub()->CallHotline();
-        QCOMPARE(f->system.opened.last(), QUrl("tel:09612345678"));
+        QVERIFY(f->system.opened.isEmpty());
         QVERIFY(message().contains("09612345678"));
     }
 
