@@ -4,6 +4,8 @@
 #include "accounts/AuthenticationManager.h"
 #include "app/MessageBoxController.h"
 #include "app/UIManager.h"
+#include "location/AddressChoices.h"
+#include "location/LocationDataManager.h"
 #include "net/EventDrivenHelper.h"
 #include "net/ReadData.h"
 #include "services/ToviraService.h"
@@ -33,7 +35,14 @@ AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObje
     leadSubmit->hide();
     campaignHistory->hide();
     connect(RequestServiceButton, &ui::Button::clicked, this, &AmbassadorCampaignController::RequestService);
-    connect(districtsOfSR_dropdown, &ui::Dropdown::valueChanged, this, &AmbassadorCampaignController::OnDistrictValueChanged);
+    LocationDataManager *data = locations();
+    m_address = new AddressChoices({.district = districtsOfSR_dropdown,
+                                    .thana = thanasOfSR_dropdown,
+                                    .districtThanas = data ? &data->DistrictWithThana : nullptr,
+                                    .followHeldMap = true},
+                                   this);
+    // A district without thanas cannot be sent; choosing one with thanas makes the form usable again.
+    connect(m_address, &AddressChoices::thanasChecked, RequestServiceButton, &ui::Button::setInteractable);
 }
 
 void AmbassadorCampaignController::SetData()
@@ -60,34 +69,31 @@ void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &ca
     }
 }
 
+LocationDataManager *AmbassadorCampaignController::locations() const
+{
+    return m_hub ? m_hub->LocationDataManager : nullptr;
+}
+
 void AmbassadorCampaignController::GetDistrictData()
 {
-    if (DistrictsLoaded || !m_hub || !m_hub->authenticationManager)
-        return;
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    auto *helper = new EventDrivenHelper<std::vector<ValueData>>(auth->baseURL, auth->districtURLExt, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &r) { SetDistrictData(r); };
-    helper->Get();
+    if (LocationDataManager *data = locations()) {
+        data->OnGetDistricts.Add(this, [this](const QList<ValueData> &list) { SetDistrictData(ValueData::Texts(list)); });
+        data->GetDistrictData();
+    }
 }
 
 void AmbassadorCampaignController::GetThanaData()
 {
-    if (ThanaLoaded || !m_hub || !m_hub->authenticationManager)
-        return;
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    auto *helper = new EventDrivenHelper<std::vector<ValueData>>(auth->baseURL, auth->thanaURLExt, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &r) { SetThanaData(r); };
-    helper->Get();
+    if (LocationDataManager *data = locations())
+        data->GetThanaData();
 }
 
 void AmbassadorCampaignController::GetDistrictThanaData()
 {
-    if (DistrictThanaDataLoaded || !m_hub || !m_hub->authenticationManager)
-        return;
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    auto *helper = new EventDrivenHelper<std::vector<DistrictClass>>(auth->baseURL, auth->DistrictThanaExt, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &r) { SetDistrictThanaData(r); };
-    helper->Get();
+    if (LocationDataManager *data = locations()) {
+        data->OnDistrictThanaMap.Add(this, [this](const LocationMap &) { m_address->MapArrived(); });
+        data->GetDistrictThanaData();
+    }
 }
 
 void AmbassadorCampaignController::GetServiceTypes()
@@ -101,100 +107,18 @@ void AmbassadorCampaignController::GetServiceTypes()
     helper->Get();
 }
 
-QList<StringValueData> AmbassadorCampaignController::AsTextIds(const std::vector<ValueData> &list)
-{
-    QList<StringValueData> result;
-    result.reserve(qsizetype(list.size()));
-    for (const ValueData &v : list)
-        result.append({QString::number(v.value), v.text});
-    std::stable_sort(result.begin(), result.end(),
-                     [](const StringValueData &a, const StringValueData &b) { return a.value < b.value; });
-    return result;
-}
-
-void AmbassadorCampaignController::SetDistrictData(const HttpResponse &response)
-{
-    const auto answer = ReadData<std::vector<ValueData>>(response);
-    if (answer.outcome == ReadOutcome::Failed) {
-        ShowMessage(QStringLiteral("Critical Server Error! Failed to Retrieve <color=yellow>Districts</color> \nError Code: "
-                                   "<color=red>")
-                    + QString::number(answer.status) + QStringLiteral("</color>"));
-        return;
-    }
-    if (!answer.received()) {
-        // Unreadable: nothing held, and the next showing asks again.
-        qCWarning(lcLoyalty) << "campaign districts: unreadable answer" << int(answer.outcome);
-        return;
-    }
-    districts = AsTextIds(answer.data);
-    qCDebug(lcLoyalty) << "District Has been set " << answer.data.size();
-    DistrictsLoaded = true;
-}
-
-void AmbassadorCampaignController::SetThanaData(const HttpResponse &response)
-{
-    const auto answer = ReadData<std::vector<ValueData>>(response);
-    if (answer.outcome == ReadOutcome::Failed) {
-        ShowMessage(QStringLiteral("Critical Server Error! Failed to retrieve <color=yellow>Thanas</color>  \nError Code: "
-                                   "<color=red>")
-                    + QString::number(answer.status) + QStringLiteral("</color>"));
-        return;
-    }
-    if (!answer.received()) {
-        qCWarning(lcLoyalty) << "campaign thanas: unreadable answer" << int(answer.outcome);
-        return;
-    }
-    thanas = AsTextIds(answer.data);
-    ThanaLoaded = true;
-}
-
-void AmbassadorCampaignController::SetDistrictThanaData(const HttpResponse &response)
-{
-    const auto answer = ReadData<std::vector<DistrictClass>>(response);
-    if (answer.outcome == ReadOutcome::Failed) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(answer.status));
-        return;
-    }
-    if (!answer.received()) {
-        qCWarning(lcLoyalty) << "campaign district map: unreadable answer" << int(answer.outcome);
-        return;
-    }
-    qCDebug(lcLoyalty) << "Success";
-    districtNames.clear();
-    districtWithThana.clear();
-    for (const DistrictClass &district : answer.data) {
-        QStringList names;
-        for (const ThanaClass &thana : district.thanas)
-            names.append(thana.name);
-        if (!districtWithThana.contains(district.name))
-            districtNames.append(district.name);
-        districtWithThana.insert(district.name, names);
-    }
-    SetDistrictData(districtNames);
-    DistrictThanaDataLoaded = true;
-}
-
 void AmbassadorCampaignController::SetDistrictData(const QStringList &districtNamesList)
 {
     if (districtNamesList.isEmpty()) {
         RequestServiceButton->setInteractable(false);
         ShowMessage(QStringLiteral("No <color=yellow>District</color> data received from server"));
     }
-    districtsOfSR_dropdown->replaceOptions(districtNamesList);
-    OnDistrictValueChanged();
+    m_address->SetNames(AddressChoices::District, districtNamesList);
 }
 
 void AmbassadorCampaignController::OnDistrictValueChanged()
 {
-    if (districtsOfSR_dropdown->options().isEmpty())
-        return;
-    RequestServiceButton->setInteractable(true);
-    const QStringList thanaNames = districtWithThana.value(districtsOfSR_dropdown->currentText());
-    if (thanaNames.isEmpty()) {
-        RequestServiceButton->setInteractable(false);
-        ShowMessage(QStringLiteral("No <color=red>Thana</color> found for selected <color=yellow>District</color>"));
-    }
-    thanasOfSR_dropdown->replaceOptions(thanaNames);
+    m_address->DistrictChanged();
 }
 
 void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
@@ -206,41 +130,33 @@ void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
         RequestServiceButton->setInteractable(false);
         return;
     }
-    std::vector<ValueData> sorted = answer.data;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
     serviceTypes = QList<ValueData>(answer.data.begin(), answer.data.end());
-    typeOfRequirement_dropdown->replaceOptions(ValueData::Texts(QList<ValueData>(sorted.begin(), sorted.end())));
+    QList<ValueData> byId = serviceTypes;
+    std::stable_sort(byId.begin(), byId.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
+    typeOfRequirement_dropdown->replaceOptions(ValueData::Texts(byId));
     ServiceTypesLoaded = true;
 }
 
-namespace {
-template<class List>
-const auto *firstNamed(const List &list, const QString &text)
-{
-    const auto it = std::find_if(list.cbegin(), list.cend(), [&text](const auto &v) { return v.text == text; });
-    return it == list.cend() ? nullptr : &*it;
-}
-} // namespace
-
 void AmbassadorCampaignController::RequestService()
 {
-    const auto chosen = [](const ui::Dropdown *d) { return d->options().isEmpty() ? QString() : d->currentText(); };
-    const ValueData *type = firstNamed(serviceTypes, chosen(typeOfRequirement_dropdown));
-    const StringValueData *district = firstNamed(districts, chosen(districtsOfSR_dropdown));
-    const StringValueData *thana = firstNamed(thanas, chosen(thanasOfSR_dropdown));
+    LocationDataManager *data = locations();
+    if (!data || !m_hub->authenticationManager)
+        return;
+    const ValueData *type = typeOfRequirement_dropdown->options().isEmpty()
+        ? nullptr
+        : FindByText(serviceTypes, typeOfRequirement_dropdown->currentText());
+    QString refusal = type ? QString() : QStringLiteral("Please select a service type");
+    const ValueData *district = m_address->Chosen(AddressChoices::District, data->Districts, refusal);
+    const ValueData *thana = m_address->Chosen(AddressChoices::Thana, data->Thanas, refusal);
+    // Nothing is sent that the server could not place.
     if (!type || !district || !thana) {
-        qCWarning(lcLoyalty) << "campaign lead: a choice without its id; nothing sent";
+        ShowMessage(refusal);
         return;
     }
-    bool districtOk = false, thanaOk = false;
     ToviraService lead;
     lead.typeOfRequirementId = type->value;
-    lead.districtId = district->value.toInt(&districtOk);
-    lead.thanaId = thana->value.toInt(&thanaOk);
-    if (!districtOk || !thanaOk) {
-        qCWarning(lcLoyalty) << "campaign lead: an id that is not a number; nothing sent";
-        return;
-    }
+    lead.districtId = district->value;
+    lead.thanaId = thana->value;
     lead.customerName = sr_fullName->text();
     lead.addressLine1 = sr_address->text();
     lead.customerPhoneNo = sr_phoneNumber->text();

@@ -1,8 +1,8 @@
 #pragma once
 // The ambassador campaign page: whether a campaign runs (under its name), and the form with
-// which an ambassador submits a prospective customer as a campaign lead.
+// which an ambassador submits a prospective customer as a campaign lead. District and thana come
+// from the shared location data through the address choices, like every other address form.
 #include "accounts/UserInfo.h"
-#include "calculator/StringValueData.h"
 #include "location/ValueData.h"
 #include "platform/ui/Widgets.h"
 
@@ -12,6 +12,8 @@
 #include <optional>
 
 class UIManager;
+class AddressChoices;
+class LocationDataManager;
 struct HttpResponse;
 
 class AmbassadorCampaignController : public QObject
@@ -34,16 +36,7 @@ public:
     explicit AmbassadorCampaignController(UIManager *hub, QObject *parent = nullptr);
 
     QList<ValueData> serviceTypes;
-    // Ids by name, held in the order of their ids as text.
-    QList<StringValueData> districts;
-    QList<StringValueData> thanas;
-    // District name to the names of its thanas, in server order.
-    QStringList districtNames;
-    QHash<QString, QStringList> districtWithThana;
     bool ServiceTypesLoaded = false;
-    bool DistrictsLoaded = false;
-    bool ThanaLoaded = false;
-    bool DistrictThanaDataLoaded = false;
 
     // Each time the page is shown.
     Q_INVOKABLE void SetData();
@@ -52,18 +45,17 @@ public:
     void GetDistrictThanaData();
     void GetServiceTypes();
     void SetCampaign(const std::optional<Campaign> &campaign);
-    void SetDistrictData(const HttpResponse &response);
-    void SetThanaData(const HttpResponse &response);
-    void SetDistrictThanaData(const HttpResponse &response);
     void SetDistrictData(const QStringList &districtNamesList);
     Q_INVOKABLE void OnDistrictValueChanged();
     void SetServiceType(const HttpResponse &response);
     Q_INVOKABLE void RequestService();
     void ServiceRequestResponse(const HttpResponse &response);
 
-    // The numbers the server's lists carry, as text, sorted as text.
-    static QList<StringValueData> AsTextIds(const std::vector<ValueData> &list);
+    AddressChoices *address() const { return m_address; }
 
 private:
+    LocationDataManager *locations() const;
+
     UIManager *m_hub;
+    AddressChoices *m_address = nullptr;
 };
