@@ -42,27 +42,53 @@ Rectangle {
                 root.carousel.Left()
         }
     }
-    RoundButton {
+    Rectangle {
         objectName: "carouselLeft"
         anchors.left: parent.left
-        anchors.leftMargin: 4
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 6
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
         visible: root.carousel.size > 1
-        text: "\u2039"
-        font.pixelSize: 22
-        opacity: 0.85
-        onClicked: root.carousel.Left()
+        width: 32
+        height: 32
+        radius: 16
+        color: "#D9FFFFFF"
+        Label {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -2
+            text: "\u2039"
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+            color: Theme.brand
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.carousel.Left()
+        }
     }
-    RoundButton {
+    Rectangle {
         objectName: "carouselRight"
         anchors.right: parent.right
-        anchors.rightMargin: 4
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: 6
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
         visible: root.carousel.size > 1
-        text: "\u203A"
-        font.pixelSize: 22
-        opacity: 0.85
-        onClicked: root.carousel.Right()
+        width: 32
+        height: 32
+        radius: 16
+        color: "#D9FFFFFF"
+        Label {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -2
+            text: "\u203A"
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+            color: Theme.brand
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.carousel.Right()
+        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -63,13 +64,15 @@ class tst_E2eLoyalty : public QObject
         return p ? p->objectName() : QString();
     }
 
-    void signIn(const QString &phone, const QString &password)
+    void signIn(const QString &phone, const QString &password, bool withQml = false)
     {
         AppConfig::json root = AppConfig::Load({}).root();
         root["AuthenticationManager"]["baseURL"] = server.baseUrl().toStdString();
         root["AuthenticationManager"]["baseAssetURL"] = server.assetUrl().toStdString();
         f = std::make_unique<AppFixture>(AppConfig::FromJson(root));
         QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
+        if (withQml)
+            QVERIFY(f->loadQml());
         f->start();
         f->clock.advance(3);
         f->app->loginPageController->login_phoneNumber->setText(phone);
@@ -106,7 +109,7 @@ private slots:
 
     void demoMembersLoyaltyPage()
     {
-        signIn(ServerProcess::kDemoPhone, ServerProcess::kDemoPassword);
+        signIn(ServerProcess::kDemoPhone, ServerProcess::kDemoPassword, true);
         openLoyalty();
         QCOMPARE(loyalty()->userNameText->text(), QStringLiteral("Nadia Islam"));
         // The seeded 350 points and those of the finished job.
@@ -130,6 +133,9 @@ private slots:
         QVERIFY(loyalty()->adSegmentRegistered->GetCurrentTexture().width() > 100);
         // The programme's questions.
         QTRY_VERIFY_WITH_TIMEOUT(hub()->loyaltyFaqLoader->entries()->count() >= 3, 20000);
+        hub()->payslipUi->Hide();
+        QTRY_COMPARE(f->item("carouselImage")->property("status").toInt(), 1); // Image.Ready
+        f->screenshot("e2e-loyalty");
     }
 
     void redeemSecondMembersCode()

@@ -502,6 +502,14 @@ private slots:
         QTRY_COMPARE(f->item("carouselImage")->property("status").toInt(), 1); // Image.Ready
         f->screenshot("loyalty");
 
+        // A past activity's documents open in the document sheet.
+        QQuickItem *documents = f->item("pastActivityDocuments0");
+        QTest::mouseClick(f->window(), Qt::LeftButton, {}, documents->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_VERIFY(f->item("payslipView")->isVisible());
+        QTRY_VERIFY(f->item("payslipButton1"));
+        f->screenshot("loyalty-documents");
+        hub()->payslipUi->Hide();
+
         // Leaving the page stops the stepping.
         f->app->pageManager->ShowPage("Landing", true);
         const int index = carousel()->index();
