@@ -8,6 +8,7 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "location/LocationDataManager.h"
 #include "loyalty/AmbassadorCampaignController.h"
 #include "loyalty/CarouselAdButton.h"
 #include "loyalty/LoyaltyProgramController.h"
@@ -199,7 +200,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(campaign->campaignTitle->text(), QStringLiteral("Tovira Colour Ambassador 2025"), 20000);
         QVERIFY(f->app->loginPageController->ambassadorButton->visible());
         f->app->pageManager->ShowPage("Ambassador", true);
+        const auto *places = f->app->locationDataManager;
         QTRY_VERIFY_WITH_TIMEOUT(campaign->ServiceTypesLoaded && !campaign->thanasOfSR_dropdown->options().isEmpty()
+                                     && !places->Districts.isEmpty() && !places->Thanas.isEmpty()
                                      && !hub()->loadingPanel->visible(),
                                  20000);
         QVERIFY2(!box()->isShown(), qPrintable(message()));

@@ -121,11 +121,14 @@ class tst_Loyalty : public QObject
         hub()->setIsGuest(guest);
     }
 
+    // Shows the page and waits for its answers (the programme's questions may answer first and
+    // hide the shared loading panel before the loyalty data has arrived).
     void showLoyalty()
     {
         f->app->pageManager->ShowPage("Loyalty", true);
         QVERIFY(loading());
         QTRY_VERIFY(!loading());
+        QTRY_VERIFY(loyalty()->findChildren<EventDrivenHelperBase *>().isEmpty());
     }
 
 private slots:
