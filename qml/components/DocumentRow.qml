@@ -4,10 +4,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // One document of a work (a ServiceDocument view-model): its name, "Open" once it is saved
-// (read in the app), "Browser" always.
+// (read in the app), and "Browser" when `showBrowser`.
 RowLayout {
     id: root
     property var document
+    property bool showBrowser: false
     spacing: 8
     Image {
         source: "../images/document.svg"
@@ -30,6 +31,7 @@ RowLayout {
     }
     AppButton {
         objectName: root.objectName + "Browser"
+        visible: root.showBrowser
         implicitHeight: 36
         flat: true
         text: root.document?.BrowserButton.text ?? ""

@@ -25,7 +25,9 @@ class QNetworkReply;
 class QSaveFile;
 
 // A multicast event whose listeners are keyed by their owner: an owner that subscribes again
-// replaces its handler, so it hears each report once; a destroyed owner hears nothing.
+// replaces its handler, so it hears each report once; a destroyed owner hears nothing. The
+// owner that subscribed last hears a report last, so the message of the download just started
+// is the one left on screen when earlier listeners answer too.
 template<class Arg>
 class DownloadEvent
 {
@@ -34,12 +36,7 @@ public:
 
     void Add(QObject *owner, Handler handler)
     {
-        std::erase_if(m_slots, [](const Slot &s) { return !s.alive; });
-        for (auto &s : m_slots)
-            if (s.owner == owner) {
-                s.fn = std::move(handler);
-                return;
-            }
+        std::erase_if(m_slots, [owner](const Slot &s) { return !s.alive || s.owner == owner; });
         m_slots.push_back({QPointer<QObject>(owner), owner, std::move(handler)});
     }
     void Invoke(const Arg &value) const

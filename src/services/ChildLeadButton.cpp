@@ -19,7 +19,7 @@ ChildLeadButton::ChildLeadButton(UIManager *hub, QObject *parent) : QObject(pare
     FilesButton = new ui::Button(QStringLiteral("FilesButton"), this);
     FilesButton->setText(QStringLiteral("Download"));
     BrowserButton = new ui::Button(QStringLiteral("BrowserButton"), this);
-    BrowserButton->setText(QStringLiteral("Browser"));
+    BrowserButton->setText(QStringLiteral("Open in browser"));
     HeaderText = new ui::Label(QStringLiteral("HeaderText"), this);
     StatusText = new ui::Label(QStringLiteral("StatusText"), this);
     ProgressText = new ui::Label(QStringLiteral("ProgressText"), this);

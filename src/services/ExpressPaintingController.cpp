@@ -40,7 +40,7 @@ void ExpressPaintingController::GetServiceRequisitionData()
     const int serial = ++m_serial;
     auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, auth->requestServiceExt, this);
     helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
-        // Only the latest request's answer builds the view; each one lowers the overlay.
+        // Only the latest request's answer builds the view and lowers the overlay.
         if (serial == m_serial)
             SetServiceRequisitionData(response);
     };

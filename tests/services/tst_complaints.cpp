@@ -115,7 +115,7 @@ private slots:
                                       << "Critical Server Error!  \nError Code: <color=red>503</color>" << false;
         QTest::newRow("empty list") << 200 << envelope("[]")
                                     << "0 <color=yellow>Complaint Type</color> data received from server" << true;
-        QTest::newRow("not an envelope") << 200 << QByteArray("<html></html>")
+        QTest::newRow("not an envelope") << 200 << QByteArray("[1, 2]")
                                          << "Could not read the <color=yellow>Complaint Types</color> sent by the server"
                                          << false;
     }

@@ -339,6 +339,24 @@ private slots:
         QTRY_COMPARE(page(), QString("ExpressPainting"));
     }
 
+    void unreadableOrMissingDocument()
+    {
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        f->app->hub->documentViewer->Open(QDir(FilePaths::leadFolder).filePath("77/none.pdf"), "Missing");
+        QCOMPARE(message(), QString("The document has not been downloaded yet"));
+        QCOMPARE(page(), QString("Splash"));
+        box()->Hide();
+        // A captive portal's page saved under a PDF name.
+        QVERIFY(QDir().mkpath(QDir(FilePaths::leadFolder).filePath("77")));
+        const QString portal = QDir(FilePaths::leadFolder).filePath("77/G_payslip.pdf");
+        writeFile(portal, "<html><body>Please sign in to the Wi-Fi</body></html>");
+        f->app->hub->documentViewer->Open(portal, "PKG-7701");
+        QCOMPARE(page(), QString("DocumentView"));
+        QTRY_COMPARE(message(), QString("This document can not be shown. Please download it again."));
+    }
+
     void payslipSheetInQml()
     {
         QQmlEngine engine;

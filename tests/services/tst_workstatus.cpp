@@ -397,6 +397,26 @@ private slots:
         QCOMPARE(page(), QString("DocumentView"));
     }
 
+    // Every row that downloaded before hears later downloads too; the message left on screen
+    // names the folder of the download just made.
+    void earlierListenersDoNotTakeTheMessage()
+    {
+        server.on("GET", "/files/estimates/a.pdf", 200, "%PDF-1.4 a");
+        server.on("GET", "/files/estimates/b.pdf", 200, "%PDF-1.4 b");
+        load(json::array({work("10003", json::array({lead("WIP", "12345", json::array({estimate("estimates/a.pdf", "A")})),
+                                                     lead("WIP", "45678", json::array({estimate("estimates/b.pdf", "B")}))}))}));
+        item(0)->button->click();
+        const QString first = QDir(FilePaths::basePath).filePath("Services/123");
+        const QString second = QDir(FilePaths::basePath).filePath("Services/456");
+        for (const auto &[r, folder] : {std::pair{0, first}, std::pair{1, second}, std::pair{0, first}}) {
+            box()->Hide();
+            row(r)->FilesButton->click();
+            QVERIFY(runDownloads());
+            QCOMPARE(message(), "Saved file at " + folder);
+            QVERIFY(!loading());
+        }
+    }
+
     void failedDownloadLowersTheOverlayWithoutSuccess()
     {
         server.on("GET", "/files/estimates/x.pdf", 404, "no");
@@ -457,6 +477,20 @@ private slots:
         QCOMPARE(filesUnder(FilePaths::basePath), before);
         QVERIFY(!QFile::exists("/etc/x") && !QFile::exists("/etc/x.pdf"));
         QVERIFY(!row(0)->Documents->itemAt<ServiceDocument>(0)->OpenButton->visible());
+    }
+
+    void emptyViewInQml()
+    {
+        server.on("GET", RequestsPath, 200, answer(json::array()));
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        f->app->pageManager->ShowPage("ExpressPainting", true);
+        QTRY_VERIFY(works()->loaded());
+        QTRY_VERIFY(f->item("noWorks") && f->item("noWorks")->isVisible());
+        QVERIFY(!f->item("statusOfWorkButton")->isVisible());
+        QVERIFY(!f->item("latestRequests")->isVisible());
+        f->screenshot("express-painting-empty");
     }
 
     void pagesInQml()
