@@ -76,6 +76,10 @@ ApplicationWindow {
         camera: hub.RuntimeCamera
     }
 
+    ReferralCodeDialog {
+        anchors.fill: parent
+    }
+
     LoadingPanel {
         anchors.fill: parent
     }
