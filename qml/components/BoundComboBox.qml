@@ -10,6 +10,8 @@ ColumnLayout {
     id: root
     property var dropdown
     property alias label: caption.text
+    // A search button beside the list opens the search panel over its options.
+    property bool searchable: false
     readonly property alias combo: combo
     spacing: 4
 
@@ -19,15 +21,26 @@ ColumnLayout {
         color: Theme.muted
         font.pixelSize: 13
     }
-    ComboBox {
-        id: combo
-        objectName: root.objectName + "Combo"
+    RowLayout {
         Layout.fillWidth: true
-        model: root.dropdown ? root.dropdown.options : []
-        enabled: root.dropdown ? root.dropdown.interactable : true
-        onActivated: (index) => { if (root.dropdown) root.dropdown.setValue(index) }
-        onModelChanged: root.sync()
-        Component.onCompleted: root.sync()
+        spacing: 4
+        ComboBox {
+            id: combo
+            objectName: root.objectName + "Combo"
+            Layout.fillWidth: true
+            model: root.dropdown ? root.dropdown.options : []
+            enabled: root.dropdown ? root.dropdown.interactable : true
+            onActivated: (index) => { if (root.dropdown) root.dropdown.setValue(index) }
+            onModelChanged: root.sync()
+            Component.onCompleted: root.sync()
+        }
+        IconButton {
+            objectName: root.objectName + "Search"
+            visible: root.searchable
+            enabled: combo.enabled && combo.count > 0
+            source: "../images/search.svg"
+            onClicked: hub.searchController.StartSearch(root.dropdown)
+        }
     }
     Connections {
         target: root.dropdown

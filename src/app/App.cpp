@@ -24,6 +24,8 @@
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
+// Keyboard, password recovery, deep links and search.
+#include "app/KeyboardRecoveryLinks.h"
 
 #include <QPointer>
 
@@ -115,6 +117,9 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     pageManager->setCamera(runtimeCamera);
     photoSource = new PhotoSourceController(runtimeCamera, m_platform.gallery, this);
     hub->PhotoSourceController = photoSource;
+
+    // ---- Keyboard, password recovery, deep links and search ----
+    KeyboardRecoveryLinks::Compose(*this, platform, config);
 }
 
 App::~App()
@@ -153,5 +158,6 @@ void App::Start()
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
+    KeyboardRecoveryLinks::Start(*this); // keyboard, password recovery, deep links and search
     hub->Start();
 }

@@ -15,6 +15,12 @@
 #include "visualiser/RuntimeCamera.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
+// Keyboard, password recovery, deep links and search.
+#include "accounts/ForgetPasswordController.h"
+#include "accounts/ResetPasswordController.h"
+#include "keyboard/KeyboardManager.h"
+#include "keyboard/TextKeyboard.h"
+#include "location/SearchController.h"
 
 #include <QLoggingCategory>
 
@@ -139,3 +145,10 @@ QObject *UIManager::paintCalculationObject() const { return PaintCalculationMana
 QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }
 QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
 QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
+
+// ---- Keyboard, password recovery, deep links and search ----
+QObject *UIManager::textKeyboardObject() const { return TextKeyboard; }
+QObject *UIManager::keyboardManagerObject() const { return KeyboardManager; }
+QObject *UIManager::forgetPasswordObject() const { return forgetPasswordController; }
+QObject *UIManager::resetPasswordObject() const { return resetPasswordController; }
+QObject *UIManager::searchControllerObject() const { return searchController; }
