@@ -36,7 +36,7 @@ ColumnLayout {
         onAccepted: root.accepted()
     }
     KeyboardField {
-        input: input
+        input: root.input
         field: root.field
     }
 }

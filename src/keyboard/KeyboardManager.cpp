@@ -42,6 +42,7 @@ void KeyboardManager::OnFieldPressed(QObject *object, double bottom, bool digits
     if (!field)
         return;
     Connect(field);
+    m_fieldPressed = true;
     m_positions.value(field)->anchoredY = bottom;
     m_digitsFirst.insert(field, digitsFirst);
     field->select();
@@ -90,6 +91,8 @@ bool KeyboardManager::eventFilter(QObject *watched, QEvent *event)
         auto *pointer = static_cast<QPointerEvent *>(event);
         if (pointer->pointCount() > 0)
             m_pressAt = pointer->point(0).scenePosition();
+        // Set again while the press is delivered if it lands on a field.
+        m_fieldPressed = false;
         break;
     }
     case QEvent::MouseButtonRelease:
@@ -121,7 +124,8 @@ void KeyboardManager::onTap(const QPointF &at)
     for (const auto &overlay : std::as_const(m_overlays))
         if (inside(overlay))
             return;
-    // The press has given the focus to the field it landed on, if any.
+    if (m_fieldPressed)
+        return;
     QQuickItem *focus = m_window->activeFocusItem();
     const bool onField = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
     if (onField && inside(focus))

@@ -56,4 +56,5 @@ private:
     QPointer<QQuickItem> m_panel;
     QList<QPointer<QQuickItem>> m_overlays;
     QPointF m_pressAt;
+    bool m_fieldPressed = false;
 };

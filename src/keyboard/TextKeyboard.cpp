@@ -75,8 +75,12 @@ TextKeyboard::TextKeyboard(platform::Clock *clock, QObject *parent) : QObject(pa
     SetKeysAndLabels(KeyboardState::ONE);
     // Down until a field is selected, whatever height the view gives it.
     connect(panel, &ui::Panel::heightChanged, this, [this] {
-        if (!m_isActive && !m_slide)
-            panel->setAnchoredY(-panel->height());
+        if (m_isActive)
+            return;
+        if (m_clock)
+            m_clock->cancel(m_slide);
+        m_slide = 0;
+        panel->setAnchoredY(-panel->height());
     });
 
     if (instance) {
@@ -330,7 +334,8 @@ void TextKeyboard::setIsActive(bool active)
         m_isActive = active;
         emit isActiveChanged();
     }
-    if (m_clock && !m_slide) {
+    const double target = m_isActive ? 0.0 : -panel->height();
+    if (m_clock && !m_slide && panel->anchoredY() != target) {
         m_lastFrame = m_clock->now();
         m_slide = m_clock->everyFrame([this] { slideStep(); });
     }

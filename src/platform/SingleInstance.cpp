@@ -27,10 +27,11 @@ bool SingleInstance::forwardToRunning(const QString &message, int timeoutMs) con
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(message.toUtf8().left(MaxMessageBytes - 1) + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(timeoutMs))
         return false;
-    // The running instance closes the connection once it has read the line.
-    socket.waitForDisconnected(timeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
     return true;
 }
 
@@ -53,6 +54,7 @@ bool SingleInstance::listen()
                 if (!socket->canReadLine() && socket->bytesAvailable() < MaxMessageBytes)
                     return;
                 const QByteArray line = socket->readLine(MaxMessageBytes).trimmed();
+                socket->disconnect(this);
                 socket->disconnectFromServer();
                 emit messageReceived(QString::fromUtf8(line));
             });
