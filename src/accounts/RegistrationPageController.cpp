@@ -2,6 +2,7 @@
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/ForgetPasswordController.h"
 #include "analytics/FacebookManager.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -287,7 +288,7 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        show(QStringLiteral("Wrong OTP"));
+        show(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";
