@@ -26,6 +26,13 @@
 #include "services/ServiceRequisitionController.h"
 // Keyboard, password recovery, deep links and search.
 #include "app/KeyboardRecoveryLinks.h"
+// services block
+#include "net/FileDownloader.h"
+#include "services/DocumentViewer.h"
+#include "services/ExpressPaintingController.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+#include "services/PayslipUI.h"
 
 #include <QPointer>
 
@@ -111,6 +118,19 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     dealerLocatorController->Configure(config.section("DealerLocatorController"));
     if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
         connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
+
+    // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
+    hub->fileDownloader = new FileDownloader(platform.clock, this);
+    hub->payslipUi = new PayslipUI(hub, this);
+    hub->documentViewer = new DocumentViewer(hub, this);
+    hub->leadsManager = new LeadsManager(hub, this);
+    hub->leadRatingController = new LeadRatingController(hub, this);
+    hub->leadRatingController->Start();
+    hub->expressPaintingController = new ExpressPaintingController(hub, this);
+    hub->expressPaintingController->leadRatingController = hub->leadRatingController;
+    if (UIPages *works = pageManager->FindPage(QStringLiteral("ExpressPainting")))
+        connect(works, &UIPages::OnPageAppear, hub->expressPaintingController, &ExpressPaintingController::GetServiceRequisitionData);
+    // ---- end of the services block ----
 
     runtimeCamera = new RuntimeCamera(m_platform.camera, m_platform.permissions, platform.clock, this);
     hub->RuntimeCamera = runtimeCamera;

@@ -155,6 +155,8 @@ private slots:
         // The page loads its lists from the server; the search panel finds the district.
         auto *locator = app->dealerLocatorController;
         QTRY_VERIFY_WITH_TIMEOUT(locator->dlDivisionDropdown->options().contains("Dhaka"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(app->locationDataManager->DivisionWithDistrict.size() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->locationDataManager->Districts.isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!app->hub->loadingPanel->visible(), 20000);
         locator->dlDivisionDropdown->setValue(int(locator->dlDivisionDropdown->options().indexOf("Dhaka")));
         QTRY_VERIFY(locator->dlDistrictDropdown->options().contains("Gazipur"));
