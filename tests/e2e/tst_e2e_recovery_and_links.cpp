@@ -61,7 +61,8 @@ class tst_E2eRecoveryAndLinks : public QObject
 {
     Q_OBJECT
 
-    ServerProcess server;
+    // TOVIRA_SERVER_BIN runs the flows against another build of the server.
+    ServerProcess server{qEnvironmentVariable("TOVIRA_SERVER_BIN")};
 
     AppConfig config() const
     {
@@ -93,11 +94,12 @@ private slots:
         pages->ShowPage(QStringLiteral("Login"), true);
         pages->ShowPage(QStringLiteral("ForgotPassword"), true);
         auto *fp = hub->forgetPasswordController;
-        // An unregistered number first: the server says so.
-        fp->userNumberForFP->setText(QStringLiteral("01799999999"));
+        // Eleven characters but no mobile number: the server's reason shows.
+        fp->userNumberForFP->setText(QStringLiteral("11700000000"));
         fp->RequestForgetPassword();
         QTRY_VERIFY_WITH_TIMEOUT(box->isShown() && !hub->loadingPanel->visible(), 20000);
-        QCOMPARE(box->messageText->text(), QStringLiteral("This phone number is not registered"));
+        QCOMPARE(box->messageText->text(), QStringLiteral("A valid 11-digit phone number is required"));
+        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
         box->Hide();
 
         fp->userNumberForFP->setText(demo);
