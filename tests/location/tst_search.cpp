@@ -185,6 +185,32 @@ private slots:
         f.clock.advance(0.4);
         QTRY_VERIFY(!panel->isVisible());
         QTRY_COMPARE(f.item("signUpThanaCombo")->property("currentText").toString(), QStringLiteral("Tejgaon"));
+
+        // The district list filters as typed into the field laid over it.
+        QQuickItem *filter = f.item("signUpDistrictFilter");
+        QVERIFY(filter && filter->isVisible());
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, filter->mapToScene(QPointF(20, filter->height() / 2)).toPoint());
+        QTRY_VERIFY(filter->hasActiveFocus());
+        for (const char c : QByteArray("gaz"))
+            QTest::keyClick(f.window(), c);
+        QTest::keyClick(f.window(), Qt::Key_Return);
+        QVERIFY(reg->dlDistrictDropdown->expanded());
+        QQuickItem *combo = f.item("signUpDistrictCombo");
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *autocomplete = qobject_cast<AutocompleteDropdown *>(f.app->hub->searchController->autocompleteFor(reg->dlDistrictDropdown));
+        QCOMPARE(autocomplete->shownItems(), (QVariantList{false, true}));
+        f.clock.advance(2.0); // the keyboard settles
+        QTRY_COMPARE(popup->property("opacity").toDouble(), 1.0);
+        f.screenshot("autocomplete-registration");
+        QCOMPARE(autocomplete->searchInputField->text(), QStringLiteral("gaz"));
+        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
+        popup->setProperty("visible", false);
+        QTRY_VERIFY(!reg->dlDistrictDropdown->expanded());
+        QCOMPARE(reg->dlDistrictDropdown->currentText(), QStringLiteral("Gazipur"));
+        f.clock.advance(0.05);
+        QVERIFY(autocomplete->searchInputField->text().isEmpty());
+        QCOMPARE(reg->dlThanaDropdown->options(), QStringList{"Tongi"});
     }
 };
 
