@@ -89,6 +89,7 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     authenticationManager->setCredentialStore(m_platform.credentials);
     QPointer<AuthenticationManager> session = authenticationManager;
     Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
+    Network::Configure(config.section("Network"));
     loginPageController->Configure(config.section("LoginPageController"));
     const auto &boxConfig = config.section("MessageBoxController");
     if (auto icons = boxConfig.find("stateIcons"); icons != boxConfig.end() && icons->is_object())
