@@ -24,6 +24,8 @@
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
+// Keyboard, password recovery, deep links and search.
+#include "app/KeyboardRecoveryLinks.h"
 // services block
 #include "net/FileDownloader.h"
 #include "services/DocumentViewer.h"
@@ -178,6 +180,8 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     }
     connect(loginPageController->referalUseButton, &ui::Button::clicked, hub, &UIManager::ShowReferralPanel);
     // --- end ---
+    // ---- Keyboard, password recovery, deep links and search ----
+    KeyboardRecoveryLinks::Compose(*this, platform, config);
 }
 
 App::~App()
@@ -216,5 +220,6 @@ void App::Start()
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
+    KeyboardRecoveryLinks::Start(*this); // keyboard, password recovery, deep links and search
     hub->Start();
 }

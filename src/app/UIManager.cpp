@@ -21,6 +21,12 @@
 #include "services/FAQLoader.h"
 // --- end ---
 #include "platform/ui/Tween.h"
+// Keyboard, password recovery, deep links and search.
+#include "accounts/ForgetPasswordController.h"
+#include "accounts/ResetPasswordController.h"
+#include "keyboard/KeyboardManager.h"
+#include "keyboard/TextKeyboard.h"
+#include "location/SearchController.h"
 
 #include <QLoggingCategory>
 
@@ -147,6 +153,12 @@ QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController
 QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
 QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
 
+// ---- Keyboard, password recovery, deep links and search ----
+QObject *UIManager::textKeyboardObject() const { return TextKeyboard; }
+QObject *UIManager::keyboardManagerObject() const { return KeyboardManager; }
+QObject *UIManager::forgetPasswordObject() const { return forgetPasswordController; }
+QObject *UIManager::resetPasswordObject() const { return resetPasswordController; }
+QObject *UIManager::searchControllerObject() const { return searchController; }
 // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
 #include "services/DocumentViewer.h"
 #include "services/ExpressPaintingController.h"

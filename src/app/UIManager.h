@@ -27,6 +27,13 @@ class ComplaintController;
 class FAQLoader;
 struct HttpResponse;
 // --- end ---
+// Keyboard, password recovery, deep links and search.
+class TextKeyboard;
+class KeyboardManager;
+class ForgetPasswordController;
+class ResetPasswordController;
+class SearchController;
+class DeepLinkManager;
 
 class UIManager : public QObject
 {
@@ -168,6 +175,26 @@ public:
     QObject *dealerLocatorObject() const;
     QObject *runtimeCameraObject() const;
     QObject *photoSourceObject() const;
+
+    // ---- Keyboard, password recovery, deep links and search ----
+    Q_PROPERTY(QObject *TextKeyboard READ textKeyboardObject CONSTANT)
+    Q_PROPERTY(QObject *KeyboardManager READ keyboardManagerObject CONSTANT)
+    Q_PROPERTY(QObject *forgetPasswordController READ forgetPasswordObject CONSTANT)
+    Q_PROPERTY(QObject *resetPasswordController READ resetPasswordObject CONSTANT)
+    Q_PROPERTY(QObject *searchController READ searchControllerObject CONSTANT)
+public:
+    ::TextKeyboard *TextKeyboard = nullptr;
+    ::KeyboardManager *KeyboardManager = nullptr;
+    ::ForgetPasswordController *forgetPasswordController = nullptr;
+    ::ResetPasswordController *resetPasswordController = nullptr;
+    ::SearchController *searchController = nullptr;
+    ::DeepLinkManager *DeepLinkManager = nullptr;
+    QObject *textKeyboardObject() const;
+    QObject *keyboardManagerObject() const;
+    QObject *forgetPasswordObject() const;
+    QObject *resetPasswordObject() const;
+    QObject *searchControllerObject() const;
+    // ---- end of block ----
 
 signals:
     void colorMenuChanged();
