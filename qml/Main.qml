@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quellix
 
 // The app's one window: common background, the pages, header, menus and overlays.
 ApplicationWindow {
@@ -17,12 +18,12 @@ ApplicationWindow {
 
     // Animated positions are in units of a 1080-wide reference canvas.
     readonly property real unit: width / 1080
-    readonly property var pages: hub.PageManager
+    readonly property PageManager pages: Hub.PageManager
 
     PageBackground {
         objectName: "pageBackground"
         anchors.fill: parent
-        visible: window.pages.BackGrounds[0].visible
+        visible: Hub.pageBackground.visible
     }
 
     Item {
@@ -37,17 +38,14 @@ ApplicationWindow {
             model: window.pages.pages
             delegate: Loader {
                 id: pageLoader
-                required property var modelData
+                required property UIPages modelData
                 property bool wasShown: false
                 objectName: "page" + modelData.name
                 anchors.fill: parent
                 visible: modelData.active
                 active: modelData.active || wasShown
                 source: modelData.source
-                onLoaded: {
-                    wasShown = true
-                    item.page = modelData
-                }
+                onLoaded: wasShown = true
             }
         }
     }
@@ -73,7 +71,7 @@ ApplicationWindow {
 
     CameraView {
         anchors.fill: parent
-        camera: hub.RuntimeCamera
+        camera: Hub.RuntimeCamera
     }
 
     LoadingPanel {
@@ -89,7 +87,7 @@ ApplicationWindow {
         id: keyboardHack
         objectName: "keyboardHack"
         Connections {
-            target: hub.KeyboardHack
+            target: Hub.KeyboardHack
             function onFocusRequested() { keyboardHack.forceActiveFocus() }
         }
     }

@@ -8,7 +8,7 @@ import QtQuick.Layouts
 // hands the index back, which fires the view-model's change listeners.
 ColumnLayout {
     id: root
-    property var dropdown
+    property UiDropdown dropdown
     property alias label: caption.text
     readonly property alias combo: combo
     spacing: 4
@@ -17,7 +17,7 @@ ColumnLayout {
         id: caption
         visible: text !== ""
         color: Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
     }
     ComboBox {
         id: combo
@@ -29,6 +29,11 @@ ColumnLayout {
         onModelChanged: root.sync()
         Component.onCompleted: root.sync()
     }
+    Timer {
+        id: resync
+        interval: 0
+        onTriggered: combo.currentIndex = root.dropdown ? root.dropdown.value : -1
+    }
     Connections {
         target: root.dropdown
         function onValueChangedSignal() { root.sync() }
@@ -38,6 +43,6 @@ ColumnLayout {
     // index when its model changes, possibly after the view-model has told its value.
     function sync() {
         combo.currentIndex = root.dropdown ? root.dropdown.value : -1
-        Qt.callLater(() => { combo.currentIndex = root.dropdown ? root.dropdown.value : -1 })
+        resync.restart()
     }
 }

@@ -8,9 +8,9 @@ import Quellix
 Rectangle {
     id: view
     objectName: "CameraView"
-    property QtObject camera: null
+    property RuntimeCamera camera: null
 
-    readonly property QtObject fit: camera ? camera.fit : null
+    readonly property CameraPreviewFit fit: camera ? camera.fit : null
     visible: camera ? camera.root.visible : false
     color: "black"
 

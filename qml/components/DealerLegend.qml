@@ -9,7 +9,7 @@ Row {
     spacing: 6
     Image {
         id: icon
-        sourceSize: Qt.size(20, 20)
+        sourceSize.width: 20; sourceSize.height: 20
         anchors.verticalCenter: parent.verticalCenter
     }
     Label {

@@ -7,7 +7,7 @@ import QtQuick.Controls.Material
 Rectangle {
     objectName: "loadingPanel"
     color: "#99000000"
-    visible: hub.loadingPanel.visible
+    visible: Hub.loadingPanel.visible
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true

@@ -6,8 +6,6 @@ import QtQuick.Layouts
 // Dealers and experience zones of a district; a tap opens the outlet's place in the web map.
 Item {
     id: root
-    property var page
-    readonly property var locator: hub.DealerLocatorController
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,21 +24,21 @@ Item {
             objectName: "dealerDivision"
             Layout.fillWidth: true
             label: "Division"
-            dropdown: root.locator.dlDivisionDropdown
+            dropdown: Hub.DealerLocatorController.dlDivisionDropdown
         }
         BoundComboBox {
             objectName: "dealerDistrict"
             Layout.fillWidth: true
             label: "District"
-            dropdown: root.locator.dlDistrictDropdown
+            dropdown: Hub.DealerLocatorController.dlDistrictDropdown
         }
         AppButton {
             objectName: "dealerSearch"
             Layout.fillWidth: true
-            text: root.locator.SearchButton.text
+            text: Hub.DealerLocatorController.SearchButton.text
             highlighted: true
-            enabled: root.locator.SearchButton.interactable
-            onClicked: root.locator.SearchButton.click()
+            enabled: Hub.DealerLocatorController.SearchButton.interactable
+            onClicked: Hub.DealerLocatorController.SearchButton.click()
         }
 
         RowLayout {
@@ -59,10 +57,10 @@ Item {
             Layout.fillHeight: true
             clip: true
             spacing: 8
-            model: root.locator.dealerButtonParent
+            model: Hub.DealerLocatorController.dealerButtonParent
             delegate: Rectangle {
                 id: row
-                required property var item
+                required property DealerLocatorButton item
                 required property int index
                 objectName: "dealerRow" + index
                 width: ListView.view.width
@@ -77,7 +75,7 @@ Item {
                     Image {
                         objectName: "dealerIcon" + row.index
                         source: row.item.icon.source
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize.width: 36; sourceSize.height: 36
                     }
                     ColumnLayout {
                         id: texts

@@ -6,8 +6,6 @@ import QtQuick.Layouts
 // The one-time password of a registration: typed here, sent with the same registration.
 Item {
     id: root
-    property var page
-    readonly property var reg: hub.registrationPageController
 
     ColumnLayout {
         x: (parent.width - width) / 2
@@ -18,7 +16,7 @@ Item {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/logo.svg"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96; sourceSize.height: 96
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
@@ -41,15 +39,15 @@ Item {
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            field: root.reg.otpReg_field1
-            onAccepted: root.reg.SubmitOTPForReg()
+            field: Hub.registrationPageController.otpReg_field1
+            onAccepted: Hub.registrationPageController.SubmitOTPForReg()
         }
         AppButton {
             objectName: "otpRegSubmit"
             Layout.fillWidth: true
             text: "Verify"
             highlighted: true
-            onClicked: root.reg.SubmitOTPForReg()
+            onClicked: Hub.registrationPageController.SubmitOTPForReg()
         }
     }
 }

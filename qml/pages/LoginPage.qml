@@ -6,8 +6,6 @@ import QtQuick.Layouts
 // Sign in with the mobile number and password, or continue as a guest.
 Item {
     id: root
-    property var page
-    readonly property var login: hub.loginPageController
 
     Flickable {
         anchors.fill: parent
@@ -24,7 +22,7 @@ Item {
             Image {
                 Layout.alignment: Qt.AlignHCenter
                 source: "../images/logo.svg"
-                sourceSize: Qt.size(110, 110)
+                sourceSize.width: 110; sourceSize.height: 110
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
@@ -46,10 +44,10 @@ Item {
                 Layout.fillWidth: true
                 placeholderText: "Mobile number (11 digits)"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                text: root.login.login_phoneNumber.text
-                maximumLength: root.login.login_phoneNumber.characterLimit > 0
-                               ? root.login.login_phoneNumber.characterLimit : 32767
-                onTextEdited: root.login.login_phoneNumber.setText(text)
+                text: Hub.loginPageController.login_phoneNumber.text
+                maximumLength: Hub.loginPageController.login_phoneNumber.characterLimit > 0
+                               ? Hub.loginPageController.login_phoneNumber.characterLimit : 32767
+                onTextEdited: Hub.loginPageController.login_phoneNumber.setText(text)
                 Keys.onReturnPressed: passwordField.forceActiveFocus()
             }
             TextField {
@@ -59,30 +57,30 @@ Item {
                 placeholderText: "Password"
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                text: root.login.login_password.text
-                onTextEdited: root.login.login_password.setText(text)
-                Keys.onReturnPressed: root.login.SignIn()
+                text: Hub.loginPageController.login_password.text
+                onTextEdited: Hub.loginPageController.login_password.setText(text)
+                Keys.onReturnPressed: Hub.loginPageController.SignIn()
             }
             CheckBox {
                 objectName: "loginRememberMe"
                 text: "Remember me"
-                checked: root.login.rememberMe.isOn
-                onToggled: root.login.rememberMe.setIsOn(checked)
+                checked: Hub.loginPageController.rememberMe.isOn
+                onToggled: Hub.loginPageController.rememberMe.setIsOn(checked)
             }
             AppButton {
                 objectName: "loginSignIn"
                 Layout.fillWidth: true
                 text: "Sign In"
                 highlighted: true
-                onClicked: root.login.SignIn()
+                onClicked: Hub.loginPageController.SignIn()
             }
             AppButton {
                 objectName: "loginGuest"
                 Layout.fillWidth: true
                 text: "Continue as Guest"
                 onClicked: {
-                    root.login.GuestLogin()
-                    hub.PageManager.ShowPage(hub.PageManager.FindPage("Landing"))
+                    Hub.loginPageController.GuestLogin()
+                    Hub.PageManager.ShowPage(Hub.PageManager.FindPage("Landing"))
                 }
             }
             RowLayout {
@@ -92,14 +90,14 @@ Item {
                     Layout.fillWidth: true
                     flat: true
                     text: "Forgot password?"
-                    onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("ForgotPassword"))
+                    onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("ForgotPassword"))
                 }
                 AppButton {
                     objectName: "loginRegister"
                     Layout.fillWidth: true
                     flat: true
                     text: "Create an account"
-                    onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Registration"))
+                    onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("Registration"))
                 }
             }
         }

@@ -6,8 +6,6 @@ import QtQuick.Layouts
 // The products of an estimate: one line per product with its packs and cost, then the total.
 Item {
     id: root
-    property var page
-    readonly property var calc: hub.PaintCalculationManager
 
     ColumnLayout {
         anchors.fill: parent
@@ -19,7 +17,7 @@ Item {
             spacing: 10
             Image {
                 source: "../images/calc-estimate.svg"
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32; sourceSize.height: 32
             }
             Label {
                 Layout.fillWidth: true
@@ -45,9 +43,10 @@ Item {
             Layout.fillHeight: true
             clip: true
             spacing: 8
-            model: root.calc.paintDetailsRoot
+            model: Hub.PaintCalculationManager.paintDetailsRoot
             delegate: Rectangle {
-                required property var item
+                id: detailRow
+                required property PaintCalculatorDetails item
                 required property int index
                 objectName: "calcDetailRow" + index
                 width: ListView.view.width
@@ -61,21 +60,21 @@ Item {
                     anchors.margins: 12
                     Label {
                         Layout.fillWidth: true
-                        text: item.productText.text
+                        text: detailRow.item.productText.text
                         wrapMode: Text.WordWrap
                         color: Theme.text
                         font.pixelSize: 15
                     }
                     Label {
                         Layout.preferredWidth: 56
-                        text: item.quantityText.text
+                        text: detailRow.item.quantityText.text
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.text
                         font.pixelSize: 15
                     }
                     Label {
                         Layout.preferredWidth: 96
-                        text: item.costText.text
+                        text: detailRow.item.costText.text
                         horizontalAlignment: Text.AlignRight
                         color: Theme.text
                         font.pixelSize: 15
@@ -103,7 +102,7 @@ Item {
                 }
                 Label {
                     objectName: "calcDetailsTotal"
-                    text: root.calc.detailsTotalText.text
+                    text: Hub.PaintCalculationManager.detailsTotalText.text
                     color: "white"
                     font.pixelSize: 19
                     font.weight: Font.Bold

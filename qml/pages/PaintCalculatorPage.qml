@@ -7,8 +7,6 @@ import QtQuick.Layouts
 // service, the measures, then the estimate and the disclaimers.
 Item {
     id: root
-    property var page
-    readonly property var calc: hub.PaintCalculationManager
 
     Flickable {
         anchors.fill: parent
@@ -43,9 +41,9 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
-                    model: root.calc.calculatorTypeToggles
+                    model: Hub.PaintCalculationManager.calculatorTypeToggles
                     delegate: CalcToggleButton {
-                        required property var modelData
+                        required property BaseToggleModifier modelData
                         required property int index
                         objectName: "calcTypeToggle" + index
                         Layout.fillWidth: true
@@ -59,56 +57,56 @@ Item {
                 objectName: "calcSurfaceType"
                 Layout.fillWidth: true
                 label: "Surface type"
-                dropdown: root.calc.surfaceTypeDropdown
+                dropdown: Hub.PaintCalculationManager.surfaceTypeDropdown
             }
             BoundComboBox {
                 objectName: "calcSurfaceCondition"
                 Layout.fillWidth: true
                 label: "Surface condition"
-                dropdown: root.calc.surfaceConditionDropdown
+                dropdown: Hub.PaintCalculationManager.surfaceConditionDropdown
             }
             BoundComboBox {
                 objectName: "calcBrand"
                 Layout.fillWidth: true
                 label: "Brand"
-                dropdown: root.calc.brandsDropdown
+                dropdown: Hub.PaintCalculationManager.brandsDropdown
             }
             BoundComboBox {
                 objectName: "calcCeilingBrand"
                 Layout.fillWidth: true
-                visible: root.calc.brandsCeilingGroup.visible
+                visible: Hub.PaintCalculationManager.brandsCeilingGroup.visible
                 label: "Ceiling brand"
-                dropdown: root.calc.brandsCeilingDropdown
+                dropdown: Hub.PaintCalculationManager.brandsCeilingDropdown
             }
             BoundComboBox {
                 objectName: "calcPackage"
                 Layout.fillWidth: true
-                visible: root.calc.packageInputBox.visible
+                visible: Hub.PaintCalculationManager.packageInputBox.visible
                 label: "Package"
-                dropdown: root.calc.packagesDropdown
+                dropdown: Hub.PaintCalculationManager.packagesDropdown
             }
 
             BoundTextField {
                 objectName: "calcFloorArea"
                 Layout.fillWidth: true
-                visible: root.calc.GeneralCalculationInputs.visible
+                visible: Hub.PaintCalculationManager.GeneralCalculationInputs.visible
                 label: "Floor area (sq ft)"
-                placeholderText: root.calc.floorAreaInput.placeholder
-                field: root.calc.floorAreaInput
+                placeholderText: Hub.PaintCalculationManager.floorAreaInput.placeholder
+                field: Hub.PaintCalculationManager.floorAreaInput
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
             }
             ColumnLayout {
                 objectName: "calcExteriorInputs"
                 Layout.fillWidth: true
-                visible: root.calc.ExteriorCalculationInputs.visible
+                visible: Hub.PaintCalculationManager.ExteriorCalculationInputs.visible
                 spacing: 14
                 BoundTextField {
                     objectName: "calcRoofArea"
                     Layout.fillWidth: true
                     label: "Roof area (sq ft)"
-                    placeholderText: root.calc.roofAreaInput.placeholder
-                    field: root.calc.roofAreaInput
+                    placeholderText: Hub.PaintCalculationManager.roofAreaInput.placeholder
+                    field: Hub.PaintCalculationManager.roofAreaInput
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 }
@@ -116,8 +114,8 @@ Item {
                     objectName: "calcFloors"
                     Layout.fillWidth: true
                     label: "Number of floors"
-                    placeholderText: root.calc.noOfFloorsInput.placeholder
-                    field: root.calc.noOfFloorsInput
+                    placeholderText: Hub.PaintCalculationManager.noOfFloorsInput.placeholder
+                    field: Hub.PaintCalculationManager.noOfFloorsInput
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 }
@@ -129,23 +127,23 @@ Item {
                 AppButton {
                     objectName: "calcCalculate"
                     Layout.fillWidth: true
-                    text: root.calc.CalculateButton.text
+                    text: Hub.PaintCalculationManager.CalculateButton.text
                     highlighted: true
-                    enabled: root.calc.CalculateButton.interactable
-                    onClicked: root.calc.CalculateButton.click()
+                    enabled: Hub.PaintCalculationManager.CalculateButton.interactable
+                    onClicked: Hub.PaintCalculationManager.CalculateButton.click()
                 }
                 AppButton {
                     objectName: "calcDisclaimer"
                     Layout.fillWidth: true
                     text: "Disclaimer"
-                    onClicked: root.calc.ShowDisclaimer()
+                    onClicked: Hub.PaintCalculationManager.ShowDisclaimer()
                 }
             }
 
             Rectangle {
                 objectName: "calcCostPanel"
                 Layout.fillWidth: true
-                visible: root.calc.costShowPanel.visible
+                visible: Hub.PaintCalculationManager.costShowPanel.visible
                 implicitHeight: costText.implicitHeight + 32
                 radius: Theme.radius
                 color: "#EAF4FB"
@@ -156,13 +154,13 @@ Item {
                     spacing: 12
                     Image {
                         source: "../images/calc-estimate.svg"
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize.width: 36; sourceSize.height: 36
                     }
                     Label {
                         id: costText
                         objectName: "calcCostText"
                         Layout.fillWidth: true
-                        text: root.calc.costShowText.text
+                        text: Hub.PaintCalculationManager.costShowText.text
                         wrapMode: Text.WordWrap
                         font.pixelSize: 16
                         font.weight: Font.DemiBold

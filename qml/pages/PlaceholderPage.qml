@@ -4,7 +4,6 @@ import QtQuick.Controls
 
 // A feature page that is not built yet: its title and a note.
 Item {
-    property var page
 
     Column {
         anchors.centerIn: parent
@@ -14,7 +13,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: parent.parent.page ? parent.parent.page.HeaderText : ""
+            text: Hub.PageManager.currentPage ? Hub.PageManager.currentPage.HeaderText : ""
             font.pixelSize: 24
             font.weight: Font.DemiBold
             color: Theme.brand

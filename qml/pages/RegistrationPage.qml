@@ -7,8 +7,6 @@ import QtQuick.Layouts
 // date of birth, gender and, while a campaign runs, the ambassador agreement.
 Item {
     id: root
-    property var page
-    readonly property var reg: hub.registrationPageController
 
     Flickable {
         id: flick
@@ -43,7 +41,7 @@ Item {
                 objectName: "signUpFullName"
                 Layout.fillWidth: true
                 label: "Full name"
-                field: root.reg.signUp_fullName
+                field: Hub.registrationPageController.signUp_fullName
             }
             BoundTextField {
                 objectName: "signUpPhoneNumber"
@@ -51,7 +49,7 @@ Item {
                 label: "Mobile number"
                 placeholderText: "11 digits, e.g. 01712345678"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                field: root.reg.signUp_phoneNumber
+                field: Hub.registrationPageController.signUp_phoneNumber
             }
             BoundTextField {
                 objectName: "signUpPassword"
@@ -59,38 +57,38 @@ Item {
                 label: "Password"
                 echoMode: TextInput.Password
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                field: root.reg.signUp_password
+                field: Hub.registrationPageController.signUp_password
             }
             BoundTextField {
                 objectName: "signUpAddress"
                 Layout.fillWidth: true
                 label: "Address"
-                field: root.reg.signUp_address
+                field: Hub.registrationPageController.signUp_address
             }
             BoundComboBox {
                 objectName: "signUpDivision"
                 Layout.fillWidth: true
                 label: "Division"
-                dropdown: root.reg.signUp_division
+                dropdown: Hub.registrationPageController.signUp_division
             }
             BoundComboBox {
                 objectName: "signUpDistrict"
                 Layout.fillWidth: true
                 label: "District"
-                dropdown: root.reg.dlDistrictDropdown
+                dropdown: Hub.registrationPageController.dlDistrictDropdown
             }
             BoundComboBox {
                 objectName: "signUpThana"
                 Layout.fillWidth: true
                 label: "Thana"
-                dropdown: root.reg.dlThanaDropdown
+                dropdown: Hub.registrationPageController.dlThanaDropdown
             }
             BoundTextField {
                 objectName: "signUpEmail"
                 Layout.fillWidth: true
                 label: "E-mail (optional)"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
-                field: root.reg.signUp_email
+                field: Hub.registrationPageController.signUp_email
             }
 
             Label {
@@ -109,7 +107,7 @@ Item {
                     horizontalAlignment: TextInput.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: IntValidator { bottom: 0; top: 99 }
-                    field: root.reg.signUp_dobDay
+                    field: Hub.registrationPageController.signUp_dobDay
                 }
                 BoundTextField {
                     objectName: "signUpDobMonth"
@@ -119,7 +117,7 @@ Item {
                     horizontalAlignment: TextInput.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: IntValidator { bottom: 0; top: 99 }
-                    field: root.reg.signUp_dobMonth
+                    field: Hub.registrationPageController.signUp_dobMonth
                 }
                 BoundTextField {
                     objectName: "signUpDobYear"
@@ -129,22 +127,22 @@ Item {
                     horizontalAlignment: TextInput.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: IntValidator { bottom: 0; top: 9999 }
-                    field: root.reg.signUp_dobYear
+                    field: Hub.registrationPageController.signUp_dobYear
                 }
             }
             BoundComboBox {
                 objectName: "signUpGender"
                 Layout.fillWidth: true
                 label: "Gender"
-                dropdown: root.reg.signUp_gender
+                dropdown: Hub.registrationPageController.signUp_gender
             }
             CheckBox {
                 objectName: "signUpAgreement"
                 Layout.fillWidth: true
-                visible: root.reg.isUnderAgreement.visible
+                visible: Hub.registrationPageController.isUnderAgreement.visible
                 text: "I want to join the ambassador campaign"
-                checked: root.reg.isUnderAgreement.isOn
-                onToggled: root.reg.isUnderAgreement.setIsOn(checked)
+                checked: Hub.registrationPageController.isUnderAgreement.isOn
+                onToggled: Hub.registrationPageController.isUnderAgreement.setIsOn(checked)
             }
             AppButton {
                 objectName: "signUpSubmit"
@@ -152,15 +150,15 @@ Item {
                 Layout.topMargin: 8
                 text: "Register"
                 highlighted: true
-                enabled: root.reg.SubmitButton.interactable
-                onClicked: root.reg.SubmitButton.click()
+                enabled: Hub.registrationPageController.SubmitButton.interactable
+                onClicked: Hub.registrationPageController.SubmitButton.click()
             }
             AppButton {
                 objectName: "signUpToLogin"
                 Layout.fillWidth: true
                 flat: true
                 text: "Already registered? Sign in"
-                onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Login"))
+                onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("Login"))
             }
         }
     }

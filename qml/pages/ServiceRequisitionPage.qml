@@ -6,8 +6,6 @@ import QtQuick.Layouts
 // Request the express painting service: type, place, contact details, the job, points.
 Item {
     id: root
-    property var page
-    readonly property var sr: hub.serviceRequisitionController
 
     Flickable {
         objectName: "serviceFlick"
@@ -33,38 +31,38 @@ Item {
                 objectName: "srServiceType"
                 Layout.fillWidth: true
                 label: "Service type"
-                dropdown: root.sr.typeOfRequirement_dropdown
+                dropdown: Hub.serviceRequisitionController.typeOfRequirement_dropdown
             }
             BoundComboBox {
                 objectName: "srDistrict"
                 Layout.fillWidth: true
                 label: "District"
-                dropdown: root.sr.districtsOfSR_dropdown
+                dropdown: Hub.serviceRequisitionController.districtsOfSR_dropdown
             }
             BoundComboBox {
                 objectName: "srThana"
                 Layout.fillWidth: true
                 label: "Thana"
-                dropdown: root.sr.thanasOfSR_dropdown
+                dropdown: Hub.serviceRequisitionController.thanasOfSR_dropdown
             }
             BoundTextField {
                 objectName: "srFullName"
                 Layout.fillWidth: true
                 label: "Name"
-                field: root.sr.sr_fullName
+                field: Hub.serviceRequisitionController.sr_fullName
             }
             BoundTextField {
                 objectName: "srPhoneNumber"
                 Layout.fillWidth: true
                 label: "Phone number"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                field: root.sr.sr_phoneNumber
+                field: Hub.serviceRequisitionController.sr_phoneNumber
             }
             BoundTextField {
                 objectName: "srAddress"
                 Layout.fillWidth: true
                 label: "Address of the work"
-                field: root.sr.sr_address
+                field: Hub.serviceRequisitionController.sr_address
             }
             Label {
                 text: "What do you need?"
@@ -77,22 +75,22 @@ Item {
                 Layout.minimumHeight: 96
                 wrapMode: TextEdit.Wrap
                 placeholderText: "Rooms, surfaces, colours, when it suits you…"
-                text: root.sr.sr_details.text
-                onTextChanged: if (text !== root.sr.sr_details.text) root.sr.sr_details.setText(text)
+                text: Hub.serviceRequisitionController.sr_details.text
+                onTextChanged: if (text !== Hub.serviceRequisitionController.sr_details.text) Hub.serviceRequisitionController.sr_details.setText(text)
             }
             Switch {
                 objectName: "srUsePoint"
                 text: "Redeem loyalty points"
-                checked: root.sr.sr_UsePoint.isOn
-                onToggled: root.sr.sr_UsePoint.setIsOn(checked)
+                checked: Hub.serviceRequisitionController.sr_UsePoint.isOn
+                onToggled: Hub.serviceRequisitionController.sr_UsePoint.setIsOn(checked)
             }
             BoundTextField {
                 objectName: "srPointAmount"
                 Layout.fillWidth: true
-                visible: root.sr.sr_UsePoint.isOn || root.sr.sr_pointAmount.text !== ""
+                visible: Hub.serviceRequisitionController.sr_UsePoint.isOn || Hub.serviceRequisitionController.sr_pointAmount.text !== ""
                 label: "Points to redeem"
                 inputMethodHints: Qt.ImhDigitsOnly
-                field: root.sr.sr_pointAmount
+                field: Hub.serviceRequisitionController.sr_pointAmount
             }
             AppButton {
                 objectName: "srSubmit"
@@ -100,8 +98,8 @@ Item {
                 Layout.topMargin: 8
                 text: "Request Service"
                 highlighted: true
-                enabled: root.sr.RequestServiceButton.interactable
-                onClicked: root.sr.RequestServiceButton.click()
+                enabled: Hub.serviceRequisitionController.RequestServiceButton.interactable
+                onClicked: Hub.serviceRequisitionController.RequestServiceButton.click()
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "analytics/FirebaseManager.h"
 #include "app/BackButtonBehavior.h"
 #include "app/HamburgerController.h"
+#include "app/NavigationMenu.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -14,6 +15,7 @@
 #include "calculator/PaintCalculationManager.h"
 #include "location/DealerLocatorController.h"
 #include "net/ErrorLogger.h"
+#include "platform/Logging.h"
 #include "platform/Camera.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
@@ -28,7 +30,7 @@
 #include <QPointer>
 
 App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
-    : QObject(parent), m_platform(platform)
+    : QObject(parent), m_platform(platform), m_config(config)
 {
     if (!m_platform.preferences) {
         m_ownPreferences = std::make_unique<platform::MemoryPreferences>();
@@ -53,68 +55,126 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
                                                QStringLiteral("Viewed Page"), 0);
     };
 
-    hub = new UIManager(platform.clock, platform.system, this);
-    messageBox = new MessageBoxController(this);
-    pageManager = new PageManager(this);
-    hamburger = new HamburgerController(platform.clock, this);
-    errorLogger = new ErrorLogger(this);
-    authenticationManager = new AuthenticationManager(this);
-    loginPageController = new LoginPageController(hub, authenticationManager, hub->HomemButton,
-                                                  m_platform.preferences, m_platform.credentials, this);
+    composeShell();
+    composeAccounts();
+    composeLocation();
+    composeCalculator();
+    composeServices();
+    composeVisualiser();
+    composeNavigation();
+}
 
-    hub->PageManager = pageManager;
-    hub->MessageBoxController = messageBox;
-    hub->HamburgerController = hamburger;
-    hub->authenticationManager = authenticationManager;
-    hub->loginPageController = loginPageController;
-    locationDataManager = new LocationDataManager(hub, this);
-    hub->LocationDataManager = locationDataManager;
-    registrationPageController = new RegistrationPageController(hub, this);
-    hub->registrationPageController = registrationPageController;
-    serviceRequisitionController = new ServiceRequisitionController(hub, this);
-    hub->serviceRequisitionController = serviceRequisitionController;
+void App::warnMissingPage(const QString &page)
+{
+    qCWarning(lcApp) << "no page" << page << "in the page table; its controller is not reloaded when shown";
+}
+
+// The hub, the page registry with its backgrounds, the message box, the side menu and the
+// error log.
+void App::composeShell()
+{
+    hub = new UIManager(m_platform.clock, m_platform.system, this);
+    messageBox = make(hub->MessageBoxController);
+    pageManager = make(hub->PageManager);
+    hamburger = make(hub->HamburgerController, m_platform.clock);
+    errorLogger = new ErrorLogger(this);
     pageManager->setHub(hub);
     pageManager->setMessageBox(messageBox);
-
-    authenticationManager->Configure(config.section("AuthenticationManager"));
-    authenticationManager->setCredentialStore(m_platform.credentials);
-    QPointer<AuthenticationManager> session = authenticationManager;
-    Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
-    loginPageController->Configure(config.section("LoginPageController"));
-    const auto &boxConfig = config.section("MessageBoxController");
+    const auto &boxConfig = m_config.section("MessageBoxController");
     if (auto icons = boxConfig.find("stateIcons"); icons != boxConfig.end() && icons->is_object())
         for (const auto &[kind, url] : icons->items())
             if (url.is_string())
                 messageBox->stateIcons.insert(QString::fromStdString(kind), QUrl(QString::fromStdString(url)));
+    pageManager->AddBackGround(hub->pageBackground);
+    registerPages(m_config.root().value("pages", AppConfig::json::array()));
+}
 
-    pageManager->AddBackGround(new ui::Element(QStringLiteral("PageBackground"), pageManager));
-    registerPages(config.root().value("pages", AppConfig::json::array()));
-    if (UIPages *login = pageManager->FindPage(QStringLiteral("Login")))
-        connect(login, &UIPages::OnPageAppear, loginPageController, &LoginPageController::OnPageActive);
-    registrationPageController->Configure(config.section("RegistrationPageController"));
+void App::composeAccounts()
+{
+    authenticationManager = make(hub->authenticationManager);
+    authenticationManager->setCredentialStore(m_platform.credentials);
+    QPointer<AuthenticationManager> session = authenticationManager;
+    Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
+    loginPageController = make(hub->loginPageController, hub, authenticationManager, hub->HomemButton,
+                               m_platform.preferences, m_platform.credentials);
+    onPageShown("Login", loginPageController, &LoginPageController::OnPageActive);
+    registrationPageController = make(hub->registrationPageController, hub);
+    onPageShown("Registration", registrationPageController, &RegistrationPageController::OnPageShown);
     connect(authenticationManager, &AuthenticationManager::campaignAgreementVisible, registrationPageController,
             [this](bool visible) { registrationPageController->isUnderAgreement->setVisible(visible); });
-    if (UIPages *registration = pageManager->FindPage(QStringLiteral("Registration")))
-        connect(registration, &UIPages::OnPageAppear, registrationPageController, &RegistrationPageController::OnPageShown);
-    if (UIPages *service = pageManager->FindPage(QStringLiteral("ServiceRequisition")))
-        connect(service, &UIPages::OnPageAppear, serviceRequisitionController, &ServiceRequisitionController::SetData);
+}
 
-    paintCalculationManager = new PaintCalculationManager(hub, this);
-    hub->PaintCalculationManager = paintCalculationManager;
-    paintCalculationManager->Configure(config.section("PaintCalculationManager"));
-    if (UIPages *calculator = pageManager->FindPage(QStringLiteral("PaintCalculator")))
-        connect(calculator, &UIPages::OnPageAppear, paintCalculationManager, &PaintCalculationManager::OnPageShown);
+void App::composeLocation()
+{
+    locationDataManager = make(hub->LocationDataManager, hub);
     dealerLocatorController = new DealerLocatorController(hub, this);
     hub->DealerLocatorController = dealerLocatorController;
-    dealerLocatorController->Configure(config.section("DealerLocatorController"));
+    dealerLocatorController->Configure(m_config.section("DealerLocatorController"));
     if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
         connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
+}
 
-    runtimeCamera = new RuntimeCamera(m_platform.camera, m_platform.permissions, platform.clock, this);
-    hub->RuntimeCamera = runtimeCamera;
+void App::composeCalculator()
+{
+    paintCalculationManager = make(hub->PaintCalculationManager, hub);
+    onPageShown("PaintCalculator", paintCalculationManager, &PaintCalculationManager::OnPageShown);
+}
+
+void App::composeServices()
+{
+    serviceRequisitionController = make(hub->serviceRequisitionController, hub);
+    onPageShown("ServiceRequisition", serviceRequisitionController, &ServiceRequisitionController::SetData);
+}
+
+void App::composeVisualiser()
+{
+    runtimeCamera = make(hub->RuntimeCamera, m_platform.camera, m_platform.permissions, m_platform.clock);
     pageManager->setCamera(runtimeCamera);
-    photoSource = new PhotoSourceController(runtimeCamera, m_platform.gallery, this);
-    hub->PhotoSourceController = photoSource;
+    photoSource = make(hub->PhotoSourceController, runtimeCamera, m_platform.gallery);
+}
+
+// The landing page's tiles and the side menu's entries, from the configuration. Their
+// gates are the login controller's session-dependent controls.
+void App::composeNavigation()
+{
+    NavigationMenu::Resolver resolver;
+    resolver.control = [this](const QString &name) -> ui::Element * {
+        if (auto *control = qobject_cast<ui::Element *>(loginPageController->control(name)))
+            return control;
+        return qobject_cast<ui::Element *>(loginPageController->property(name.toUtf8().constData()).value<QObject *>());
+    };
+    resolver.action = [this](const QString &action) -> std::function<void()> {
+        if (action == QLatin1String("home"))
+            return [this] { pageManager->GoHome(); };
+        if (action == QLatin1String("inspiration"))
+            return [this] { hub->ShowInspiration(); };
+        if (action == QLatin1String("illusion"))
+            return [this] { hub->ShowIllusion(); };
+        return {};
+    };
+    resolver.openPage = [this](const QString &page) { pageManager->ShowPage(pageManager->FindPage(page)); };
+    make(hub->landingTiles, QStringLiteral("LandingTiles"))
+        ->Configure(m_config.section("LandingPage").value("tiles", AppConfig::json::array()), resolver);
+    // An entry of the side menu closes the menu too (a page change does that by itself).
+    NavigationMenu::Resolver inMenu = resolver;
+    const auto closeMenu = [this] {
+        if (hamburger->currentStateOfHamMenu())
+            hamburger->ToggleSideMenu();
+    };
+    inMenu.action = [resolver, closeMenu](const QString &action) -> std::function<void()> {
+        if (auto run = resolver.action(action))
+            return [run, closeMenu] {
+                run();
+                closeMenu();
+            };
+        return {};
+    };
+    inMenu.openPage = [resolver, closeMenu](const QString &page) {
+        resolver.openPage(page);
+        closeMenu();
+    };
+    make(hub->sideMenu, QStringLiteral("SideMenu"))
+        ->Configure(m_config.section("HamburgerController").value("entries", AppConfig::json::array()), inMenu);
 }
 
 App::~App()

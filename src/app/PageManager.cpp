@@ -125,6 +125,16 @@ QList<QObject *> PageManager::pages() const
     return {m_pages.begin(), m_pages.end()};
 }
 
+QQmlListProperty<UIPages> PageManager::pageList()
+{
+    return {this, &m_pages, [](QQmlListProperty<UIPages> *list) {
+                return qsizetype(static_cast<std::vector<UIPages *> *>(list->data)->size());
+            },
+            [](QQmlListProperty<UIPages> *list, qsizetype i) {
+                return static_cast<std::vector<UIPages *> *>(list->data)->at(size_t(i));
+            }};
+}
+
 QList<QObject *> PageManager::backGroundObjects() const
 {
     return {m_backgrounds.begin(), m_backgrounds.end()};

@@ -16,6 +16,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
+#include <QJSEngine>
 #include <QLoggingCategory>
 
 
@@ -33,6 +34,7 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
+    pageBackground = new ui::Element(QStringLiteral("PageBackground"), this);
 
     // Starting layout of the splash page and the closed colour menu.
     splashLogo->setAnchoredY(0);
@@ -52,6 +54,15 @@ UIManager::~UIManager()
 {
     if (instance == this)
         instance = nullptr;
+}
+
+UIManager *UIManager::create(QQmlEngine *, QJSEngine *)
+{
+    if (!instance)
+        qCWarning(lcApp) << "QML asked for the hub before the app made one";
+    else
+        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
 }
 
 void UIManager::Start()
@@ -127,15 +138,4 @@ QString UIManager::richText(const QString &message) const
     return ui::richTextToHtml(message);
 }
 
-QObject *UIManager::pageManagerObject() const { return PageManager; }
-QObject *UIManager::messageBoxObject() const { return MessageBoxController; }
-QObject *UIManager::hamburgerObject() const { return HamburgerController; }
-QObject *UIManager::authenticationObject() const { return authenticationManager; }
-QObject *UIManager::loginPageObject() const { return loginPageController; }
-QObject *UIManager::locationDataObject() const { return LocationDataManager; }
-QObject *UIManager::registrationPageObject() const { return registrationPageController; }
-QObject *UIManager::serviceRequisitionObject() const { return serviceRequisitionController; }
-QObject *UIManager::paintCalculationObject() const { return PaintCalculationManager; }
 QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }
-QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
-QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }

@@ -1,29 +1,49 @@
 #pragma once
 // The hub: reaches every long-lived controller, owns the widgets that belong to no page,
 // runs the start-up sequence, the back key, the loading panel and the colour menu.
+//
+// QML reaches it as the typed singleton `Hub` (import Quellix), so qmllint checks every
+// binding: `Hub.DealerLocatorController.SearchButton.text`. There is no context property.
+//
+// Adding a controller takes two lines:
+//   1. here, one line among the controllers (type, member name, header):
+//        QX_CONTROLLER(ServiceRatingController, serviceRatingController, "services/ServiceRatingController.h")
+//      C++ reaches it as `hub->serviceRatingController`, QML as `Hub.serviceRatingController`;
+//   2. in App.cpp, one line in its subsystem's compose function, which creates it with
+//      (hub, ...) plus `this` as parent, hands it its configuration section (named as the
+//      class) if it has `Configure(json)`, and reloads it each time its page is shown:
+//        onPageShown("ServiceRating", make(hub->serviceRatingController, hub), &ServiceRatingController::OnPageShown);
+//      or, without a page: make(hub->serviceRatingController, hub);
+// Its page is one QML file listed in config/app.json's "pages", bound to
+// `Hub.serviceRatingController`; no other file changes.
 #include "platform/Clock.h"
 #include "platform/SystemServices.h"
 #include "platform/ui/Widgets.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class PageManager;
-class MessageBoxController;
-class HamburgerController;
-class AuthenticationManager;
-class LoginPageController;
-class LocationDataManager;
-class RegistrationPageController;
-class ServiceRequisitionController;
-class PaintCalculationManager;
+class QQmlEngine;
+class QJSEngine;
+
+// A typed, constant controller property of the hub: the member `name` of type `Type *`
+// (declared here if it was not), and the header moc needs to know the type in full.
+#define QX_CONTROLLER(Type, name, header)                                    \
+    Q_MOC_INCLUDE(header)                                                    \
+    Q_PROPERTY(::Type *name MEMBER name CONSTANT)                            \
+public:                                                                      \
+    class Type *name = nullptr;                                              \
+                                                                             \
+private:
+
 class DealerLocatorController;
-class RuntimeCamera;
-class PhotoSourceController;
 
 class UIManager : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Hub)
+    QML_SINGLETON
     QX_CONSTANT(ui::Panel, splashLogo)
     QX_CONSTANT(ui::Panel, splashBottom)
     QX_CONSTANT(ui::Panel, buttonsPanel)
@@ -35,21 +55,25 @@ class UIManager : public QObject
     QX_CONSTANT(ui::Element, loadingPanel)
     QX_CONSTANT(ui::Label, buildVersionText)
     QX_CONSTANT(ui::Button, KeyboardHack)
+    QX_CONSTANT(ui::Element, pageBackground)
     QX_PROPERTY(bool, isGuest, setIsGuest)
     QX_PROPERTY(QString, requestedFPforNumber, setRequestedFPforNumber)
     Q_PROPERTY(bool currentStateOfColorMenu READ currentStateOfColorMenu NOTIFY colorMenuChanged)
-    Q_PROPERTY(QObject *PageManager READ pageManagerObject CONSTANT)
-    Q_PROPERTY(QObject *MessageBoxController READ messageBoxObject CONSTANT)
-    Q_PROPERTY(QObject *HamburgerController READ hamburgerObject CONSTANT)
-    Q_PROPERTY(QObject *authenticationManager READ authenticationObject CONSTANT)
-    Q_PROPERTY(QObject *loginPageController READ loginPageObject CONSTANT)
-    Q_PROPERTY(QObject *LocationDataManager READ locationDataObject CONSTANT)
-    Q_PROPERTY(QObject *registrationPageController READ registrationPageObject CONSTANT)
-    Q_PROPERTY(QObject *serviceRequisitionController READ serviceRequisitionObject CONSTANT)
-    Q_PROPERTY(QObject *PaintCalculationManager READ paintCalculationObject CONSTANT)
+    // Controllers, set by the app's composition before Start.
+    QX_CONTROLLER(PageManager, PageManager, "app/PageManager.h")
+    QX_CONTROLLER(MessageBoxController, MessageBoxController, "app/MessageBoxController.h")
+    QX_CONTROLLER(HamburgerController, HamburgerController, "app/HamburgerController.h")
+    QX_CONTROLLER(NavigationMenu, landingTiles, "app/NavigationMenu.h")
+    QX_CONTROLLER(NavigationMenu, sideMenu, "app/NavigationMenu.h")
+    QX_CONTROLLER(AuthenticationManager, authenticationManager, "accounts/AuthenticationManager.h")
+    QX_CONTROLLER(LoginPageController, loginPageController, "accounts/LoginPageController.h")
+    QX_CONTROLLER(RegistrationPageController, registrationPageController, "accounts/RegistrationPageController.h")
+    QX_CONTROLLER(LocationDataManager, LocationDataManager, "location/LocationDataManager.h")
+    QX_CONTROLLER(PaintCalculationManager, PaintCalculationManager, "calculator/PaintCalculationManager.h")
+    QX_CONTROLLER(ServiceRequisitionController, serviceRequisitionController, "services/ServiceRequisitionController.h")
+    QX_CONTROLLER(RuntimeCamera, RuntimeCamera, "visualiser/RuntimeCamera.h")
+    QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
     Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
-    Q_PROPERTY(QObject *RuntimeCamera READ runtimeCameraObject CONSTANT)
-    Q_PROPERTY(QObject *PhotoSourceController READ photoSourceObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -58,20 +82,10 @@ public:
     UIManager(platform::Clock *clock, platform::SystemServices *system, QObject *parent = nullptr);
     ~UIManager() override;
     bool isDuplicate() const { return m_duplicate; }
+    // The QML singleton `Hub`: the registered hub, owned by the app.
+    static UIManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    // Controllers (set by the app's composition before Start).
-    ::PageManager *PageManager = nullptr;
-    ::MessageBoxController *MessageBoxController = nullptr;
-    ::HamburgerController *HamburgerController = nullptr;
-    AuthenticationManager *authenticationManager = nullptr;
-    ::LoginPageController *loginPageController = nullptr;
-    ::LocationDataManager *LocationDataManager = nullptr;
-    ::RegistrationPageController *registrationPageController = nullptr;
-    ::ServiceRequisitionController *serviceRequisitionController = nullptr;
-    ::PaintCalculationManager *PaintCalculationManager = nullptr;
     ::DealerLocatorController *DealerLocatorController = nullptr;
-    ::RuntimeCamera *RuntimeCamera = nullptr;
-    ::PhotoSourceController *PhotoSourceController = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -96,18 +110,7 @@ public:
     platform::Clock *clock() const { return m_clock; }
     platform::SystemServices *system() const { return m_system; }
 
-    QObject *pageManagerObject() const;
-    QObject *messageBoxObject() const;
-    QObject *hamburgerObject() const;
-    QObject *authenticationObject() const;
-    QObject *loginPageObject() const;
-    QObject *locationDataObject() const;
-    QObject *registrationPageObject() const;
-    QObject *serviceRequisitionObject() const;
-    QObject *paintCalculationObject() const;
     QObject *dealerLocatorObject() const;
-    QObject *runtimeCameraObject() const;
-    QObject *photoSourceObject() const;
 
 signals:
     void colorMenuChanged();

@@ -6,12 +6,12 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+Q_IMPORT_QML_PLUGIN(Quellix_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuellixPlugin)
 
 AppConfig AppFixture::offlineConfig()
@@ -58,7 +58,6 @@ bool AppFixture::loadQml()
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
     gallery->setEngine(engine.get());
-    engine->rootContext()->setContextProperty(QStringLiteral("hub"), app->hub);
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
     if (!window())
         return false;

@@ -25,7 +25,7 @@ public:
     ~AppFixture();
 
     void start() { app->Start(); }
-    // Loads qml/Main.qml with the app as `hub`; returns false on any load error.
+    // Loads qml/Main.qml (the app's hub is the QML singleton `Hub`); returns false on any load error.
     bool loadQml();
     QQuickWindow *window() const;
     // The QML item with that objectName, or null.
