@@ -107,11 +107,7 @@ void App::composeAccounts()
 void App::composeLocation()
 {
     locationDataManager = make(hub->LocationDataManager, hub);
-    dealerLocatorController = new DealerLocatorController(hub, this);
-    hub->DealerLocatorController = dealerLocatorController;
-    dealerLocatorController->Configure(m_config.section("DealerLocatorController"));
-    if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
-        connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
+    onPageShown("DealerLocator", make(hub->DealerLocatorController, hub), &DealerLocatorController::OnPageShown);
 }
 
 void App::composeCalculator()

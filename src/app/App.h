@@ -35,7 +35,6 @@ class LocationDataManager;
 class RegistrationPageController;
 class ServiceRequisitionController;
 class PaintCalculationManager;
-class DealerLocatorController;
 class RuntimeCamera;
 class PhotoSourceController;
 
@@ -77,7 +76,6 @@ public:
     RegistrationPageController *registrationPageController = nullptr;
     ServiceRequisitionController *serviceRequisitionController = nullptr;
     PaintCalculationManager *paintCalculationManager = nullptr;
-    DealerLocatorController *dealerLocatorController = nullptr;
     RuntimeCamera *runtimeCamera = nullptr;
     PhotoSourceController *photoSource = nullptr;
 

@@ -137,5 +137,3 @@ QString UIManager::richText(const QString &message) const
 {
     return ui::richTextToHtml(message);
 }
-
-QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }

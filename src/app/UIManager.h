@@ -37,8 +37,6 @@ public:                                                                      \
                                                                              \
 private:
 
-class DealerLocatorController;
-
 class UIManager : public QObject
 {
     Q_OBJECT
@@ -69,11 +67,11 @@ class UIManager : public QObject
     QX_CONTROLLER(LoginPageController, loginPageController, "accounts/LoginPageController.h")
     QX_CONTROLLER(RegistrationPageController, registrationPageController, "accounts/RegistrationPageController.h")
     QX_CONTROLLER(LocationDataManager, LocationDataManager, "location/LocationDataManager.h")
+    QX_CONTROLLER(DealerLocatorController, DealerLocatorController, "location/DealerLocatorController.h")
     QX_CONTROLLER(PaintCalculationManager, PaintCalculationManager, "calculator/PaintCalculationManager.h")
     QX_CONTROLLER(ServiceRequisitionController, serviceRequisitionController, "services/ServiceRequisitionController.h")
     QX_CONTROLLER(RuntimeCamera, RuntimeCamera, "visualiser/RuntimeCamera.h")
     QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
-    Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -84,8 +82,6 @@ public:
     bool isDuplicate() const { return m_duplicate; }
     // The QML singleton `Hub`: the registered hub, owned by the app.
     static UIManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
-
-    ::DealerLocatorController *DealerLocatorController = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -109,8 +105,6 @@ public:
     bool currentStateOfColorMenu() const { return m_colorMenuOpen; }
     platform::Clock *clock() const { return m_clock; }
     platform::SystemServices *system() const { return m_system; }
-
-    QObject *dealerLocatorObject() const;
 
 signals:
     void colorMenuChanged();
