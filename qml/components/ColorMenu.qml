@@ -23,7 +23,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Colour Bank"
                 color: "white"
-                font.pixelSize: 19
+                font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
             }
             IconButton {

@@ -15,7 +15,7 @@ Row {
     Label {
         id: label
         color: Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
         anchors.verticalCenter: parent.verticalCenter
     }
 }

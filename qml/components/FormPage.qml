@@ -14,17 +14,21 @@ Item {
     property int logoSize: 104
     property bool centred: logo !== ""
     property real maximumWidth: 360
+    property int spacing: Theme.spacing
     // The primary button: hidden while it has no text.
     property string primaryText
     property string primaryName
     property bool primaryEnabled: true
     signal primaryClicked()
+    // The objectName of the scrolling area, for tests that scroll it.
+    property string flickName
     default property alias fields: fieldColumn.data
     property alias after: afterColumn.data
     readonly property alias flickable: flick
 
     Flickable {
         id: flick
+        objectName: root.flickName
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.pageMargin
         clip: true
@@ -41,7 +45,7 @@ Item {
             x: (flick.width - width) / 2
             y: Theme.pageMargin
             width: Math.min(root.width - 2 * Theme.pageMargin, root.maximumWidth)
-            spacing: Theme.spacing
+            spacing: root.spacing
 
             Image {
                 Layout.alignment: Qt.AlignHCenter
@@ -73,7 +77,7 @@ Item {
             ColumnLayout {
                 id: fieldColumn
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                spacing: root.spacing
             }
             AppButton {
                 objectName: root.primaryName
@@ -88,7 +92,7 @@ Item {
             ColumnLayout {
                 id: afterColumn
                 Layout.fillWidth: true
-                spacing: Theme.spacing
+                spacing: root.spacing
             }
         }
     }

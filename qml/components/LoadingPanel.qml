@@ -25,7 +25,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Please wait…"
             color: "white"
-            font.pixelSize: 16
+            font.pixelSize: Theme.subtitle
         }
     }
 }

@@ -4,43 +4,28 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Dealers and experience zones of a district; a tap opens the outlet's place in the web map.
-Item {
+FormPage {
     id: root
+    title: "Find a Tovira outlet near you"
+    primaryName: "dealerSearch"
+    primaryText: Hub.DealerLocatorController.SearchButton.text
+    primaryEnabled: Hub.DealerLocatorController.SearchButton.interactable
+    onPrimaryClicked: Hub.DealerLocatorController.SearchButton.click()
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+    BoundComboBox {
+        objectName: "dealerDivision"
+        Layout.fillWidth: true
+        label: "Division"
+        dropdown: Hub.DealerLocatorController.dlDivisionDropdown
+    }
+    BoundComboBox {
+        objectName: "dealerDistrict"
+        Layout.fillWidth: true
+        label: "District"
+        dropdown: Hub.DealerLocatorController.dlDistrictDropdown
+    }
 
-        Label {
-            Layout.fillWidth: true
-            text: "Find a Tovira outlet near you"
-            font.pixelSize: 19
-            font.weight: Font.DemiBold
-            color: Theme.brand
-            wrapMode: Text.WordWrap
-        }
-        BoundComboBox {
-            objectName: "dealerDivision"
-            Layout.fillWidth: true
-            label: "Division"
-            dropdown: Hub.DealerLocatorController.dlDivisionDropdown
-        }
-        BoundComboBox {
-            objectName: "dealerDistrict"
-            Layout.fillWidth: true
-            label: "District"
-            dropdown: Hub.DealerLocatorController.dlDistrictDropdown
-        }
-        AppButton {
-            objectName: "dealerSearch"
-            Layout.fillWidth: true
-            text: Hub.DealerLocatorController.SearchButton.text
-            highlighted: true
-            enabled: Hub.DealerLocatorController.SearchButton.interactable
-            onClicked: Hub.DealerLocatorController.SearchButton.click()
-        }
-
+    after: [
         RowLayout {
             Layout.fillWidth: true
             visible: dealerList.count > 0
@@ -48,14 +33,14 @@ Item {
             DealerLegend { source: "../images/dealer-location.svg"; text: "Dealer" }
             DealerLegend { source: "../images/dealer-experience-zone.svg"; text: "Experience Zone" }
             Item { Layout.fillWidth: true }
-        }
-
+        },
         ListView {
             id: dealerList
             objectName: "dealerList"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
+            // The page scrolls as a whole; the list shows every row.
+            implicitHeight: contentHeight
+            interactive: false
             spacing: 8
             model: Hub.DealerLocatorController.dealerButtonParent
             delegate: Rectangle {
@@ -66,8 +51,8 @@ Item {
                 width: ListView.view.width
                 implicitHeight: Math.max(64, texts.implicitHeight + 24)
                 radius: 10
-                color: tap.pressed ? "#E1EEF7" : "white"
-                border.color: "#D6E6F2"
+                color: tap.pressed ? Theme.brandLight : "white"
+                border.color: Theme.line
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 12
@@ -84,7 +69,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: row.item.dealerNameText.text
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.body
                             font.weight: Font.DemiBold
                             color: Theme.text
                             wrapMode: Text.WordWrap
@@ -92,7 +77,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: row.item.dealerAddressText.text
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.caption
                             color: Theme.muted
                             wrapMode: Text.WordWrap
                         }
@@ -105,5 +90,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

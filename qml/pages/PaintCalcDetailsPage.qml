@@ -22,7 +22,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 text: "Products for your job"
-                font.pixelSize: 19
+                font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -32,9 +32,9 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            Label { Layout.fillWidth: true; text: "Product"; color: Theme.muted; font.pixelSize: 13 }
-            Label { Layout.preferredWidth: 56; text: "Packs"; color: Theme.muted; font.pixelSize: 13; horizontalAlignment: Text.AlignHCenter }
-            Label { Layout.preferredWidth: 96; text: "Cost"; color: Theme.muted; font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
+            Label { Layout.fillWidth: true; text: "Product"; color: Theme.muted; font.pixelSize: Theme.caption }
+            Label { Layout.preferredWidth: 56; text: "Packs"; color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter }
+            Label { Layout.preferredWidth: 96; text: "Cost"; color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignRight }
         }
 
         ListView {
@@ -53,7 +53,7 @@ Item {
                 implicitHeight: line.implicitHeight + 24
                 radius: 10
                 color: "white"
-                border.color: "#D6E6F2"
+                border.color: Theme.line
                 RowLayout {
                     id: line
                     anchors.fill: parent
@@ -63,21 +63,21 @@ Item {
                         text: detailRow.item.productText.text
                         wrapMode: Text.WordWrap
                         color: Theme.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                     }
                     Label {
                         Layout.preferredWidth: 56
                         text: detailRow.item.quantityText.text
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                     }
                     Label {
                         Layout.preferredWidth: 96
                         text: detailRow.item.costText.text
                         horizontalAlignment: Text.AlignRight
                         color: Theme.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                         font.weight: Font.DemiBold
                     }
                 }
@@ -97,14 +97,14 @@ Item {
                     Layout.fillWidth: true
                     text: "Total"
                     color: "white"
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.subtitle
                     font.weight: Font.DemiBold
                 }
                 Label {
                     objectName: "calcDetailsTotal"
                     text: Hub.PaintCalculationManager.detailsTotalText.text
                     color: "white"
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.title
                     font.weight: Font.Bold
                 }
             }

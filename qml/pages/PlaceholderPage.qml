@@ -14,7 +14,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: Hub.PageManager.currentPage ? Hub.PageManager.currentPage.HeaderText : ""
-            font.pixelSize: 24
+            font.pixelSize: Theme.headline
             font.weight: Font.DemiBold
             color: Theme.brand
         }

@@ -39,7 +39,7 @@ Item {
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Tovira Quellix"
-            font.pixelSize: 28
+            font.pixelSize: Theme.display
             font.weight: Font.Bold
             color: Theme.brand
         }
@@ -54,13 +54,13 @@ Item {
             Layout.fillWidth: true
             text: "Sign In"
             highlighted: true
-            onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("Login"))
+            onClicked: Hub.PageManager.Open("Login")
         }
         AppButton {
             objectName: "splashRegister"
             Layout.fillWidth: true
             text: "Register"
-            onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("Registration"))
+            onClicked: Hub.PageManager.Open("Registration")
         }
         AppButton {
             objectName: "splashGuest"
@@ -69,7 +69,7 @@ Item {
             flat: true
             onClicked: {
                 Hub.loginPageController.GuestLogin()
-                Hub.PageManager.ShowPage(Hub.PageManager.FindPage("Landing"))
+                Hub.PageManager.Open("Landing")
             }
         }
     }

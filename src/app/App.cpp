@@ -148,7 +148,7 @@ void App::composeNavigation()
             return [this] { hub->ShowIllusion(); };
         return {};
     };
-    resolver.openPage = [this](const QString &page) { pageManager->ShowPage(pageManager->FindPage(page)); };
+    resolver.openPage = [this](const QString &page) { pageManager->Open(page); };
     make(hub->landingTiles, QStringLiteral("LandingTiles"))
         ->Configure(m_config.section("LandingPage").value("tiles", AppConfig::json::array()), resolver);
     // An entry of the side menu closes the menu too (a page change does that by itself).

@@ -45,6 +45,14 @@ void PageManager::ShowPage(UIPages *page)
     ShowPage(page, true, false);
 }
 
+void PageManager::Open(const QString &pageName)
+{
+    UIPages *page = FindPage(pageName);
+    if (!page)
+        qCWarning(lcApp) << "no page" << pageName << "to open";
+    ShowPage(page);
+}
+
 void PageManager::ShowPage(UIPages *page, bool showBG, bool isBack)
 {
     if (!page)

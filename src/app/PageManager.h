@@ -40,6 +40,9 @@ public:
     Q_INVOKABLE void ShowPage(UIPages *page);
     void ShowPage(UIPages *page, bool showBG, bool isBack);
     Q_INVOKABLE UIPages *FindPage(const QString &pageName) const;
+    // The one navigation call of the UI description: shows the page of that name as a
+    // button does (backgrounds on); an unregistered name changes nothing.
+    Q_INVOKABLE void Open(const QString &pageName);
     Q_INVOKABLE void ShowRequestServicePage();
     Q_INVOKABLE void GoHome();
     Q_INVOKABLE void OnBackButtonPressed();
