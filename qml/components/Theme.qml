@@ -24,6 +24,8 @@ QtObject {
     readonly property int body: 15      // buttons, list rows, running text
     readonly property int label: 14     // small buttons and toggles
     readonly property int caption: 13   // field captions, tile names, column heads
+    readonly property int overline: 12  // badges
+    readonly property int symbol: 38    // glyphs drawn as text (rating stars)
 
     // Spacing.
     readonly property int pageMargin: 24

@@ -1,6 +1,125 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Rate a finished work: stars for the colour consultant, the painter and the service; submit
+// once all three are chosen. The work's payment slips can be saved in the app or opened in
+// the browser.
+Item {
+    id: root
+
+    Flickable {
+        objectName: "ratingFlick"
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 32
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: content
+            x: 16
+            y: 16
+            width: root.width - 32
+            spacing: 12
+
+            Label {
+                objectName: "ratingWork"
+                text: "Work " + Hub.leadRatingController.WorkText.text
+                font.pixelSize: Theme.headline
+                font.weight: Font.DemiBold
+                color: Theme.brand
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: "How did we do? Give each one to five stars."
+                color: Theme.muted
+                font.pixelSize: Theme.label
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: stars.implicitHeight + 32
+                radius: Theme.radius
+                color: Theme.brand
+                ColumnLayout {
+                    id: stars
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 10
+                    StarRow {
+                        objectName: "consultantRating"
+                        label: "Colour consultant"
+                        rating: Hub.leadRatingController.colorConsultantRating
+                    }
+                    StarRow {
+                        objectName: "painterRating"
+                        label: "Painter"
+                        rating: Hub.leadRatingController.painterRating
+                    }
+                    StarRow {
+                        objectName: "serviceRating"
+                        label: "Service"
+                        rating: Hub.leadRatingController.serviceRating
+                    }
+                }
+            }
+            AppButton {
+                objectName: "ratingSubmit"
+                Layout.fillWidth: true
+                highlighted: true
+                enabled: Hub.leadRatingController.SubmitButton.interactable
+                text: Hub.leadRatingController.SubmitButton.text
+                onClicked: Hub.leadRatingController.SubmitButton.click()
+            }
+
+            Label {
+                Layout.topMargin: 12
+                text: "Payment slips"
+                font.pixelSize: Theme.subtitle
+                font.weight: Font.DemiBold
+                color: Theme.text
+            }
+            Label {
+                visible: slips.count === 0
+                text: "No payment slip for this work yet"
+                color: Theme.muted
+                font.pixelSize: Theme.caption
+            }
+            Repeater {
+                id: slips
+                model: Hub.leadRatingController.Payslips
+                delegate: DocumentRow {
+                    required property var item
+                    required property int index
+                    objectName: "payslipRow" + index
+                    Layout.fillWidth: true
+                    document: item
+                }
+            }
+            ProgressBar {
+                objectName: "payslipDownloadProgress"
+                Layout.fillWidth: true
+                visible: Hub.leadRatingController.DownloadProgress.visible
+                value: Hub.leadRatingController.DownloadProgress.value
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                AppButton {
+                    objectName: "payslipDownload"
+                    Layout.fillWidth: true
+                    text: Hub.leadRatingController.DownloadPayslipButton.text
+                    onClicked: Hub.leadRatingController.DownloadPayslipButton.click()
+                }
+                AppButton {
+                    objectName: "payslipBrowser"
+                    Layout.fillWidth: true
+                    flat: true
+                    text: Hub.leadRatingController.PayslipBrowserButton.text
+                    onClicked: Hub.leadRatingController.PayslipBrowserButton.click()
+                }
+            }
+        }
+    }
 }

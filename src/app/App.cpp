@@ -26,6 +26,12 @@
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
+#include "net/FileDownloader.h"
+#include "services/DocumentViewer.h"
+#include "services/ExpressPaintingController.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+#include "services/PayslipUI.h"
 
 #include <QPointer>
 
@@ -55,9 +61,11 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
                                                QStringLiteral("Viewed Page"), 0);
     };
 
+    // In this order: a controller may take what an earlier one composed (registration takes
+    // the location lists).
     composeShell();
-    composeAccounts();
     composeLocation();
+    composeAccounts();
     composeCalculator();
     composeServices();
     composeVisualiser();
@@ -95,6 +103,7 @@ void App::composeAccounts()
     authenticationManager->setCredentialStore(m_platform.credentials);
     QPointer<AuthenticationManager> session = authenticationManager;
     Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
+    Network::Configure(m_config.section("Network"));
     loginPageController = make(hub->loginPageController, hub, authenticationManager, hub->HomemButton,
                                m_platform.preferences, m_platform.credentials);
     onPageShown("Login", loginPageController, &LoginPageController::OnPageActive);
@@ -120,6 +129,14 @@ void App::composeServices()
 {
     serviceRequisitionController = make(hub->serviceRequisitionController, hub);
     onPageShown("ServiceRequisition", serviceRequisitionController, &ServiceRequisitionController::SetData);
+    hub->fileDownloader = new FileDownloader(m_platform.clock, this);
+    make(hub->payslipUi, hub);
+    make(hub->documentViewer, hub);
+    make(hub->leadsManager, hub);
+    make(hub->leadRatingController, hub)->Start();
+    onPageShown("ExpressPainting", make(hub->expressPaintingController, hub),
+                &ExpressPaintingController::GetServiceRequisitionData);
+    hub->expressPaintingController->leadRatingController = hub->leadRatingController;
 }
 
 void App::composeVisualiser()

@@ -5,6 +5,7 @@
 #include "calculator/BaseToggleModifier.h"
 #include "calculator/PaintCalculatorDetails.h"
 #include "location/DealerLocatorButton.h"
+#include "services/RatingButtonLogic.h"
 #include "visualiser/RuntimeCamera.h"
 
 #include <QtQml/qqml.h>
@@ -22,3 +23,4 @@ QX_QML_FOREIGN(DealerLocatorButton)
 QX_QML_FOREIGN(PaintCalculatorDetails)
 QX_QML_FOREIGN(BaseToggleModifier)
 QX_QML_FOREIGN(CameraPreviewFit)
+QX_QML_FOREIGN(RatingButtonLogic)

@@ -70,6 +70,11 @@ class UIManager : public QObject
     QX_CONTROLLER(DealerLocatorController, DealerLocatorController, "location/DealerLocatorController.h")
     QX_CONTROLLER(PaintCalculationManager, PaintCalculationManager, "calculator/PaintCalculationManager.h")
     QX_CONTROLLER(ServiceRequisitionController, serviceRequisitionController, "services/ServiceRequisitionController.h")
+    QX_CONTROLLER(ExpressPaintingController, expressPaintingController, "services/ExpressPaintingController.h")
+    QX_CONTROLLER(LeadsManager, leadsManager, "services/LeadsManager.h")
+    QX_CONTROLLER(LeadRatingController, leadRatingController, "services/LeadRatingController.h")
+    QX_CONTROLLER(PayslipUI, payslipUi, "services/PayslipUI.h")
+    QX_CONTROLLER(DocumentViewer, documentViewer, "services/DocumentViewer.h")
     QX_CONTROLLER(RuntimeCamera, RuntimeCamera, "visualiser/RuntimeCamera.h")
     QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
 
@@ -82,6 +87,9 @@ public:
     bool isDuplicate() const { return m_duplicate; }
     // The QML singleton `Hub`: the registered hub, owned by the app.
     static UIManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // The shared downloader of the services' documents.
+    class FileDownloader *fileDownloader = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
