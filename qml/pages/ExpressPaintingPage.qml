@@ -87,7 +87,7 @@ Item {
                 objectName: "noWorks"
                 Layout.fillWidth: true
                 Layout.topMargin: 24
-                visible: Hub.expressPaintingController.loaded && (ListView.view ? ListView.view.count === 0 : true)
+                visible: Hub.expressPaintingController.loaded && Hub.expressPaintingController.sr_WorkContentPanel.count === 0
                 spacing: 12
                 Label {
                     Layout.fillWidth: true
