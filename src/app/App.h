@@ -63,6 +63,8 @@ public:
     // Starts every component; the hub's start-up sequence runs last.
     void Start();
 
+    // The hub holds every controller (hub->DealerLocatorController, ...). The members below
+    // are shortcuts kept for the tests that use them; a new controller needs none.
     UIManager *hub = nullptr;
     PageManager *pageManager = nullptr;
     MessageBoxController *messageBox = nullptr;
