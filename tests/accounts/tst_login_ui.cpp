@@ -91,6 +91,28 @@ private slots:
         QTRY_VERIFY(f.item("header")->isVisible());
         QVERIFY(!f.item("homeButton")->isVisible());
     }
+
+    // The ambassador tile shows to an ambassador while a campaign runs, and opens its page.
+    void ambassadorTileDuringACampaign()
+    {
+        ScriptedHttpServer srv;
+        srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":true}})");
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-amb", true));
+        AppFixture f(AppFixture::configFor(srv));
+        QVERIFY(f.loadQml());
+        f.start();
+        QTRY_VERIFY(f.app->authenticationManager->campaignAvailibility);
+        f.clock.advance(2.5);
+        QVERIFY(f.click("splashSignIn"));
+        QVERIFY(f.type("loginPhoneNumber", "01711111111"));
+        QVERIFY(f.type("loginPassword", "secret-pw"));
+        QVERIFY(f.click("loginSignIn"));
+        QTRY_COMPARE(f.currentPage(), QStringLiteral("Landing"));
+        QTRY_VERIFY(f.item("tileAmbassador")->isVisible());
+        f.screenshot("landing-ambassador");
+        QVERIFY(f.click("tileAmbassador"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Ambassador"));
+    }
 };
 
 QTEST_MAIN(tst_LoginUi)
