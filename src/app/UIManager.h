@@ -15,7 +15,14 @@
 //        onPageShown("ServiceRating", make(hub->serviceRatingController, hub), &ServiceRatingController::OnPageShown);
 //      or, without a page: make(hub->serviceRatingController, hub);
 // Its page is one QML file listed in config/app.json's "pages", bound to
-// `Hub.serviceRatingController`; no other file changes.
+// `Hub.serviceRatingController`; no other file changes. (The build gives each QX_CONTROLLER
+// type its QML name; a list-item type that a delegate names, `required property X item`,
+// gets one line in app/QmlTypes.h.)
+//
+// Porting a controller written the old way (a `Q_PROPERTY(QObject *x READ xObject)`, its
+// member and getter here, `new`/assign/connect lines in App.cpp, `hub.x` in QML): the three
+// declarations become its QX_CONTROLLER line, the App.cpp lines its compose line, `hub.` in
+// its QML becomes `Hub.`; ctest's app.qmllint then checks its bindings.
 #include "platform/Clock.h"
 #include "platform/SystemServices.h"
 #include "platform/ui/Widgets.h"
