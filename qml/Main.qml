@@ -74,6 +74,10 @@ ApplicationWindow {
         camera: Hub.RuntimeCamera
     }
 
+    ReferralCodeDialog {
+        anchors.fill: parent
+    }
+
     LoadingPanel {
         anchors.fill: parent
     }

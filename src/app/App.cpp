@@ -32,6 +32,12 @@
 #include "services/LeadRatingController.h"
 #include "services/LeadsManager.h"
 #include "services/PayslipUI.h"
+#include "loyalty/AmbassadorCampaignController.h"
+#include "loyalty/CarouselAdButton.h"
+#include "loyalty/LoyaltyProgramController.h"
+#include "services/AccordionGroup.h"
+#include "services/ComplaintController.h"
+#include "services/FAQLoader.h"
 
 #include <QPointer>
 
@@ -69,6 +75,7 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     composeCalculator();
     composeServices();
     composeVisualiser();
+    composeLoyalty();
     composeNavigation();
 }
 
@@ -144,6 +151,38 @@ void App::composeVisualiser()
     runtimeCamera = make(hub->RuntimeCamera, m_platform.camera, m_platform.permissions, m_platform.clock);
     pageManager->setCamera(runtimeCamera);
     photoSource = make(hub->PhotoSourceController, runtimeCamera, m_platform.gallery);
+}
+
+// Loyalty, the ambassador campaign, complaints, the question-and-answer pages, the hotline
+// and the referral code.
+void App::composeLoyalty()
+{
+    auto *loyalty = make(hub->LoyaltyProgramController, hub);
+    loyalty->adSegmentRegistered->Configure(m_config.section("CarouselAdButton"));
+    onPageShown("Loyalty", loyalty, &LoyaltyProgramController::OnPageShown);
+    onPageShown("Loyalty", loyalty->adSegmentRegistered, &CarouselAdButton::OnShown);
+    if (UIPages *page = pageManager->FindPage(QStringLiteral("Loyalty")))
+        connect(page, &UIPages::OnPageClosed, loyalty->adSegmentRegistered, &CarouselAdButton::OnHidden);
+    auto *ambassador = onPageShown("Ambassador", make(hub->ambassadorController, hub), &AmbassadorCampaignController::SetData);
+    connect(authenticationManager, &AuthenticationManager::campaignReceived, ambassador,
+            &AmbassadorCampaignController::SetCampaign);
+    connect(ambassador->campaignHistory, &ui::Button::clicked, pageManager,
+            [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
+    onPageShown("Complaints", make(hub->complaintController, hub), &ComplaintController::OnPageShown);
+    onPageShown("Complaints", hub, &UIManager::GetHotline);
+    onPageShown("FAQ", hub, &UIManager::GetHotline);
+    const std::pair<const char *, FAQLoader **> faqPages[] = {
+        {"FAQ", &hub->faqLoader}, {"Loyalty", &hub->loyaltyFaqLoader}, {"ExpressPainting", &hub->expressPaintingFaqLoader}};
+    for (const auto &[name, loader] : faqPages) {
+        const QString page = QString::fromLatin1(name);
+        *loader = new FAQLoader(hub, page + QStringLiteral("FAQ"), this);
+        for (const auto &entry : m_config.section("AuthenticationManager").value("FAQLoaders", AppConfig::json::array()))
+            if (entry.is_object() && entry.value("page", "") == name)
+                AppConfig::Read(entry, "EndPoint", (*loader)->EndPoint);
+        onPageShown(page, (*loader)->AccordionGroup, &AccordionGroup::OnShown);
+        onPageShown(page, *loader, &FAQLoader::GetFAQs);
+    }
+    connect(loginPageController->referalUseButton, &ui::Button::clicked, hub, &UIManager::ShowReferralPanel);
 }
 
 // The landing page's tiles and the side menu's entries, from the configuration. Their

@@ -35,6 +35,7 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
     pageBackground = new ui::Element(QStringLiteral("PageBackground"), this);
+    referralPanel = new ui::Element(QStringLiteral("ReferralPanel"), this, false);
 
     // Starting layout of the splash page and the closed colour menu.
     splashLogo->setAnchoredY(0);

@@ -33,6 +33,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+struct HttpResponse;
 
 // A typed, constant controller property of the hub: the member `name` of type `Type *`
 // (declared here if it was not), and the header moc needs to know the type in full.
@@ -82,6 +83,15 @@ class UIManager : public QObject
     QX_CONTROLLER(LeadRatingController, leadRatingController, "services/LeadRatingController.h")
     QX_CONTROLLER(PayslipUI, payslipUi, "services/PayslipUI.h")
     QX_CONTROLLER(DocumentViewer, documentViewer, "services/DocumentViewer.h")
+    QX_CONTROLLER(ComplaintController, complaintController, "services/ComplaintController.h")
+    QX_CONTROLLER(FAQLoader, faqLoader, "services/FAQLoader.h")
+    QX_CONTROLLER(FAQLoader, loyaltyFaqLoader, "services/FAQLoader.h")
+    QX_CONTROLLER(FAQLoader, expressPaintingFaqLoader, "services/FAQLoader.h")
+    QX_CONTROLLER(LoyaltyProgramController, LoyaltyProgramController, "loyalty/LoyaltyProgramController.h")
+    QX_CONTROLLER(AmbassadorCampaignController, ambassadorController, "loyalty/AmbassadorCampaignController.h")
+    // The hotline number and the referral code.
+    Q_PROPERTY(QString hotlineNumber READ hotlineNumber NOTIFY hotlineNumberChanged)
+    QX_CONSTANT(ui::Element, referralPanel)
     QX_CONTROLLER(RuntimeCamera, RuntimeCamera, "visualiser/RuntimeCamera.h")
     QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
 
@@ -94,6 +104,17 @@ public:
     bool isDuplicate() const { return m_duplicate; }
     // The QML singleton `Hub`: the registered hub, owned by the app.
     static UIManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // The hotline and the referral code.
+    Q_INVOKABLE void CallHotline();
+    Q_INVOKABLE void GetHotline();
+    void SetHotline(const HttpResponse &response);
+    Q_INVOKABLE void ShowReferralPanel();
+    Q_INVOKABLE void UseReferralCode();
+    void ConfirmReferalCode(const HttpResponse &response);
+    QString hotlineNumber() const;
+    static QString FallbackHotlineNumber() { return QStringLiteral("08004455667"); }
+    Q_SIGNAL void hotlineNumberChanged();
 
     // The shared downloader of the services' documents.
     class FileDownloader *fileDownloader = nullptr;

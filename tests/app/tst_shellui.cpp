@@ -91,6 +91,9 @@ private slots:
         QVERIFY(f.click("sideMenuQuestionsandAnswers"));
         QCOMPARE(f.currentPage(), QStringLiteral("FAQ"));
         QVERIFY(!menu->currentStateOfHamMenu());
+        // No server here: the questions' request fails and says so; close that message.
+        QTRY_VERIFY(f.app->messageBox->isShown() && !f.loading());
+        f.app->messageBox->Hide();
 
         menu->ToggleSideMenu();
         f.clock.advance(0.3);

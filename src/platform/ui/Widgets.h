@@ -35,8 +35,8 @@ public:
     {
         setObjectName(name);
     }
-    void show() { setVisible(true); }
-    void hide() { setVisible(false); }
+    Q_INVOKABLE void show() { setVisible(true); }
+    Q_INVOKABLE void hide() { setVisible(false); }
     // Asks the view to give this element the input focus.
     Q_INVOKABLE void focus() { emit focusRequested(); }
 
