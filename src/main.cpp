@@ -17,10 +17,14 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <cstdio>
+
+// The view-model types (with the hub singleton) and the UI description, linked in statically.
+Q_IMPORT_QML_PLUGIN(Quellix_CorePlugin)
+Q_IMPORT_QML_PLUGIN(QuellixPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -68,7 +72,6 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
     gallery.setEngine(&engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("hub"), app.hub);
     if (!LoadSceneOnStart::Start(engine))
         return 1;
     platform::BackKeyFilter backKey([&app] { app.hub->OnBackKey(); });

@@ -8,9 +8,9 @@ import Quellix
 Rectangle {
     id: view
     objectName: "CameraView"
-    property QtObject camera: null
+    property RuntimeCamera camera: null
 
-    readonly property QtObject fit: camera ? camera.fit : null
+    readonly property CameraPreviewFit fit: camera ? camera.fit : null
     visible: camera ? camera.root.visible : false
     color: "black"
 
@@ -64,7 +64,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: "white"
-        font.pixelSize: 18
+        font.pixelSize: Theme.subtitle
         visible: view.camera ? view.camera.noCameraMessage.visible : false
         text: view.camera ? view.camera.noCameraMessage.text : ""
     }
@@ -77,7 +77,7 @@ Rectangle {
         width: 48
         height: 48
         text: "\u2715"
-        font.pixelSize: 20
+        font.pixelSize: Theme.title
         visible: view.camera ? view.camera.closeButton.visible : false
         onClicked: view.camera.closeButton.click()
     }

@@ -8,8 +8,8 @@ Rectangle {
     id: root
     property real unit: 1
     objectName: "colorMenu"
-    y: -hub.colorBankMenu.anchoredY * unit
-    visible: hub.colorBankMenu.visible && y < parent.height
+    y: -Hub.colorBankMenu.anchoredY * unit
+    visible: Hub.colorBankMenu.visible && y < parent.height
     color: Theme.surface
 
     ColumnLayout {
@@ -23,7 +23,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Colour Bank"
                 color: "white"
-                font.pixelSize: 19
+                font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
             }
             IconButton {
@@ -32,7 +32,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 source: "../images/back.svg"
                 rotation: -90
-                onClicked: hub.ToggleColorMenu()
+                onClicked: Hub.ToggleColorMenu()
             }
         }
         Label {

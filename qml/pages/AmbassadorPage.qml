@@ -7,7 +7,7 @@ import QtQuick.Layouts
 Item {
     id: root
     property var page
-    readonly property var campaign: hub.ambassadorController
+    readonly property var campaign: Hub.ambassadorController
 
     Flickable {
         anchors.fill: parent

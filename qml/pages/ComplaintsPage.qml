@@ -7,7 +7,7 @@ import QtQuick.Layouts
 Item {
     id: root
     property var page
-    readonly property var complaints: hub.complaintController
+    readonly property var complaints: Hub.complaintController
 
     Flickable {
         anchors.fill: parent

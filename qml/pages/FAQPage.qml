@@ -7,7 +7,7 @@ import QtQuick.Layouts
 Item {
     id: root
     property var page
-    readonly property var faq: hub.faqLoader
+    readonly property var faq: Hub.faqLoader
 
     Flickable {
         anchors.fill: parent

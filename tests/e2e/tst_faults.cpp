@@ -345,11 +345,11 @@ QList<Operation> operations()
                      true,
                      [](World &w) {
                          w.locations()->Districts = {{26, "Dhaka"}};
-                         w.app()->dealerLocatorController->dlDistrictDropdown->replaceOptions({"Dhaka"});
+                         w.app()->hub->DealerLocatorController->dlDistrictDropdown->replaceOptions({"Dhaka"});
                      },
-                     [](World &w) { w.app()->dealerLocatorController->SearchForDealers(); },
+                     [](World &w) { w.app()->hub->DealerLocatorController->SearchForDealers(); },
                      [](World &w) {
-                         return unless(w.app()->dealerLocatorController->dealerButtonParent->count() == 0,
+                         return unless(w.app()->hub->DealerLocatorController->dealerButtonParent->count() == 0,
                                        "outlet rows were listed");
                      }};
     return ops;
