@@ -53,19 +53,23 @@ Db &Db::local()
     return *conn;
 }
 
-Transaction::Transaction(Db &db) : db_(db)
+Transaction::Transaction(Db &db, Turn turn) : db_(db)
 {
-    if (!g_writers.try_lock_for(std::chrono::milliseconds(kBusyTimeoutMs)))
-        throw DbError("the database is busy", true);
-    locked_ = true;
+    const bool allWriters = turn == AllWriters || db.dialect() == Dialect::SQLite;
+    if (allWriters) {
+        if (!g_writers.try_lock_for(std::chrono::milliseconds(kBusyTimeoutMs)))
+            throw DbError("the database is busy", true);
+        locked_ = true;
+    }
     try {
-        db_.beginWrite();
+        db_.beginWrite(allWriters);
     } catch (...) {
         try {
             db_.rollback();
         } catch (...) {
         }
-        g_writers.unlock();
+        if (locked_)
+            g_writers.unlock();
         locked_ = false;
         throw;
     }
@@ -87,8 +91,24 @@ void Transaction::commit()
 {
     db_.commit();
     done_ = true;
-    g_writers.unlock();
+    if (locked_)
+        g_writers.unlock();
     locked_ = false;
+}
+
+int64_t nextWorkNumber(Db &db)
+{
+    // SQLite: a counter row, updated under the one writer lock. PostgreSQL: a sequence, which never
+    // holds a lock until commit, so writers of several instances don't queue on one row.
+    auto q = db.query(db.dialect() == Dialect::PostgreSQL
+                          ? "SELECT nextval('work_numbers')"
+                          : "UPDATE counters SET value = value + 1 WHERE name = 'work' RETURNING value");
+    if (!q.next())
+        throw DbError("the work-number counter is missing");
+    int64_t n = q.i64(0);
+    while (q.next()) {
+    }
+    return n;
 }
 
 std::string metaGet(Db &db, const std::string &key, const std::string &fallback)
@@ -211,6 +231,12 @@ UPDATE my_shades SET seq = rowid;
 )SQL",
      R"SQL(
 ALTER TABLE my_shades ADD COLUMN seq BIGINT NOT NULL DEFAULT 0;
+)SQL"},
+    // 4: PostgreSQL takes work numbers from a sequence that goes on from the counter row
+    {"",
+     R"SQL(
+CREATE SEQUENCE work_numbers;
+SELECT setval('work_numbers', (SELECT value FROM counters WHERE name = 'work'));
 )SQL"},
 };
 

@@ -120,8 +120,9 @@ public:
     // Rows changed by the last statement run.
     virtual int64_t changes() const = 0;
 
-    // A write transaction that holds the database's one writer lock (see Transaction).
-    virtual void beginWrite() = 0;
+    // A write transaction; with allWriters it holds the database's one writer lock (see Transaction),
+    // otherwise only the rows it touches (SQLite has the one lock either way).
+    virtual void beginWrite(bool allWriters) = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
@@ -141,7 +142,11 @@ protected:
 // A writer that can't get its turn within the busy time gets a busy DbError.
 class Transaction {
 public:
-    explicit Transaction(Db &db);
+    enum Turn {
+        AllWriters, // reads that decide what is written rely on nobody writing in between
+        RowLocks    // every statement is safe under row locks alone (PostgreSQL runs such ones side by side)
+    };
+    explicit Transaction(Db &db, Turn turn = AllWriters);
     ~Transaction();
     void commit();
 
@@ -150,6 +155,9 @@ private:
     bool done_ = false;
     bool locked_ = false;
 };
+
+// A new work number: unique under concurrent inserts from every instance, in the caller's transaction.
+int64_t nextWorkNumber(Db &db);
 
 // How long a writer waits for the database before giving up (milliseconds).
 inline constexpr int kBusyTimeoutMs = 10000;

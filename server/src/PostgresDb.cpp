@@ -129,12 +129,13 @@ public:
         PQclear(r);
     }
     int64_t changes() const override { return changes_; }
-    void beginWrite() override
+    void beginWrite(bool allWriters) override
     {
         exec("BEGIN");
         inTransaction_ = true;
         exec("SET LOCAL lock_timeout = '" + std::to_string(kBusyTimeoutMs) + "ms'");
-        exec(kWriterLock);
+        if (allWriters)
+            exec(kWriterLock);
     }
     void commit() override
     {

@@ -96,7 +96,7 @@ public:
         }
     }
     int64_t changes() const override { return sqlite3_changes64(db_); }
-    void beginWrite() override { exec("BEGIN IMMEDIATE"); }
+    void beginWrite(bool) override { exec("BEGIN IMMEDIATE"); }
     void commit() override { exec("COMMIT"); }
     void rollback() override { exec("ROLLBACK"); }
 

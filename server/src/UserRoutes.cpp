@@ -129,7 +129,9 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
     ServiceBody s = readServiceBody(db, user, body);
     std::string id;
     {
-        Transaction tx(db);
+        // Points are taken by one conditional update and the work number from the counter: nothing
+        // here reads first and writes later, so row locks are enough.
+        Transaction tx(db, Transaction::RowLocks);
         if (s.redeemedPoints > 0) {
             db.run("UPDATE users SET points = points - ? WHERE id = ? AND points >= ?", s.redeemedPoints, user,
                    s.redeemedPoints);
