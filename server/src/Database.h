@@ -12,13 +12,19 @@
 namespace tovira {
 
 struct DbError : std::runtime_error {
-    explicit DbError(const std::string &what, bool busy = false) : std::runtime_error(what), busy_(busy) {}
+    explicit DbError(const std::string &what, bool busy = false, bool badInput = false)
+        : std::runtime_error(what), busy_(busy), badInput_(badInput)
+    {
+    }
     // The database stayed locked by another writer for the whole busy time (or the backend gave up
     // on a lock or a conflict): the client may simply try again.
     bool busy() const { return busy_; }
+    // A value the backend can't store as given (PostgreSQL text holds no NUL and only UTF-8).
+    bool badInput() const { return badInput_; }
 
 private:
     bool busy_;
+    bool badInput_;
 };
 
 enum class Dialect { SQLite, PostgreSQL };

@@ -42,7 +42,13 @@ public:
         std::snprintf(buf, sizeof buf, "%.17g", v);
         slot(i) = std::string(buf);
     }
-    void bindText(int i, const std::string &v) override { slot(i) = v; }
+    void bindText(int i, const std::string &v) override
+    {
+        // libpq passes C strings: a NUL would cut the value short without a word.
+        if (v.find('\0') != std::string::npos)
+            throw DbError("a text value holds a NUL character", false, true);
+        slot(i) = v;
+    }
     bool step() override;
     void reset() override
     {
@@ -192,11 +198,13 @@ private:
         const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         std::string msg = r ? PQresultErrorMessage(r) : PQerrorMessage(conn_);
         bool busy = retryable(state);
+        // Not UTF-8, or not storable in the database's encoding.
+        bool badInput = state && (!std::strcmp(state, "22021") || !std::strcmp(state, "22P05"));
         if (r)
             PQclear(r);
         while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' '))
             msg.pop_back();
-        throw DbError(std::string(what) + ": " + msg, busy);
+        throw DbError(std::string(what) + ": " + msg, busy && !badInput, badInput);
     }
 
     std::string address_;

@@ -131,6 +131,26 @@ private slots:
         QVERIFY(login(onB, "01931000001", "newsecret9").is_object());
     }
 
+    // Text PostgreSQL can't hold as given (a NUL character, bytes that aren't UTF-8) is refused
+    // with a clear answer, never cut short or answered 500.
+    void textsThatCantBeStoredAreRefused()
+    {
+        ServerProcess a, b;
+        QString why;
+        QVERIFY2(startPair(a, b, &why), qPrintable(why));
+        Api api(a);
+        api.forwardedFor = "203.0.113.20";
+        QVERIFY2(signUp(api, a, "01933000001", &why), qPrintable(why));
+        Reply nul = api.post(ext("requestServiceExt"), serviceBody(std::string("two\0rooms", 9)));
+        QCOMPARE(nul.status, 400);
+        VERIFY_ENVELOPE(nul);
+        Reply path = api.get(ext("forgetPasswordRequestExt") + "/0193%FF%FE");
+        QVERIFY2(path.status >= 400 && path.status < 500, path.raw.c_str());
+        QCOMPARE(dbInt(a, "SELECT COUNT(*) FROM service_requests r JOIN users u ON u.id = r.user_id "
+                          "WHERE u.phone = '01933000001'"),
+                 0);
+    }
+
     // 20 clients spread over two instances register and request services at once; every accepted
     // request is stored exactly once, under a work number of its own.
     void twentyClientsOnTwoInstances()
