@@ -368,6 +368,9 @@ bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
     if (metaGet(db, "seeded") == "1")
         return false;
     Transaction tx(db);
+    // Another instance on the same database may have seeded it while this one waited for its turn.
+    if (metaGet(db, "seeded") == "1")
+        return false;
     seedGeography(db);
     seedShades(db);
     seedDealers(db);
