@@ -24,6 +24,12 @@
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
+// --- colours (begin)
+#include "colours/ColorBankGenerator.h"
+#include "colours/ColorCodesController.h"
+#include "colours/ColorManager.h"
+#include "colours/ColorPickerManager.h"
+// --- colours (end)
 
 #include <QPointer>
 
@@ -115,6 +121,22 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     pageManager->setCamera(runtimeCamera);
     photoSource = new PhotoSourceController(runtimeCamera, m_platform.gallery, this);
     hub->PhotoSourceController = photoSource;
+
+    // --- colours (begin): catalogue and My Shades, the selected shade, the grids, the picker
+    hub->ColorManager = new ColorManager(this);
+    hub->ColorCodesController = new ColorCodesController(hub, this);
+    hub->ColorBankGenerator = new ColorBankGenerator(hub, hub->ColorManager, hub->ColorCodesController, this);
+    hub->ColorBankGenerator->Configure(config.section("ColorBankGenerator"));
+    hub->ColorPickerManager = new ColorPickerManager(hub, hub->ColorCodesController, runtimeCamera, m_platform.gallery, this);
+    if (UIPages *pick = pageManager->FindPage(QStringLiteral("PickColor"))) {
+        connect(pick, &UIPages::OnPageAppear, hub->ColorPickerManager, &ColorPickerManager::OnPageShown);
+        connect(pick, &UIPages::OnPageClosed, hub->ColorPickerManager, &ColorPickerManager::OnPageHidden);
+    }
+    if (UIPages *bank = pageManager->FindPage(QStringLiteral("ColorOfHappiness")))
+        connect(bank, &UIPages::OnPageAppear, hub->ColorBankGenerator, &ColorBankGenerator::ShowWholeBankIfEmpty);
+    if (UIPages *mine = pageManager->FindPage(QStringLiteral("MyShades")))
+        connect(mine, &UIPages::OnPageAppear, hub->ColorCodesController, &ColorCodesController::GetUserColorCodes);
+    // --- colours (end)
 }
 
 App::~App()
@@ -153,5 +175,6 @@ void App::Start()
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
+    hub->ColorCodesController->Start(hub->ColorBankGenerator); // --- colours
     hub->Start();
 }

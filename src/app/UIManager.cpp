@@ -13,6 +13,12 @@
 #include "location/DealerLocatorController.h"
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/RuntimeCamera.h"
+// --- colours (begin)
+#include "colours/ColorBankGenerator.h"
+#include "colours/ColorCodesController.h"
+#include "colours/ColorManager.h"
+#include "colours/ColorPickerManager.h"
+// --- colours (end)
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
@@ -139,3 +145,10 @@ QObject *UIManager::paintCalculationObject() const { return PaintCalculationMana
 QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }
 QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
 QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
+
+// --- colours (begin)
+QObject *UIManager::colorCodesObject() const { return ColorCodesController; }
+QObject *UIManager::colorManagerObject() const { return ColorManager; }
+QObject *UIManager::colorBankObject() const { return ColorBankGenerator; }
+QObject *UIManager::colorPickerObject() const { return ColorPickerManager; }
+// --- colours (end)

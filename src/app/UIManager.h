@@ -20,6 +20,12 @@ class PaintCalculationManager;
 class DealerLocatorController;
 class RuntimeCamera;
 class PhotoSourceController;
+// --- colours (begin)
+class ColorCodesController;
+class ColorManager;
+class ColorBankGenerator;
+class ColorPickerManager;
+// --- colours (end)
 
 class UIManager : public QObject
 {
@@ -50,6 +56,12 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
     Q_PROPERTY(QObject *RuntimeCamera READ runtimeCameraObject CONSTANT)
     Q_PROPERTY(QObject *PhotoSourceController READ photoSourceObject CONSTANT)
+    // --- colours (begin)
+    Q_PROPERTY(QObject *ColorCodesController READ colorCodesObject CONSTANT)
+    Q_PROPERTY(QObject *ColorManager READ colorManagerObject CONSTANT)
+    Q_PROPERTY(QObject *ColorBankGenerator READ colorBankObject CONSTANT)
+    Q_PROPERTY(QObject *ColorPickerManager READ colorPickerObject CONSTANT)
+    // --- colours (end)
 
 public:
     static inline UIManager *instance = nullptr;
@@ -72,6 +84,16 @@ public:
     ::DealerLocatorController *DealerLocatorController = nullptr;
     ::RuntimeCamera *RuntimeCamera = nullptr;
     ::PhotoSourceController *PhotoSourceController = nullptr;
+    // --- colours (begin): the catalogue, the selected shade, the colour grids, the picker
+    ::ColorCodesController *ColorCodesController = nullptr;
+    ::ColorManager *ColorManager = nullptr;
+    ::ColorBankGenerator *ColorBankGenerator = nullptr;
+    ::ColorPickerManager *ColorPickerManager = nullptr;
+    QObject *colorCodesObject() const;
+    QObject *colorManagerObject() const;
+    QObject *colorBankObject() const;
+    QObject *colorPickerObject() const;
+    // --- colours (end)
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;

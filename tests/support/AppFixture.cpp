@@ -2,6 +2,7 @@
 
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "TestData.h"
 #include "platform/ui/PictureProvider.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ AppConfig AppFixture::offlineConfig()
 AppFixture::AppFixture(const AppConfig &config)
 {
     FilePaths::Init(dataDir.path());
+    seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
     camera.present = false;
     gallery = std::make_unique<platform::DesktopGallery>();

@@ -4,12 +4,14 @@
 #include "accounts/LoginPageController.h"
 #include "app/MessageBoxController.h"
 #include "net/FilePaths.h"
+#include "TestData.h"
 
 #include <QDir>
 
 SessionFixture::SessionFixture(ScriptedHttpServer &srv) : server(srv)
 {
     FilePaths::Init(dataDir.path());
+    seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
     config = AppConfig::Load({}).root();
     config["AuthenticationManager"]["baseURL"] = server.baseUrl(QStringLiteral("/api")).toStdString();
