@@ -67,7 +67,7 @@ private slots:
     void init()
     {
         server.clearRequests();
-        AppConfig::json root = AppConfig::Load({}).root();
+        AppConfig::json root = AppFixture::offlineConfig().root();
         root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
         f = std::make_unique<AppFixture>(AppConfig::FromJson(root));
         QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
