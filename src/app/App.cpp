@@ -30,6 +30,13 @@
 #include "colours/ColorManager.h"
 #include "colours/ColorPickerManager.h"
 // --- colours (end)
+// services block
+#include "net/FileDownloader.h"
+#include "services/DocumentViewer.h"
+#include "services/ExpressPaintingController.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+#include "services/PayslipUI.h"
 
 #include <QPointer>
 
@@ -86,6 +93,7 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     authenticationManager->setCredentialStore(m_platform.credentials);
     QPointer<AuthenticationManager> session = authenticationManager;
     Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
+    Network::Configure(config.section("Network"));
     loginPageController->Configure(config.section("LoginPageController"));
     const auto &boxConfig = config.section("MessageBoxController");
     if (auto icons = boxConfig.find("stateIcons"); icons != boxConfig.end() && icons->is_object())
@@ -115,6 +123,19 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     dealerLocatorController->Configure(config.section("DealerLocatorController"));
     if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
         connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
+
+    // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
+    hub->fileDownloader = new FileDownloader(platform.clock, this);
+    hub->payslipUi = new PayslipUI(hub, this);
+    hub->documentViewer = new DocumentViewer(hub, this);
+    hub->leadsManager = new LeadsManager(hub, this);
+    hub->leadRatingController = new LeadRatingController(hub, this);
+    hub->leadRatingController->Start();
+    hub->expressPaintingController = new ExpressPaintingController(hub, this);
+    hub->expressPaintingController->leadRatingController = hub->leadRatingController;
+    if (UIPages *works = pageManager->FindPage(QStringLiteral("ExpressPainting")))
+        connect(works, &UIPages::OnPageAppear, hub->expressPaintingController, &ExpressPaintingController::GetServiceRequisitionData);
+    // ---- end of the services block ----
 
     runtimeCamera = new RuntimeCamera(m_platform.camera, m_platform.permissions, platform.clock, this);
     hub->RuntimeCamera = runtimeCamera;
