@@ -139,6 +139,8 @@ void EventDrivenHelperBase::send(Verb verb, const QByteArray &body)
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_maxBytes)
             giveUp(QStringLiteral("announces %1 bytes, more than the limit of %2").arg(length.toLongLong()).arg(m_maxBytes));
+        else if (length.isValid() && length.toLongLong() > 0)
+            m_body.reserve(length.toLongLong()); // one block instead of doubling up to it
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         m_body += reply->readAll();

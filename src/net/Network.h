@@ -33,7 +33,8 @@ public:
     static void clearConnectionCache();
 
     // Reads the tuning values once at start; a section of the wrong shape, or a value that is
-    // not positive, keeps the defaults.
+    // not positive, keeps the defaults. Tests set `config` directly (after building the app,
+    // which configures it) or through the configuration's "Network" object.
     static void Configure(const Records::json &section);
     static inline NetworkConfig config;
 

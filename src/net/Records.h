@@ -332,7 +332,8 @@ public:
     bool start_array(std::size_t)
     {
         const bool stream = m_streaming && m_entryDepth == 0
-            && (m_streamKey ? m_stack.size() == 1 && m_stack.front() == &m_root && m_key == m_streamKey : m_stack.empty());
+            && (m_streamKey ? m_stack.size() == 1 && m_stack.front() == &m_root && m_root.is_object() && m_key == m_streamKey
+                            : m_stack.empty());
         if (!stream)
             return open(json::array());
         if (++m_depth > MaxDepth)

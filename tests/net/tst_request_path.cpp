@@ -66,7 +66,7 @@ private slots:
     void faults_data()
     {
         QTest::addColumn<QString>("verb");
-        QTest::addColumn<int>("status");        // -1: nobody listens
+        QTest::addColumn<int>("status");        // -1: nobody listens; -2: TLS to a plain server
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<Fault>("fault");
@@ -92,6 +92,7 @@ private slots:
         const QByteArray good = envelope(R"([{"value":1,"text":"Dhaka"},{"value":2,"text":"Khulna"}])");
         row("a good list", "GET", 200, good, json, Fault::None, 0, false, 200, "OK", O::Received, 2, "");
         row("refused", "GET", -1, {}, {}, Fault::None, 0, false, 500, unknown, O::Failed, 0, ise);
+        row("TLS handshake fails", "GET", -2, {}, {}, Fault::None, 0, false, 500, unknown, O::Failed, 0, ise);
         row("closed without an answer", "GET", 200, {}, {}, Fault::Close, 0, false, 500, unknown, O::Failed, 0, ise);
         row("500 empty", "GET", 500, {}, json, Fault::None, 0, false, 500, "Internal Server Error", O::Failed, 0, ise);
         row("500 HTML", "GET", 500, html, "text/html", Fault::None, 0, false, 500, "Internal Server Error", O::Failed, 0, ise);
@@ -146,7 +147,9 @@ private slots:
             m_server.on(verb, "/api/list", fault);
         else
             m_server.on(verb, "/api/list", status, body, contentType);
-        const QString base = status < 0 ? ScriptedHttpServer::unreachableBaseUrl("/api") : m_server.baseUrl("/api");
+        QString base = status == -1 ? ScriptedHttpServer::unreachableBaseUrl("/api") : m_server.baseUrl("/api");
+        if (status == -2)
+            base.replace("http://", "https://");
 
         auto *helper = new EventDrivenHelper<bool>(base, "/list", this);
         int calls = 0;
