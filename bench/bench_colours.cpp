@@ -258,8 +258,15 @@ void args(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 }
 
-BENCHMARK(BM_Match_Ours)->Apply(args);
-BENCHMARK(BM_Match_PlainLoop)->Apply(args);
+// A match takes microseconds: more and longer repetitions keep a busy machine's bursts out of
+// the medians.
+void matchArgs(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2)->ReportAggregatesOnly(true)->UseRealTime();
+}
+
+BENCHMARK(BM_Match_Ours)->Apply(matchArgs);
+BENCHMARK(BM_Match_PlainLoop)->Apply(matchArgs);
 BENCHMARK(BM_BankSearch_Ours)->Apply(args);
 BENCHMARK(BM_BankSearch_BareGridView)->Apply(args);
 
@@ -271,7 +278,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     checkSameMatch();
     return bench::runAndCompare(argc, argv,
-                                {{"colour_match_2000", "BM_Match_Ours/real_time", "BM_Match_PlainLoop/real_time", 0.83},
+                                {{"colour_match_2000", "BM_Match_Ours/min_time:0.200/real_time",
+                                  "BM_Match_PlainLoop/min_time:0.200/real_time", 0.83},
                                  {"bank_search_10000", "BM_BankSearch_Ours/real_time",
                                   "BM_BankSearch_BareGridView/real_time", 0.67}});
 }
