@@ -30,6 +30,8 @@
 #include "colours/ColorManager.h"
 #include "colours/ColorPickerManager.h"
 // --- colours (end)
+// Keyboard, password recovery, deep links and search.
+#include "app/KeyboardRecoveryLinks.h"
 // services block
 #include "net/FileDownloader.h"
 #include "services/DocumentViewer.h"
@@ -37,6 +39,15 @@
 #include "services/LeadRatingController.h"
 #include "services/LeadsManager.h"
 #include "services/PayslipUI.h"
+
+// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+#include "loyalty/AmbassadorCampaignController.h"
+#include "loyalty/CarouselAdButton.h"
+#include "loyalty/LoyaltyProgramController.h"
+#include "services/AccordionGroup.h"
+#include "services/ComplaintController.h"
+#include "services/FAQLoader.h"
+// --- end ---
 
 #include <QPointer>
 
@@ -158,6 +169,40 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     if (UIPages *mine = pageManager->FindPage(QStringLiteral("MyShades")))
         connect(mine, &UIPages::OnPageAppear, hub->ColorCodesController, &ColorCodesController::GetUserColorCodes);
     // --- colours (end)
+    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+    auto onPage = [this](const char *name, auto signal, auto *receiver, auto slot) {
+        if (UIPages *page = pageManager->FindPage(QString::fromLatin1(name)))
+            connect(page, signal, receiver, slot);
+    };
+    auto *loyalty = hub->LoyaltyProgramController = new LoyaltyProgramController(hub, this);
+    loyalty->adSegmentRegistered->Configure(config.section("CarouselAdButton"));
+    onPage("Loyalty", &UIPages::OnPageAppear, loyalty, &LoyaltyProgramController::OnPageShown);
+    onPage("Loyalty", &UIPages::OnPageAppear, loyalty->adSegmentRegistered, &CarouselAdButton::OnShown);
+    onPage("Loyalty", &UIPages::OnPageClosed, loyalty->adSegmentRegistered, &CarouselAdButton::OnHidden);
+    auto *ambassador = hub->ambassadorController = new AmbassadorCampaignController(hub, this);
+    onPage("Ambassador", &UIPages::OnPageAppear, ambassador, &AmbassadorCampaignController::SetData);
+    connect(authenticationManager, &AuthenticationManager::campaignReceived, ambassador,
+            &AmbassadorCampaignController::SetCampaign);
+    connect(ambassador->campaignHistory, &ui::Button::clicked, pageManager,
+            [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
+    hub->complaintController = new ComplaintController(hub, this);
+    onPage("Complaints", &UIPages::OnPageAppear, hub->complaintController, &ComplaintController::OnPageShown);
+    onPage("Complaints", &UIPages::OnPageAppear, hub, &UIManager::GetHotline);
+    onPage("FAQ", &UIPages::OnPageAppear, hub, &UIManager::GetHotline);
+    const std::pair<const char *, FAQLoader **> faqPages[] = {
+        {"FAQ", &hub->faqLoader}, {"Loyalty", &hub->loyaltyFaqLoader}, {"ExpressPainting", &hub->expressPaintingFaqLoader}};
+    for (const auto &[name, loader] : faqPages) {
+        *loader = new FAQLoader(hub, QString::fromLatin1(name) + QStringLiteral("FAQ"), this);
+        for (const auto &entry : config.section("AuthenticationManager").value("FAQLoaders", AppConfig::json::array()))
+            if (entry.is_object() && entry.value("page", "") == name)
+                AppConfig::Read(entry, "EndPoint", (*loader)->EndPoint);
+        onPage(name, &UIPages::OnPageAppear, (*loader)->AccordionGroup, &AccordionGroup::OnShown);
+        onPage(name, &UIPages::OnPageAppear, *loader, &FAQLoader::GetFAQs);
+    }
+    connect(loginPageController->referalUseButton, &ui::Button::clicked, hub, &UIManager::ShowReferralPanel);
+    // --- end ---
+    // ---- Keyboard, password recovery, deep links and search ----
+    KeyboardRecoveryLinks::Compose(*this, platform, config);
 }
 
 App::~App()
@@ -197,5 +242,6 @@ void App::Start()
     authenticationManager->Start();
     paintCalculationManager->Start();
     hub->ColorCodesController->Start(hub->ColorBankGenerator); // --- colours
+    KeyboardRecoveryLinks::Start(*this); // keyboard, password recovery, deep links and search
     hub->Start();
 }
