@@ -6,7 +6,6 @@ import QtQuick.Layouts
 // File a complaint: its type, what went wrong, submit; or call the hotline.
 Item {
     id: root
-    property var page
     readonly property var complaints: Hub.complaintController
 
     Flickable {

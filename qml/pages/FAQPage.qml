@@ -6,7 +6,6 @@ import QtQuick.Layouts
 // Questions and answers, one open at a time, and the hotline for everything else.
 Item {
     id: root
-    property var page
     readonly property var faq: Hub.faqLoader
 
     Flickable {

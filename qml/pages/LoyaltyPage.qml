@@ -7,7 +7,6 @@ import QtQuick.Layouts
 // activities with their documents, and the programme's questions.
 Item {
     id: root
-    property var page
     readonly property var loyalty: Hub.LoyaltyProgramController
 
     Flickable {

@@ -300,9 +300,16 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                  db.run("INSERT INTO my_shades(user_id, shade_id, name, created, seq) VALUES(?,?,?,?, "
                         "(SELECT COALESCE(MAX(seq), 0) + 1 FROM my_shades WHERE user_id = ?)) "
                         "ON CONFLICT(user_id, shade_id) DO NOTHING",
-                        user, *shadeId, code, nowSeconds(), user);
-                 if (db.changes() == 0)
-                     throw HttpError::field(409, "colorCodeId", "Shade " + code + " is already in My Shades");
+                       user, *shadeId, code, nowSeconds(), user);
+                 // Saving a shade that is already there is no error: it stays once, and the
+                 // answer is the entry that exists.
+                 if (db.changes() == 0) {
+                     auto q = db.query("SELECT name FROM my_shades WHERE user_id = ? AND shade_id = ?", user, *shadeId);
+                     const std::string name = q.next() ? q.text(0) : code;
+                     reply(res, json{{"name", name}, {"userId", user}, {"colorCodeId", *shadeId}},
+                           "Already in My Shades", 200);
+                     return;
+                 }
                  reply(res, json{{"name", code}, {"userId", user}, {"colorCodeId", *shadeId}}, "Saved", 201);
              }));
 

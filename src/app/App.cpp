@@ -27,6 +27,10 @@
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
 #include "app/KeyboardRecoveryLinks.h"
+#include "colours/ColorBankGenerator.h"
+#include "colours/ColorCodesController.h"
+#include "colours/ColorManager.h"
+#include "colours/ColorPickerManager.h"
 #include "net/FileDownloader.h"
 #include "services/DocumentViewer.h"
 #include "services/ExpressPaintingController.h"
@@ -76,6 +80,7 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     composeCalculator();
     composeServices();
     composeVisualiser();
+    composeColours();
     composeLoyalty();
     composeNavigation();
     KeyboardRecoveryLinks::Compose(*this, m_platform, m_config);
@@ -267,6 +272,21 @@ void App::Start()
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
-    KeyboardRecoveryLinks::Start(*this); // keyboard, password recovery, deep links and search
+    hub->ColorCodesController->Start(hub->ColorBankGenerator);
+    KeyboardRecoveryLinks::Start(*this);
     hub->Start();
+}
+
+// The shade catalogue and My Shades, the selected shade, the colour grids and the picker.
+void App::composeColours()
+{
+    make(hub->ColorManager);
+    make(hub->ColorCodesController, hub);
+    onPageShown("MyShades", hub->ColorCodesController, &ColorCodesController::GetUserColorCodes);
+    onPageShown("ColorOfHappiness", make(hub->ColorBankGenerator, hub, hub->ColorManager, hub->ColorCodesController),
+                &ColorBankGenerator::ShowWholeBankIfEmpty);
+    onPageShown("PickColor", make(hub->ColorPickerManager, hub, hub->ColorCodesController, runtimeCamera, m_platform.gallery),
+                &ColorPickerManager::OnPageShown);
+    if (UIPages *pick = pageManager->FindPage(QStringLiteral("PickColor")))
+        connect(pick, &UIPages::OnPageClosed, hub->ColorPickerManager, &ColorPickerManager::OnPageHidden);
 }

@@ -88,6 +88,7 @@ private:
     void composeCalculator();
     void composeServices();
     void composeVisualiser();
+    void composeColours();
     void composeLoyalty();
     void composeNavigation();
     void registerPages(const AppConfig::json &pages);

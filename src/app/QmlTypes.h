@@ -4,6 +4,7 @@
 // hub's controller types get theirs from the generated HubTypes.h.
 #include "calculator/BaseToggleModifier.h"
 #include "calculator/PaintCalculatorDetails.h"
+#include "colours/SwatchCell.h"
 #include "location/DealerLocatorButton.h"
 #include "services/RatingButtonLogic.h"
 #include "visualiser/RuntimeCamera.h"
@@ -24,3 +25,11 @@ QX_QML_FOREIGN(PaintCalculatorDetails)
 QX_QML_FOREIGN(BaseToggleModifier)
 QX_QML_FOREIGN(CameraPreviewFit)
 QX_QML_FOREIGN(RatingButtonLogic)
+
+// The colour grids' cell, made by the grid delegates themselves.
+struct SwatchCellQmlType
+{
+    Q_GADGET
+    QML_FOREIGN(SwatchCell)
+    QML_NAMED_ELEMENT(SwatchCell)
+};

@@ -5,6 +5,7 @@
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "TestData.h"
 #include "platform/ui/PictureProvider.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ AppConfig AppFixture::configFor(const ScriptedHttpServer &server)
 AppFixture::AppFixture(const AppConfig &config)
 {
     FilePaths::Init(dataDir.path());
+    seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
     camera.present = false;
     gallery = std::make_unique<platform::DesktopGallery>();

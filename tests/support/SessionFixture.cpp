@@ -6,12 +6,14 @@
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "TestData.h"
 
 #include <QDir>
 
 SessionFixture::SessionFixture(ScriptedHttpServer &srv) : server(srv)
 {
     FilePaths::Init(dataDir.path());
+    seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
     config = AppConfig::Load({}).root();
     config["AuthenticationManager"]["baseURL"] = server.baseUrl(QStringLiteral("/api")).toStdString();
