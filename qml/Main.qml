@@ -71,9 +71,18 @@ ApplicationWindow {
         unit: window.unit
     }
 
-    CameraView {
+    // The camera page, and Qt Multimedia with it, load when the camera first opens.
+    Loader {
+        id: cameraView
+        property bool opened: false
+        objectName: "cameraViewLoader"
         anchors.fill: parent
-        camera: hub.RuntimeCamera
+        active: hub.RuntimeCamera.root.visible || opened
+        source: "components/CameraView.qml"
+        onLoaded: {
+            opened = true
+            item.camera = hub.RuntimeCamera
+        }
     }
 
     LoadingPanel {

@@ -18,6 +18,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <atomic>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -65,8 +66,19 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     platform::BackKeyFilter backKey([&app] { app.hub->OnBackKey(); });
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first()))
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
         window->installEventFilter(&backKey);
+        // Start-up benchmark: say so the moment the first frame is on screen, then quit.
+        if (arguments.contains(QStringLiteral("--quit-after-first-frame")))
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+                static std::atomic_flag said;
+                if (said.test_and_set())
+                    return;
+                std::fputs("first-frame\n", stdout);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            }, Qt::DirectConnection);
+    }
     app.Start();
 
     if (selfTest)
