@@ -14,11 +14,6 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 // The similarity formula, in 32-bit floats and in this order of operations.
@@ -203,23 +198,10 @@ public:
     ByteStore() = default;
     ByteStore(const ByteStore &) = delete;
     ByteStore &operator=(const ByteStore &) = delete;
-    ~ByteStore() { release(); }
+    ~ByteStore() { std::free(m_data); }
 
     void reserve(size_t bytes)
     {
-#if defined(__linux__)
-        // A large fill writes most of its reserve: have the kernel supply those pages in one
-        // go rather than one fault at a time.
-        if (bytes >= MapMin) {
-            void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-            if (p != MAP_FAILED) {
-                m_data = static_cast<uchar *>(p);
-                m_capacity = bytes;
-                m_mapped = true;
-                return;
-            }
-        }
-#endif
         m_data = static_cast<uchar *>(std::malloc(bytes));
         if (!m_data)
             throw std::bad_alloc();
@@ -237,18 +219,11 @@ public:
         if (m_used == m_capacity)
             return;
         if (m_used == 0) {
-            release();
+            std::free(m_data);
+            m_data = nullptr;
+            m_capacity = 0;
             return;
         }
-#if defined(__linux__)
-        if (m_mapped) {
-            const size_t page = size_t(sysconf(_SC_PAGESIZE));
-            const size_t keep = (m_used + page - 1) / page * page;
-            if (keep < m_capacity && munmap(m_data + keep, m_capacity - keep) == 0)
-                m_capacity = keep;
-            return;
-        }
-#endif
         if (void *p = std::realloc(m_data, m_used)) {
             m_data = static_cast<uchar *>(p);
             m_capacity = m_used;
@@ -258,24 +233,8 @@ public:
     const uchar *data() const { return m_data; }
 
 private:
-    static constexpr size_t MapMin = size_t(1) << 20;
-
-    void release()
-    {
-#if defined(__linux__)
-        if (m_mapped)
-            munmap(m_data, m_capacity);
-        else
-#endif
-            std::free(m_data);
-        m_data = nullptr;
-        m_capacity = 0;
-        m_mapped = false;
-    }
-
     uchar *m_data = nullptr;
     size_t m_capacity = 0, m_used = 0;
-    bool m_mapped = false;
 };
 
 inline bool allEqual(const quint32 *p, int n)
