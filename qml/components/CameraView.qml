@@ -86,6 +86,14 @@ Rectangle {
         text: "\u2715"
         font.pixelSize: 20
         visible: view.camera ? view.camera.closeButton.visible : false
+        // Light on the black page, whatever the style's button colours.
+        contentItem: Text {
+            text: "\u2715"
+            color: "white"
+            font.pixelSize: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
         onClicked: view.camera.closeButton.click()
     }
 
