@@ -33,7 +33,7 @@ done
 if [ -n "$server" ]; then
   echo "== bench_server (requests per second)"
   server_bin=$(find build-bench -type f -name bench_server -perm -u+x | head -n1)
-  "$server_bin"
+  "$server_bin" --benchmark_color=false | tee -a "$results"
 fi
 
 echo

@@ -59,6 +59,7 @@ Child launch(const char *bin, bool quitAtFirstFrame)
         setenv("XDG_CONFIG_HOME", (h + "/config").c_str(), 1);
         setenv("XDG_CACHE_HOME", (h + "/cache").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", h.c_str(), 1);
+        setenv("TMPDIR", h.c_str(), 1); // its own single-instance socket, whatever else runs
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("LANG", "C.UTF-8", 1);
         if (quitAtFirstFrame)

@@ -32,6 +32,10 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // Lifted above the app's keyboard while a low field is being typed into.
+        readonly property var lift: hub.KeyboardManager.adjuster
+        transform: Translate { y: -pageArea.lift.panel.anchoredY }
+        onHeightChanged: lift.panel.height = height
 
         Repeater {
             model: window.pages.pages
@@ -71,6 +75,13 @@ ApplicationWindow {
         unit: window.unit
     }
 
+    SearchPanel {
+        id: searchPanel
+        width: parent.width
+        height: parent.height
+        unit: window.unit
+    }
+
     // The camera page, and Qt Multimedia with it, load when the camera first opens.
     Loader {
         id: cameraView
@@ -84,6 +95,16 @@ ApplicationWindow {
             item.camera = hub.RuntimeCamera
         }
     }
+
+    ReferralCodeDialog {
+        anchors.fill: parent
+    }
+    OnScreenKeyboard {
+        id: onScreenKeyboard
+        width: parent.width
+    }
+    // A tap on the page outside a text field lowers the app's keyboard.
+    Component.onCompleted: hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard, searchPanel])
 
     LoadingPanel {
         anchors.fill: parent

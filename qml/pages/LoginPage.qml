@@ -52,6 +52,7 @@ Item {
                 onTextEdited: root.login.login_phoneNumber.setText(text)
                 Keys.onReturnPressed: passwordField.forceActiveFocus()
             }
+            KeyboardField { input: phoneField; field: root.login.login_phoneNumber }
             TextField {
                 id: passwordField
                 objectName: "loginPassword"
@@ -63,6 +64,7 @@ Item {
                 onTextEdited: root.login.login_password.setText(text)
                 Keys.onReturnPressed: root.login.SignIn()
             }
+            KeyboardField { input: passwordField; field: root.login.login_password }
             CheckBox {
                 objectName: "loginRememberMe"
                 text: "Remember me"

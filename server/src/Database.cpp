@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -11,7 +12,7 @@ std::string g_path;
 void check(int rc, sqlite3 *db, const char *what)
 {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw DbError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        throw DbError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc & 0xff);
 }
 } // namespace
 
@@ -63,7 +64,7 @@ Db::Db(const std::string &path)
         db_ = nullptr;
         throw DbError("cannot open database " + path + ": " + msg);
     }
-    sqlite3_busy_timeout(db_, 10000);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
@@ -83,7 +84,7 @@ void Db::exec(const std::string &sql)
     if (rc != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errstr(rc);
         sqlite3_free(err);
-        throw DbError("exec: " + msg);
+        throw DbError("exec: " + msg, rc & 0xff);
     }
 }
 
@@ -110,7 +111,23 @@ Db &Db::local()
     return *conn;
 }
 
-Transaction::Transaction(Db &db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+namespace {
+std::timed_mutex g_writers;
+}
+
+Transaction::Transaction(Db &db) : db_(db)
+{
+    if (!g_writers.try_lock_for(std::chrono::milliseconds(kBusyTimeoutMs)))
+        throw DbError("the database is busy", SQLITE_BUSY);
+    locked_ = true;
+    try {
+        db_.exec("BEGIN IMMEDIATE");
+    } catch (...) {
+        g_writers.unlock();
+        locked_ = false;
+        throw;
+    }
+}
 
 Transaction::~Transaction()
 {
@@ -120,12 +137,16 @@ Transaction::~Transaction()
         } catch (...) {
         }
     }
+    if (locked_)
+        g_writers.unlock();
 }
 
 void Transaction::commit()
 {
     db_.exec("COMMIT");
     done_ = true;
+    g_writers.unlock();
+    locked_ = false;
 }
 
 std::string metaGet(Db &db, const std::string &key, const std::string &fallback)
@@ -220,6 +241,20 @@ CREATE TABLE activities(id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT N
   request_id TEXT NOT NULL REFERENCES service_requests(id), stage TEXT NOT NULL, location TEXT NOT NULL,
   total_cost INTEGER NOT NULL, points INTEGER NOT NULL, created INTEGER NOT NULL);
 CREATE INDEX activities_user ON activities(user_id);
+)SQL",
+    // 2: counted code tries that survive new codes, reset grants, rate limits, the work-number counter
+    R"SQL(
+ALTER TABLE otps ADD COLUMN tries_since INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE reset_grants(hash TEXT PRIMARY KEY, phone TEXT NOT NULL, expires_at INTEGER NOT NULL);
+CREATE INDEX reset_grants_phone ON reset_grants(phone);
+CREATE TABLE rate_events(kind TEXT NOT NULL, key TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE INDEX rate_events_key ON rate_events(kind, key, at);
+CREATE INDEX rate_events_at ON rate_events(at);
+CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+INSERT INTO counters(name, value) SELECT 'work', COALESCE(MAX(CAST(work_id AS INTEGER)), 10000) FROM service_requests;
+CREATE INDEX tokens_expiry ON tokens(expires_at);
+CREATE INDEX outbox_created ON outbox(created);
+CREATE INDEX outbox_phone ON outbox(phone, id);
 )SQL",
 };
 

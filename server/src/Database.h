@@ -13,7 +13,10 @@
 namespace tovira {
 
 struct DbError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DbError(const std::string &what, int code = SQLITE_ERROR) : std::runtime_error(what), code(code) {}
+    int code; // the primary SQLite result code
+    // The database stayed locked by another writer for the whole busy time.
+    bool busy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 };
 
 class Db;
@@ -100,6 +103,8 @@ private:
 };
 
 // BEGIN IMMEDIATE, so that two writers never deadlock on a lock upgrade; rolls back unless committed.
+// Writers of this process take turns on a mutex first, so they queue in order instead of polling
+// SQLite's busy handler; a writer that can't get its turn within the busy time gets a busy DbError.
 class Transaction {
 public:
     explicit Transaction(Db &db);
@@ -109,7 +114,11 @@ public:
 private:
     Db &db_;
     bool done_ = false;
+    bool locked_ = false;
 };
+
+// How long a writer waits for the database before giving up (milliseconds).
+inline constexpr int kBusyTimeoutMs = 10000;
 
 // Creates the schema and runs any migration the file has not seen yet.
 void migrate(Db &db);

@@ -363,7 +363,7 @@ void seedDemoAccount(Db &db, const std::string &assetsDir)
 
 } // namespace
 
-bool seedIfEmpty(Db &db, const std::string &assetsDir)
+bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
 {
     if (metaGet(db, "seeded") == "1")
         return false;
@@ -374,7 +374,8 @@ bool seedIfEmpty(Db &db, const std::string &assetsDir)
     seedLists(db);
     seedBanners(db, assetsDir);
     seedPages(assetsDir);
-    seedDemoAccount(db, assetsDir);
+    if (withDemo)
+        seedDemoAccount(db, assetsDir);
     metaSet(db, "seeded", "1");
     tx.commit();
     return true;

@@ -194,7 +194,7 @@ json serviceDataJson(Db &db, const std::string &requestId)
                 {"paymentSlipUrl", documentList(db, requestId, "payslip", "", false)}};
 }
 
-void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
+void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
 {
     const std::string api = paths::kApi;
     StaticCache &cache = ctx.cache;
@@ -277,7 +277,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                 reply(res, list);
             }));
 
-    svr.Post(api + "/my-shades", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/my-shades", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireUser(req);
                  json body = bodyObject(req);
@@ -304,7 +304,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
              }));
 
     // The failure texts are shown from the envelope's message.
-    svr.Post(api + R"(/referral/([^/]*)/([^/]*))", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + R"(/referral/([^/]*)/([^/]*))", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireSelf(req, req.matches[1]);
                  std::string code = upper(req.matches[2]);
@@ -332,10 +332,10 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                  reply(res, true, "Referral code accepted: 100 points have been added to your account");
              }));
 
-    svr.Post(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
                  submitService(req, res, false);
              }));
-    svr.Post(api + "/campaign/leads", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/campaign/leads", route([](const httplib::Request &req, httplib::Response &res) {
                  submitService(req, res, true);
              }));
 
@@ -355,7 +355,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                 reply(res, list);
             }));
 
-    svr.Post(api + "/services/rating", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/services/rating", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireUser(req);
                  json body = bodyObject(req);
@@ -397,7 +397,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                        "Thank you for your rating", 201);
              }));
 
-    svr.Post(api + "/complaints", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/complaints", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireUser(req);
                  json body = bodyObject(req);

@@ -88,7 +88,7 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
 
     m_calculatorTypeGroup = new ToggleGroup(this);
     const QStringList types = {QStringLiteral("Products Only"), QStringLiteral("Express Painting Service")};
-    calculatorTypeDropdown->setOptions(types);
+    calculatorTypeDropdown->replaceOptions(types);
     for (int i = 0; i < types.size(); ++i) {
         auto *toggle = new ui::Toggle(QStringLiteral("CalculatorTypeToggle%1").arg(i), m_calculatorTypeGroup);
         toggle->setText(types.at(i));
