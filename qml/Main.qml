@@ -80,9 +80,18 @@ ApplicationWindow {
         unit: window.unit
     }
 
-    CameraView {
+    // The camera page, and Qt Multimedia with it, load when the camera first opens.
+    Loader {
+        id: cameraView
+        property bool opened: false
+        objectName: "cameraViewLoader"
         anchors.fill: parent
-        camera: Hub.RuntimeCamera
+        active: Hub.RuntimeCamera.root.visible || opened
+        source: "components/CameraView.qml"
+        onLoaded: {
+            opened = true
+            item.camera = Hub.RuntimeCamera
+        }
     }
 
     ReferralCodeDialog {
