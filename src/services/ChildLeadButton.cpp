@@ -5,7 +5,6 @@
 #include "app/MessageBoxController.h"
 #include "app/TransformExtention.h"
 #include "app/UIManager.h"
-#include "net/FileDownloader.h"
 #include "services/ServiceDocument.h"
 #include "services/ServiceFiles.h"
 
@@ -29,6 +28,7 @@ ChildLeadButton::ChildLeadButton(UIManager *hub, QObject *parent) : QObject(pare
     DownloadProgress = new ui::Slider(QStringLiteral("DownloadProgress"), this);
     DownloadProgress->hide();
     Documents = new ui::ItemList(QStringLiteral("Documents"), this);
+    downloads = DocumentDownloads(this, hub, DownloadProgress, Documents);
     connect(FilesButton, &ui::Button::clicked, this, &ChildLeadButton::DownloadFiles);
     connect(BrowserButton, &ui::Button::clicked, this, &ChildLeadButton::SaveFileViaBrowser);
 }
@@ -78,49 +78,17 @@ void ChildLeadButton::SaveFileViaBrowser()
 
 void ChildLeadButton::DownloadFiles()
 {
-    FileDownloader *downloader = FileDownloader::Instance;
-    if (!m_hub || !m_hub->authenticationManager || !downloader)
-        return;
     const auto estimates = childLeadModel.Estimates();
+    if (!m_hub || !m_hub->authenticationManager)
+        return;
     if (estimates.empty()) {
         ShowMessage(ServiceFiles::NoFileMessage());
         return;
     }
-    // Every name is checked before anything is fetched: a bad one stops the whole press.
-    QStringList paths;
-    for (const DownloadableSlip &slip : estimates)
+    QStringList paths, urls;
+    for (const DownloadableSlip &slip : estimates) {
         paths << ServiceFiles::EstimatePath(childLeadModel, slip);
-    if (paths.contains(QString())) {
-        qCWarning(lcServices) << "refusing estimate names of lead" << childLeadModel.id;
-        ShowMessage(ServiceFiles::InvalidNameMessage());
-        return;
+        urls << ServiceFiles::AssetUrl(m_hub->authenticationManager->baseAssetURL, slip.reportUrl);
     }
-    subFolderPath = ServiceFiles::EstimateFolder(childLeadModel);
-    for (size_t i = 0; i < estimates.size(); ++i) {
-        m_hub->ShowLoadingPanel(true);
-        DownloadProgress->show();
-        downloader->OnProgress.Add(this, [this](float p) { ProgressReport(p); });
-        downloader->OnFailure.Add(this, [this](const QString &) { downloadEnded(); });
-        downloader->DownloadFile(paths[int(i)],
-                                 ServiceFiles::AssetUrl(m_hub->authenticationManager->baseAssetURL, estimates[i].reportUrl));
-    }
-}
-
-void ChildLeadButton::ProgressReport(float progress)
-{
-    qCDebug(lcServices) << "Download Prog -" << progress;
-    DownloadProgress->setValue(progress);
-    if (progress != 1.0f)
-        return;
-    downloadEnded();
-    ShowSuccess(QStringLiteral("Saved file at ") + subFolderPath);
-}
-
-void ChildLeadButton::downloadEnded()
-{
-    if (m_hub)
-        m_hub->ShowLoadingPanel(false);
-    DownloadProgress->hide();
-    for (int i = 0; i < Documents->count(); ++i)
-        Documents->itemAt<ServiceDocument>(i)->Refresh();
+    downloads.Start(ServiceFiles::EstimateFolder(childLeadModel), paths, urls);
 }

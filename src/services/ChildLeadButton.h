@@ -3,6 +3,7 @@
 // progress, a button that phones the consultant, and the lead's estimate documents, downloaded
 // into "Services" or opened in the system browser.
 #include "platform/ui/Widgets.h"
+#include "services/DocumentDownloads.h"
 #include "services/ServiceData.h"
 
 #include <QObject>
@@ -34,14 +35,11 @@ public:
     Q_INVOKABLE void Call();
     Q_INVOKABLE void SaveFileViaBrowser();
     Q_INVOKABLE void DownloadFiles();
-    void ProgressReport(float progress);
 
     ChildLeadModel childLeadModel;
-    // The folder of the last download, for the success message.
-    QString subFolderPath;
+    // The estimates' downloads; holds the folder of the last one (subFolderPath).
+    DocumentDownloads downloads{nullptr, nullptr, nullptr, nullptr};
 
 private:
-    void downloadEnded();
-
     UIManager *m_hub;
 };

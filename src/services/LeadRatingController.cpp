@@ -7,7 +7,6 @@
 #include "app/TransformExtention.h"
 #include "app/UIManager.h"
 #include "net/EventDrivenHelper.h"
-#include "net/FileDownloader.h"
 #include "net/ReadData.h"
 #include "services/ServiceDocument.h"
 #include "services/ServiceFiles.h"
@@ -31,6 +30,7 @@ LeadRatingController::LeadRatingController(UIManager *hub, QObject *parent) : QO
     Payslips = new ui::ItemList(QStringLiteral("Payslips"), this);
     DownloadProgress = new ui::Slider(QStringLiteral("DownloadProgress"), this);
     DownloadProgress->hide();
+    downloads = DocumentDownloads(this, hub, DownloadProgress, Payslips);
     submission = new RatingSubmissionButtonLogic({colorConsultantRating, painterRating, serviceRating}, SubmitButton, this);
     for (RatingButtonLogic *row : submission->Ratings)
         connect(row, &RatingButtonLogic::OnRate, submission, &RatingSubmissionButtonLogic::CheckState);
@@ -91,50 +91,19 @@ void LeadRatingController::RateServiceResponse(const HttpResponse &response)
 
 void LeadRatingController::DownloadPayslip()
 {
-    FileDownloader *downloader = FileDownloader::Instance;
-    if (!m_hub || !m_hub->authenticationManager || !downloader)
-        return;
     const auto slips = currentServiceInfo.Payslips();
+    if (!m_hub || !m_hub->authenticationManager)
+        return;
     if (slips.empty()) {
         ShowMessage(ServiceFiles::NoFileMessage());
         return;
     }
-    QStringList paths;
-    for (const PaymentSlipUrl &slip : slips)
+    QStringList paths, urls;
+    for (const PaymentSlipUrl &slip : slips) {
         paths << ServiceFiles::PayslipPath(currentServiceInfo.workId, slip);
-    if (paths.contains(QString())) {
-        qCWarning(lcServices) << "refusing payslip names of work" << currentServiceInfo.workId;
-        ShowMessage(ServiceFiles::InvalidNameMessage());
-        return;
+        urls << ServiceFiles::AssetUrl(m_hub->authenticationManager->baseAssetURL, slip.reportUrl);
     }
-    subFolderPath = ServiceFiles::PayslipFolder(currentServiceInfo.workId);
-    for (size_t i = 0; i < slips.size(); ++i) {
-        m_hub->ShowLoadingPanel(true);
-        DownloadProgress->show();
-        downloader->OnProgress.Add(this, [this](float p) { ProgressReport(p); });
-        downloader->OnFailure.Add(this, [this](const QString &) { downloadEnded(); });
-        downloader->DownloadFile(paths[int(i)],
-                                 ServiceFiles::AssetUrl(m_hub->authenticationManager->baseAssetURL, slips[i].reportUrl));
-    }
-}
-
-void LeadRatingController::ProgressReport(float progress)
-{
-    qCDebug(lcServices) << "Download Prog -" << progress;
-    DownloadProgress->setValue(progress);
-    if (progress != 1.0f)
-        return;
-    downloadEnded();
-    ShowSuccess(QStringLiteral("Saved file at ") + subFolderPath);
-}
-
-void LeadRatingController::downloadEnded()
-{
-    if (m_hub)
-        m_hub->ShowLoadingPanel(false);
-    DownloadProgress->hide();
-    for (int i = 0; i < Payslips->count(); ++i)
-        Payslips->itemAt<ServiceDocument>(i)->Refresh();
+    downloads.Start(ServiceFiles::PayslipFolder(currentServiceInfo.workId), paths, urls);
 }
 
 void LeadRatingController::DownloadPaySlipViaBrowser()

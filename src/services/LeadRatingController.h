@@ -3,6 +3,7 @@
 // service of a finished work, sent once all three are chosen; and the work's payment slips,
 // downloaded into "Services" or opened in the browser.
 #include "platform/ui/Widgets.h"
+#include "services/DocumentDownloads.h"
 #include "services/RatingButtonLogic.h"
 #include "services/ServiceData.h"
 
@@ -37,15 +38,12 @@ public:
     void RateServiceResponse(const HttpResponse &response);
     Q_INVOKABLE void DownloadPayslip();
     Q_INVOKABLE void DownloadPaySlipViaBrowser();
-    void ProgressReport(float progress);
 
     RatingSubmissionButtonLogic *submission = nullptr;
     ServiceData currentServiceInfo;
-    // The folder of the last payslip download, for the success message.
-    QString subFolderPath;
+    // The payslips' downloads; holds the folder of the last one (subFolderPath).
+    DocumentDownloads downloads{nullptr, nullptr, nullptr, nullptr};
 
 private:
-    void downloadEnded();
-
     UIManager *m_hub;
 };
