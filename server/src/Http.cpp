@@ -273,8 +273,14 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
         t_requestStart = Clock::now();
         if (t_conn)
             t_conn->startBody();
-        auto refuse = [&res](int status, const std::string &text) {
+        // A connection that will be closed says so, or a keep-alive client sends its next
+        // request into a socket that is being drained and never hears an answer.
+        auto closeAfter = [&res] {
             closeAfterAnswer();
+            res.set_header("Connection", "close");
+        };
+        auto refuse = [&res, &closeAfter](int status, const std::string &text) {
+            closeAfter();
             replyError(res, HttpError(status, text));
             return httplib::Server::HandlerResponse::Handled;
         };
@@ -299,10 +305,10 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
                 return refuse(413, errorText(413));
             // A GET's body is never read, so the connection can't carry another request after it.
             if (!post && n > 0)
-                closeAfterAnswer();
+                closeAfter();
         }
         if (!post && req.has_header("Transfer-Encoding"))
-            closeAfterAnswer();
+            closeAfter();
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
@@ -311,6 +317,8 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
             return httplib::Server::HandlerResponse::Unhandled;
         if (headersTooLarge())
             res.status = 431;
+        if (t_conn && t_conn->closeAfter)
+            res.set_header("Connection", "close");
         replyError(res, HttpError(res.status, errorText(res.status)));
         return httplib::Server::HandlerResponse::Handled;
     }));

@@ -384,6 +384,11 @@ private slots:
         Reply tooBig = api.post(ext("signInURLExt"), big);
         QCOMPARE(tooBig.status, 413);
         VERIFY_ENVELOPE(tooBig);
+        // The rest of that body is never read: the server closes and says so, so this client
+        // opens a new connection for its next request instead of writing into a dying one.
+        auto connection = tooBig.headers.find("Connection");
+        QVERIFY(connection != tooBig.headers.end());
+        QCOMPARE(connection->second, std::string("close"));
         Reply broken = api.post(ext("signInURLExt"), std::string("{\"phoneNumber\": "));
         QCOMPARE(broken.status, 400);
         VERIFY_ENVELOPE(broken);
