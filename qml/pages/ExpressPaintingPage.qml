@@ -5,7 +5,7 @@ import QtQuick.Layouts
 
 // The user's express painting requests: the latest three at a glance, then every work with its
 // progress; a work opens its leads, a finished one can be rated. Pull down or tap refresh to ask
-// the server again.
+// the server again. The service's questions and answers follow the works.
 Item {
     id: root
 
@@ -105,6 +105,26 @@ Item {
                 }
             }
             Item { implicitHeight: 2 }
+        }
+
+        // The service's questions and answers, below the works.
+        footer: ColumnLayout {
+            width: ListView.view ? ListView.view.width : 0
+            spacing: 10
+            Item { implicitHeight: 6 }
+            Label {
+                visible: expressFaq.entries.count > 0
+                text: "Questions about express painting"
+                font.pixelSize: Theme.subtitle
+                font.weight: Font.DemiBold
+                color: Theme.brand
+            }
+            AccordionList {
+                id: expressFaq
+                objectName: "expressPaintingFaq"
+                Layout.fillWidth: true
+                entries: Hub.expressPaintingFaqLoader.entries
+            }
         }
 
         delegate: Rectangle {

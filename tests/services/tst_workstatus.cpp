@@ -505,6 +505,9 @@ private slots:
                                            "2026-01-12T09:00:00"),
                                       work("10002", json::array({lead("COMPLETED", "1000201"), lead("CLOSED", "1000202")}),
                                            "2026-01-05T15:00:00")})));
+        server.on("GET", "/api/faq/express-painting", 200,
+                  answer(json::array({{{"id", 1}, {"questionTitle", "How long does a room take?"},
+                                       {"questionAnswer", "Most rooms are done in a day."}, {"sequence", 1}}})));
         QVERIFY(f->loadQml());
         f->start();
         f->clock.advance(3);
@@ -516,6 +519,8 @@ private slots:
         QVERIFY(!f->item("rateButton0")->isVisible());
         QVERIFY(f->item("progressLine2"));
         QVERIFY(!f->item("noWorks")->isVisible());
+        // The service's questions follow the works.
+        QTRY_VERIFY(f->item("expressPaintingFaqHeader0"));
         f->screenshot("express-painting");
 
         QQuickItem *second = f->item("workItem1");
