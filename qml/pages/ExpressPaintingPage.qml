@@ -1,6 +1,183 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// The user's express painting requests: the latest three at a glance, then every work with its
+// progress; a work opens its leads, a finished one can be rated. Pull down or tap refresh to ask
+// the server again.
+Item {
+    id: root
+    property var page
+    readonly property var works: hub.expressPaintingController
+
+    ListView {
+        id: workList
+        objectName: "workList"
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+        clip: true
+        model: root.works.sr_WorkContentPanel
+        ScrollIndicator.vertical: ScrollIndicator {}
+        // Pulled down past the top and let go: refresh.
+        onDragEnded: if (contentY < originY - 72) root.works.RefreshButton.click()
+
+        header: ColumnLayout {
+            width: workList.width
+            spacing: 10
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: "My works"
+                    font.pixelSize: 22
+                    font.weight: Font.DemiBold
+                    color: Theme.brand
+                }
+                IconButton {
+                    objectName: "worksRefresh"
+                    source: "../images/refresh.svg"
+                    onClicked: root.works.RefreshButton.click()
+                }
+            }
+
+            Rectangle {
+                objectName: "latestRequests"
+                Layout.fillWidth: true
+                visible: progressLines.count > 0
+                implicitHeight: latest.implicitHeight + 24
+                radius: Theme.radius
+                color: Theme.brand
+                ColumnLayout {
+                    id: latest
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 4
+                    Label {
+                        text: "Latest requests"
+                        color: "white"
+                        font.pixelSize: 13
+                        opacity: 0.85
+                    }
+                    Repeater {
+                        id: progressLines
+                        model: root.works.expressPaintingProgressRoot
+                        delegate: Label {
+                            required property var item
+                            required property int index
+                            objectName: "progressLine" + index
+                            text: item?.text ?? ""
+                            color: "white"
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+            }
+
+            AppButton {
+                objectName: "statusOfWorkButton"
+                Layout.fillWidth: true
+                visible: root.works.statusOfWorkButton.visible
+                text: root.works.statusOfWorkButton.text
+                onClicked: root.works.statusOfWorkButton.click()
+            }
+
+            ColumnLayout {
+                objectName: "noWorks"
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                visible: root.works.loaded && workList.count === 0
+                spacing: 12
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "You have no service requests yet."
+                    color: Theme.muted
+                    font.pixelSize: 15
+                }
+                AppButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    highlighted: true
+                    text: "Request a service"
+                    onClicked: hub.PageManager.ShowRequestServicePage()
+                }
+            }
+            Item { implicitHeight: 2 }
+        }
+
+        delegate: Rectangle {
+            id: card
+            required property var item
+            required property int index
+            objectName: "workItem" + index
+            width: ListView.view.width
+            implicitHeight: body.implicitHeight + 28
+            radius: Theme.radius
+            color: tap.pressed ? "#E1EEF7" : "white"
+            border.color: "#D6E6F2"
+
+            MouseArea {
+                id: tap
+                anchors.fill: parent
+                onClicked: card.item?.button.click()
+            }
+            ColumnLayout {
+                id: body
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Work " + (card.item?.workHeader_Txt.text ?? "")
+                        font.pixelSize: 17
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                    AppButton {
+                        objectName: "rateButton" + card.index
+                        visible: card.item?.rateButton.visible ?? false
+                        implicitHeight: 36
+                        highlighted: true
+                        text: card.item?.rateButton.text ?? ""
+                        onClicked: card.item?.rateButton.click()
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.item?.customerName_Txt.text ?? ""
+                    color: Theme.text
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.item?.customerAddress_Txt.text ?? ""
+                    color: Theme.muted
+                    font.pixelSize: 13
+                    wrapMode: Text.WordWrap
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    WorkProgressBar {
+                        Layout.fillWidth: true
+                        value: card.item?.progressBarFill.value ?? 0
+                    }
+                    Label {
+                        objectName: "workProgress" + card.index
+                        text: card.item?.progressBar_Txt.text ?? ""
+                        color: Theme.brand
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+        }
+    }
 }

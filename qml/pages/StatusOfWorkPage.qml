@@ -1,6 +1,175 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// The leads of one work: the colour consultant, the stage badge, the progress, a call button
+// and the estimate documents (download into the app, read them here, or open in the browser).
+Item {
+    id: root
+    property var page
+    readonly property var leads: hub.leadsManager
+
+    ListView {
+        id: leadList
+        objectName: "leadList"
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+        clip: true
+        model: root.leads.ChildLeadsPanel
+        ScrollIndicator.vertical: ScrollIndicator {}
+        onDragEnded: if (contentY < originY - 72) hub.expressPaintingController.RefreshButton.click()
+
+        header: ColumnLayout {
+            width: leadList.width
+            spacing: 4
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: "Work " + root.leads.workId
+                    font.pixelSize: 22
+                    font.weight: Font.DemiBold
+                    color: Theme.brand
+                }
+                IconButton {
+                    objectName: "leadsRefresh"
+                    source: "../images/refresh.svg"
+                    onClicked: hub.expressPaintingController.RefreshButton.click()
+                }
+            }
+            Label {
+                text: leadList.count === 1 ? "1 lead" : leadList.count + " leads"
+                color: Theme.muted
+                font.pixelSize: 13
+            }
+            Item { implicitHeight: 6 }
+        }
+
+        delegate: Rectangle {
+            id: row
+            required property var item
+            required property int index
+            objectName: "leadRow" + index
+            width: ListView.view.width
+            implicitHeight: body.implicitHeight + 28
+            radius: Theme.radius
+            color: "white"
+            border.color: "#D6E6F2"
+
+            readonly property color badge: row.item?.StatusBGColor.color ?? "gray"
+            readonly property bool lightBadge: 0.299 * badge.r + 0.587 * badge.g + 0.114 * badge.b > 0.5
+
+            ColumnLayout {
+                id: body
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 8
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            text: "Colour consultant"
+                            color: Theme.muted
+                            font.pixelSize: 12
+                        }
+                        Label {
+                            objectName: "leadHeader" + row.index
+                            Layout.fillWidth: true
+                            text: row.item?.HeaderText.text ?? ""
+                            color: Theme.text
+                            font.pixelSize: 17
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle {
+                        objectName: "leadBadge" + row.index
+                        implicitWidth: badgeText.implicitWidth + 20
+                        implicitHeight: 28
+                        radius: 14
+                        color: row.badge
+                        Label {
+                            id: badgeText
+                            anchors.centerIn: parent
+                            text: row.item?.StatusText.text ?? ""
+                            color: row.lightBadge ? "#10181F" : "white"
+                            font.pixelSize: 12
+                            font.weight: Font.Bold
+                        }
+                    }
+                    IconButton {
+                        objectName: "leadCall" + row.index
+                        visible: row.item?.CallButton.visible ?? false
+                        source: "../images/phone.svg"
+                        onClicked: row.item?.CallButton.click()
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    WorkProgressBar {
+                        Layout.fillWidth: true
+                        value: row.item?.ProgressSlider.value ?? 0
+                        fillColor: Theme.brand
+                    }
+                    Label {
+                        objectName: "leadProgress" + row.index
+                        text: row.item?.ProgressText.text ?? ""
+                        color: Theme.brand
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
+                }
+
+                Label {
+                    visible: documents.count === 0
+                    text: "No estimate yet"
+                    color: Theme.muted
+                    font.pixelSize: 13
+                }
+                Repeater {
+                    id: documents
+                    model: row.item?.Documents ?? null
+                    delegate: DocumentRow {
+                        required property var item
+                        required property int index
+                        objectName: "leadDocument" + row.index + "_" + index
+                        Layout.fillWidth: true
+                        document: item
+                    }
+                }
+                ProgressBar {
+                    objectName: "leadDownloadProgress" + row.index
+                    Layout.fillWidth: true
+                    visible: row.item?.DownloadProgress.visible ?? false
+                    value: row.item?.DownloadProgress.value ?? 0
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: documents.count > 0
+                    spacing: 8
+                    AppButton {
+                        objectName: "leadDownload" + row.index
+                        Layout.fillWidth: true
+                        text: row.item?.FilesButton.text ?? ""
+                        onClicked: row.item?.FilesButton.click()
+                    }
+                    AppButton {
+                        objectName: "leadBrowser" + row.index
+                        Layout.fillWidth: true
+                        flat: true
+                        text: row.item?.BrowserButton.text ?? ""
+                        onClicked: row.item?.BrowserButton.click()
+                    }
+                }
+            }
+        }
+    }
 }

@@ -188,4 +188,24 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
     return summary;
 }
 
+std::string loseLead(Db &db, const std::string &workId, const std::string &workDetailsId)
+{
+    Transaction tx(db);
+    std::string leadId, stage;
+    {
+        auto q = db.query("SELECT l.id, l.stage FROM leads l JOIN service_requests r ON r.id = l.request_id "
+                          "WHERE r.work_id = ? AND l.work_details_id = ?",
+                          workId, workDetailsId);
+        if (!q.next())
+            throw std::runtime_error("work " + workId + " has no lead " + workDetailsId);
+        leadId = q.text(0);
+        stage = q.text(1);
+    }
+    if (stage != "NEW" && stage != "WIP" && stage != "WON")
+        throw std::runtime_error("lead " + workDetailsId + " is " + stage + " and can not be lost");
+    db.run("UPDATE leads SET stage = 'LOST' WHERE id = ?", leadId);
+    tx.commit();
+    return "work " + workId + ": lead " + workDetailsId + " -> LOST";
+}
+
 } // namespace tovira

@@ -14,4 +14,8 @@ std::string createServiceRequest(Db &db, const std::string &userId, int64_t type
 // at WIP and, once every lead is completed, payment slips, the past activity and the loyalty points.
 // Returns a summary line; throws std::runtime_error for an unknown or closed work.
 std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction = true);
+
+// Marks one lead of a work (by its work details id) LOST; only a lead that is not finished can be
+// lost. Returns a summary line; throws std::runtime_error for an unknown work or lead.
+std::string loseLead(Db &db, const std::string &workId, const std::string &workDetailsId);
 } // namespace tovira

@@ -2,7 +2,7 @@
 //
 //   tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]
 //   tovira-server outbox --db FILE [--phone P] [--limit N] [--code]
-//   tovira-server advance --db FILE --work W [--assets DIR]
+//   tovira-server advance --db FILE --work W [--assets DIR] [--lose LEAD]
 //   tovira-server expire-otps --db FILE
 #include "Database.h"
 #include "Jobs.h"
@@ -46,8 +46,9 @@ const char *kUsage =
     "      --port 0 picks a free port; the first line on standard output names the address.\n"
     "  tovira-server outbox --db FILE [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
-    "  tovira-server advance --db FILE --work W [--assets DIR]\n"
-    "      moves every lead of work W one stage on: NEW, WIP, WON, COMPLETED, CLOSED.\n"
+    "  tovira-server advance --db FILE --work W [--assets DIR] [--lose LEAD]\n"
+    "      moves every lead of work W one stage on: NEW, WIP, WON, COMPLETED, CLOSED;\n"
+    "      with --lose, marks only the lead LEAD (its work details id, e.g. 1000302) LOST.\n"
     "  tovira-server expire-otps --db FILE\n"
     "      makes every outstanding one-time code expire (for trying the expiry without waiting).\n";
 
@@ -162,7 +163,8 @@ int cmdAdvance(int argc, char **argv, const Options &o)
     QGuiApplication app(argc, argv); // documents are painted with Qt
     Db &db = Db::local();
     try {
-        std::printf("%s\n", advanceWork(db, assetsFor(db, o, dbPath), work).c_str());
+        const std::string lose = o.get("lose");
+        std::printf("%s\n", (lose.empty() ? advanceWork(db, assetsFor(db, o, dbPath), work) : loseLead(db, work, lose)).c_str());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tovira-server: %s\n", e.what());
         return 1;

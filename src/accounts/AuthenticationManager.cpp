@@ -3,6 +3,7 @@
 
 #include "app/MessageBoxController.h"
 #include "net/EventDrivenHelper.h"
+#include "net/ReadData.h"
 #include "platform/CredentialStore.h"
 
 #include <QLoggingCategory>
@@ -11,61 +12,14 @@
 
 void AuthenticationManager::Configure(const AppConfig::json &section)
 {
-    struct Field
-    {
-        const char *key;
-        QString *target;
-    };
-    const Field fields[] = {
-        {"baseAssetURL", &baseAssetURL},
-        {"baseURL", &baseURL},
-        {"regURLExt", &regURLExt},
-        {"signInURLExt", &signInURLExt},
-        {"divisionURLExt", &divisionURLExt},
-        {"districtURLExt", &districtURLExt},
-        {"thanaURLExt", &thanaURLExt},
-        {"districtDealerURLExt", &districtDealerURLExt},
-        {"toviraColorCodesExt", &toviraColorCodesExt},
-        {"loyaltyDataExt", &loyaltyDataExt},
-        {"DivisionDistrictExt", &DivisionDistrictExt},
-        {"DistrictThanaExt", &DistrictThanaExt},
-        {"hotlineNumberExt", &hotlineNumberExt},
-        {"saveMyShadesExt", &saveMyShadesExt},
-        {"forgetPasswordRequestExt", &forgetPasswordRequestExt},
-        {"forgetPasswordOTPExt", &forgetPasswordOTPExt},
-        {"forgetPasswordNewpasswordExt", &forgetPasswordNewpasswordExt},
-        {"referralCodeExt", &referralCodeExt},
-        {"serviceTypeExt", &serviceTypeExt},
-        {"requestServiceExt", &requestServiceExt},
-        {"giveRatingExt", &giveRatingExt},
-        {"pastActivityExt", &pastActivityExt},
-        {"complaintTypeExt", &complaintTypeExt},
-        {"submitComplaintExt", &submitComplaintExt},
-        {"PCMaterialDisExt", &PCMaterialDisExt},
-        {"PCExpressPaintingExt", &PCExpressPaintingExt},
-        {"PCSurfaceTypeExt", &PCSurfaceTypeExt},
-        {"PCSurfaceConditionExt", &PCSurfaceConditionExt},
-        {"PCBrandExt", &PCBrandExt},
-        {"PCPackageExt", &PCPackageExt},
-        {"checkAmbassadorCampaign", &checkAmbassadorCampaign},
-        {"requestAmbassadorCampaign", &requestAmbassadorCampaign},
-        {"hotlineNumber", &hotlineNumber},
-        {"inspirationURL", &inspirationURL},
-        {"illusionURL", &illusionURL},
-    };
-    for (const Field &f : fields)
-        AppConfig::Read(section, f.key, *f.target);
-    auto headers = section.find("customHeaders");
-    if (headers != section.end() && headers->is_array()) {
-        customHeaders.clear();
-        for (const auto &h : *headers) {
-            CustomHttpHeader header;
-            AppConfig::Read(h, "appHeaderKey", header.appHeaderKey);
-            AppConfig::Read(h, "appHeaderValue", header.appHeaderValue);
-            if (!header.appHeaderKey.isEmpty())
-                customHeaders.push_back(header);
-        }
+    Endpoints configured = *this;
+    if (!Records::Read(section, configured)) {
+        qCWarning(lcAccounts) << "the endpoint configuration is of the wrong shape; keeping the built-in one";
+        return;
     }
+    // A header without a name could not be sent.
+    std::erase_if(configured.customHeaders, [](const CustomHttpHeader &h) { return h.appHeaderKey.isEmpty(); });
+    static_cast<Endpoints &>(*this) = std::move(configured);
 }
 
 void AuthenticationManager::Start()
@@ -100,16 +54,17 @@ void AuthenticationManager::GetCampaignAvailibility()
 
 void AuthenticationManager::SetCampaignAvailibility(const HttpResponse &response)
 {
-    if (!response.IsSuccessStatusCode()) {
-        if (MessageBoxController::instance)
-            MessageBoxController::instance->Show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+    const auto answer = ReadData<Campaign>(response);
+    if (answer.outcome == ReadOutcome::Failed) {
+        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
         return;
     }
+    // An answer that cannot be read says no more than one without data: no campaign.
     std::optional<Campaign> campaign;
-    if (auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<Campaign>>(response))
-        campaign = envelope->data;
-    else
-        qCWarning(lcAccounts) << "campaign check: the answer is not an envelope";
+    if (answer.received())
+        campaign = answer.data;
+    else if (answer.outcome != ReadOutcome::NoData)
+        qCWarning(lcAccounts) << "campaign check: the answer is not a readable envelope";
     emit campaignReceived(campaign);
     if (campaign) {
         campaignAvailibility = campaign->isCampaignActive;

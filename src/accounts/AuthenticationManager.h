@@ -14,41 +14,10 @@ namespace platform {
 class CredentialStore;
 }
 
-class AuthenticationManager : public QObject
+// The configured part of the endpoint table: base URLs, one request path per server
+// operation, the extra headers and the web links, read from the configuration by their names.
+struct Endpoints
 {
-    Q_OBJECT
-    Q_PROPERTY(QString inspirationURL MEMBER inspirationURL CONSTANT)
-    Q_PROPERTY(QString illusionURL MEMBER illusionURL CONSTANT)
-    Q_PROPERTY(bool hasUser READ hasUser NOTIFY userInfoChanged)
-    Q_PROPERTY(QString userFullName READ userFullName NOTIFY userInfoChanged)
-    Q_PROPERTY(QString userPhoneNumber READ userPhoneNumber NOTIFY userInfoChanged)
-
-public:
-    explicit AuthenticationManager(QObject *parent = nullptr) : QObject(parent) {}
-    // Reads every endpoint, header and link from the configuration object.
-    void Configure(const AppConfig::json &section);
-    // Where the session's token is kept between runs.
-    void setCredentialStore(platform::CredentialStore *store) { m_credentials = store; }
-
-    // First start: loads the stored token, then asks whether a campaign runs.
-    void Start();
-    void GetCampaignAvailibility();
-    void SetCampaignAvailibility(const HttpResponse &response);
-
-    // The token every request carries: the one of the last successful login.
-    QString bearerToken() const { return m_bearerToken; }
-    // Keeps the token of a successful login for this run and in the credential store.
-    void StoreBearerToken(const QString &token);
-
-    // Replaces the session's user (none on the login page) and tells the views.
-    void SetUserInfo(std::optional<UserInfo> user);
-    bool hasUser() const { return userInfo.has_value(); }
-    QString userFullName() const { return userInfo ? userInfo->fullName : QString(); }
-    QString userPhoneNumber() const { return userInfo ? userInfo->phoneNumber : QString(); }
-
-    // Key of the token in the credential store.
-    static QString BearerTokenKey() { return QStringLiteral("bearerToken"); }
-
     QString baseAssetURL;
     QString baseURL;
     QString regURLExt;
@@ -81,13 +50,92 @@ public:
     QString PCPackageExt;
     QString checkAmbassadorCampaign;
     QString requestAmbassadorCampaign;
-    const QString DisclaimerProductOnly = QStringLiteral("/app/disclaimer/product-only");
-    const QString DisclaimerExpress = QStringLiteral("/app/disclaimer/express-painting-service");
-
     QString hotlineNumber;
     QString inspirationURL;
     QString illusionURL;
     std::vector<CustomHttpHeader> customHeaders;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("baseAssetURL", self.baseAssetURL);
+        field("baseURL", self.baseURL);
+        field("regURLExt", self.regURLExt);
+        field("signInURLExt", self.signInURLExt);
+        field("divisionURLExt", self.divisionURLExt);
+        field("districtURLExt", self.districtURLExt);
+        field("thanaURLExt", self.thanaURLExt);
+        field("districtDealerURLExt", self.districtDealerURLExt);
+        field("toviraColorCodesExt", self.toviraColorCodesExt);
+        field("loyaltyDataExt", self.loyaltyDataExt);
+        field("DivisionDistrictExt", self.DivisionDistrictExt);
+        field("DistrictThanaExt", self.DistrictThanaExt);
+        field("hotlineNumberExt", self.hotlineNumberExt);
+        field("saveMyShadesExt", self.saveMyShadesExt);
+        field("forgetPasswordRequestExt", self.forgetPasswordRequestExt);
+        field("forgetPasswordOTPExt", self.forgetPasswordOTPExt);
+        field("forgetPasswordNewpasswordExt", self.forgetPasswordNewpasswordExt);
+        field("referralCodeExt", self.referralCodeExt);
+        field("serviceTypeExt", self.serviceTypeExt);
+        field("requestServiceExt", self.requestServiceExt);
+        field("giveRatingExt", self.giveRatingExt);
+        field("pastActivityExt", self.pastActivityExt);
+        field("complaintTypeExt", self.complaintTypeExt);
+        field("submitComplaintExt", self.submitComplaintExt);
+        field("PCMaterialDisExt", self.PCMaterialDisExt);
+        field("PCExpressPaintingExt", self.PCExpressPaintingExt);
+        field("PCSurfaceTypeExt", self.PCSurfaceTypeExt);
+        field("PCSurfaceConditionExt", self.PCSurfaceConditionExt);
+        field("PCBrandExt", self.PCBrandExt);
+        field("PCPackageExt", self.PCPackageExt);
+        field("checkAmbassadorCampaign", self.checkAmbassadorCampaign);
+        field("requestAmbassadorCampaign", self.requestAmbassadorCampaign);
+        field("hotlineNumber", self.hotlineNumber);
+        field("inspirationURL", self.inspirationURL);
+        field("illusionURL", self.illusionURL);
+        field("customHeaders", self.customHeaders);
+    }
+};
+
+// The endpoint fields are the server's configuration; the rest is the session.
+class AuthenticationManager : public QObject, public Endpoints
+{
+    Q_OBJECT
+    Q_PROPERTY(QString inspirationURL MEMBER inspirationURL CONSTANT)
+    Q_PROPERTY(QString illusionURL MEMBER illusionURL CONSTANT)
+    Q_PROPERTY(bool hasUser READ hasUser NOTIFY userInfoChanged)
+    Q_PROPERTY(QString userFullName READ userFullName NOTIFY userInfoChanged)
+    Q_PROPERTY(QString userPhoneNumber READ userPhoneNumber NOTIFY userInfoChanged)
+
+public:
+    explicit AuthenticationManager(QObject *parent = nullptr) : QObject(parent) {}
+    // Reads every endpoint, header and link from the configuration object; a value that is
+    // missing keeps the one held.
+    void Configure(const AppConfig::json &section);
+    // Where the session's token is kept between runs.
+    void setCredentialStore(platform::CredentialStore *store) { m_credentials = store; }
+
+    // First start: loads the stored token, then asks whether a campaign runs.
+    void Start();
+    void GetCampaignAvailibility();
+    void SetCampaignAvailibility(const HttpResponse &response);
+
+    // The token every request carries: the one of the last successful login.
+    QString bearerToken() const { return m_bearerToken; }
+    // Keeps the token of a successful login for this run and in the credential store.
+    void StoreBearerToken(const QString &token);
+
+    // Replaces the session's user (none on the login page) and tells the views.
+    void SetUserInfo(std::optional<UserInfo> user);
+    bool hasUser() const { return userInfo.has_value(); }
+    QString userFullName() const { return userInfo ? userInfo->fullName : QString(); }
+    QString userPhoneNumber() const { return userInfo ? userInfo->phoneNumber : QString(); }
+
+    // Key of the token in the credential store.
+    static QString BearerTokenKey() { return QStringLiteral("bearerToken"); }
+
+    const QString DisclaimerProductOnly = QStringLiteral("/app/disclaimer/product-only");
+    const QString DisclaimerExpress = QStringLiteral("/app/disclaimer/express-painting-service");
 
     // The logged-in user; a guest record after a guest login; none on the login page.
     std::optional<UserInfo> userInfo;

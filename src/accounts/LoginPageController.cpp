@@ -6,22 +6,14 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
-#include "net/APIResponse.h"
 #include "net/EventDrivenHelper.h"
+#include "net/ReadData.h"
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
-
-namespace {
-void showError(const QString &text)
-{
-    if (MessageBoxController::instance)
-        MessageBoxController::instance->Show(text);
-}
-} // namespace
 
 LoginPageController::LoginPageController(UIManager *hub, AuthenticationManager *authentication,
                                          ui::Button *homeButton, platform::Preferences *preferences,
@@ -50,20 +42,15 @@ ui::Element *LoginPageController::ownControl(const QString &name) const
 
 void LoginPageController::Configure(const AppConfig::json &section)
 {
-    auto names = [&section](const char *key) {
-        QStringList list;
-        auto it = section.find(key);
-        if (it != section.end() && it->is_array())
-            for (const auto &n : *it)
-                if (n.is_string())
-                    list.append(QString::fromStdString(n.get<std::string>()));
-        return list;
-    };
-    for (const QString &name : names("AuthorizationBasedButtons")) {
+    Config config;
+    Records::Read(section, config);
+    config.AuthorizationBasedButtons.removeAll(QString());
+    config.AuthorizedObjects.removeAll(QString());
+    for (const QString &name : std::as_const(config.AuthorizationBasedButtons)) {
         auto *button = qobject_cast<ui::Button *>(ownControl(name));
         AuthorizationBasedButtons.append(button ? button : new ui::Button(name, this));
     }
-    for (const QString &name : names("AuthorizedObjects")) {
+    for (const QString &name : std::as_const(config.AuthorizedObjects)) {
         ui::Element *element = ownControl(name);
         AuthorizedObjects.append(element ? element : new ui::Element(name, this));
     }
@@ -109,11 +96,11 @@ void LoginPageController::SignIn()
     const QString number = login_phoneNumber->text();
     const QString password = login_password->text();
     if (number.isEmpty() || password.isEmpty()) {
-        showError(QStringLiteral("All fields are required!"));
+        ShowMessage(QStringLiteral("All fields are required!"));
         return;
     }
     if (number.size() != 11) {
-        showError(QStringLiteral("Invalid Phone Number. Phone Number must contain 11 digits"));
+        ShowMessage(QStringLiteral("Invalid Phone Number. Phone Number must contain 11 digits"));
         return;
     }
     if (m_hub)
@@ -121,12 +108,15 @@ void LoginPageController::SignIn()
     UserLoginInfo info;
     info.phoneNumber = number;
     info.password = password;
-    m_sentNumber = number;
-    m_sentPassword = password;
 
     auto *helper = new EventDrivenHelper<UserLoginInfo>(m_auth->baseURL, m_auth->signInURLExt, this);
     helper->AddHeaders(m_auth->customHeaders);
-    helper->OnPostRequestComplete += [this](const HttpResponse &response) { LoginResponse(response); };
+    // Each answer remembers what its own request sent, also when a second sign-in overtakes it.
+    helper->OnPostRequestComplete += [this, number, password](const HttpResponse &response) {
+        m_sentNumber = number;
+        m_sentPassword = password;
+        LoginResponse(response);
+    };
     helper->Post(info);
 }
 
@@ -136,21 +126,22 @@ void LoginPageController::LoginResponse(const HttpResponse &response)
         m_hub->ShowLoadingPanel(false);
     const QString sentNumber = std::exchange(m_sentNumber, QString());
     const QString sentPassword = std::exchange(m_sentPassword, QString());
-    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<UserInfo>>(response);
+    const auto answer = ReadData<UserInfo>(response);
 
-    if (!response.IsSuccessStatusCode()) {
+    if (answer.outcome == ReadOutcome::Failed) {
         qCWarning(lcAccounts).noquote() << "Login Failed. StatusCode:" + HttpResponseExtention::StatusName(response.StatusCode);
-        const QString reason = envelope ? envelope->FirstError() : QString();
-        showError(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+        ShowMessage(answer.firstError.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
+                                                : answer.firstError);
         return;
     }
-    if (!envelope || !envelope->data) {
-        // A success without a user is no login: stay logged out and store nothing.
-        qCWarning(lcAccounts) << "login answered" << response.StatusCode << "without a user record";
-        showError(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+    if (!answer.received() || answer.data.token.isEmpty()) {
+        // A success without a readable user or without a token is no login: stay logged out
+        // and store nothing (an empty token would replace the stored one).
+        qCWarning(lcAccounts) << "login answered" << response.StatusCode << "without a user record and token";
+        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
         return;
     }
-    const UserInfo &user = *envelope->data;
+    const UserInfo &user = answer.data;
 
     if (m_hub)
         m_hub->setIsGuest(false);

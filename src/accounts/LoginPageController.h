@@ -34,6 +34,18 @@ public:
 
     // Which controls only a logged-in user may press or see, by name; a name of one of this
     // controller's own buttons means that button.
+    struct Config
+    {
+        QStringList AuthorizationBasedButtons;
+        QStringList AuthorizedObjects;
+
+        template<class Self, class V>
+        static void fields(Self &self, V &&field)
+        {
+            field("AuthorizationBasedButtons", self.AuthorizationBasedButtons);
+            field("AuthorizedObjects", self.AuthorizedObjects);
+        }
+    };
     void Configure(const AppConfig::json &section);
 
     // First start: fills in the remembered credentials.
@@ -64,7 +76,7 @@ private:
     AuthenticationManager *m_auth;
     platform::Preferences *m_preferences;
     platform::CredentialStore *m_credentials;
-    // What the pending login sent; stored only when it succeeds.
+    // What the login being answered sent; stored only when it succeeds.
     QString m_sentNumber;
     QString m_sentPassword;
 };

@@ -6,7 +6,8 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
-#include "net/APIResponse.h"
+#include "location/AddressChoices.h"
+#include "net/ReadData.h"
 #include "net/EventDrivenHelper.h"
 
 #include <QDate>
@@ -68,18 +69,22 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
     otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
     isUnderAgreement->hide();
+    LocationDataManager *data = locations();
+    m_address = new AddressChoices({.division = signUp_division,
+                                    .district = dlDistrictDropdown,
+                                    .thana = dlThanaDropdown,
+                                    .divisionDistricts = data ? &data->DivisionWithDistrict : nullptr,
+                                    .districtThanas = data ? &data->DistrictWithThana : nullptr},
+                                   this);
     connect(SubmitButton, &ui::Button::clicked, this, &RegistrationPageController::Register);
 }
 
 void RegistrationPageController::Configure(const AppConfig::json &section)
 {
-    QStringList genders;
-    auto it = section.find("genderOptions");
-    if (it != section.end() && it->is_array())
-        for (const auto &g : *it)
-            if (g.is_string())
-                genders.append(QString::fromStdString(g.get<std::string>()));
-    signUp_gender->replaceOptions(genders);
+    Config config;
+    Records::Read(section, config);
+    config.genderOptions.removeAll(QString());
+    signUp_gender->replaceOptions(config.genderOptions);
 }
 
 LocationDataManager *RegistrationPageController::locations() const
@@ -87,20 +92,14 @@ LocationDataManager *RegistrationPageController::locations() const
     return m_hub ? m_hub->LocationDataManager : nullptr;
 }
 
-void RegistrationPageController::show(const QString &message) const
-{
-    if (MessageBoxController::instance)
-        MessageBoxController::instance->Show(message);
-}
-
 QString RegistrationPageController::NoDistrictMessage()
 {
-    return QStringLiteral("No <color=red>District</color> found for selected <color=yellow>Division</color>");
+    return AddressChoices::NoDistrictMessage();
 }
 
 QString RegistrationPageController::NoThanaMessage()
 {
-    return QStringLiteral("No <color=red>Thana</color> found for selected <color=yellow>District</color>");
+    return AddressChoices::NoThanaMessage();
 }
 
 void RegistrationPageController::OnPageShown()
@@ -127,66 +126,34 @@ void RegistrationPageController::OnPageShown()
 
 void RegistrationPageController::SetDivisionData(const QList<ValueData> &list)
 {
-    signUp_division->replaceOptions(ValueData::Texts(list));
-    disconnect(signUp_division, &ui::Dropdown::valueChanged, nullptr, nullptr);
-    connect(signUp_division, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDivisionValueChanged);
-    if (m_cascadePending && !list.isEmpty()) {
-        m_cascadePending = false;
-        OnDivisionValueChanged();
-    }
+    m_address->SetNames(AddressChoices::Division, ValueData::Texts(list));
 }
 
 void RegistrationPageController::SetDistrictData(const QList<ValueData> &list)
 {
-    dlDistrictDropdown->replaceOptions(ValueData::Texts(list));
-    disconnect(dlDistrictDropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
-    connect(dlDistrictDropdown, &ui::Dropdown::valueChanged, this, &RegistrationPageController::OnDistrictValueChanged);
+    m_address->SetNames(AddressChoices::District, ValueData::Texts(list));
 }
 
 void RegistrationPageController::GetThanaData(const QList<ValueData> &list)
 {
-    dlThanaDropdown->replaceOptions(ValueData::Texts(list));
+    m_address->SetNames(AddressChoices::Thana, ValueData::Texts(list));
 }
 
 void RegistrationPageController::MapRecieved(const LocationMap &)
 {
     // The second map event since creation means both maps are normally held.
-    if (count++ != 1)
-        return;
-    // Both maps came before the division list: cascade once the divisions are there rather
-    // than report the missing list as a division without districts.
-    if (signUp_division->options().isEmpty())
-        m_cascadePending = true;
-    else
-        OnDivisionValueChanged();
+    if (count++ == 1)
+        m_address->MapArrived();
 }
 
 void RegistrationPageController::OnDivisionValueChanged()
 {
-    LocationDataManager *data = locations();
-    if (!data)
-        return;
-    const QStringList districts = data->DivisionWithDistrict.value(signUp_division->currentText());
-    dlDistrictDropdown->replaceOptions(districts);
-    if (districts.isEmpty()) {
-        // Without a district there is no thana either; the thana message would only
-        // replace this one in the message box.
-        show(NoDistrictMessage());
-        dlThanaDropdown->replaceOptions({});
-        return;
-    }
-    OnDistrictValueChanged();
+    m_address->DivisionChanged();
 }
 
 void RegistrationPageController::OnDistrictValueChanged()
 {
-    LocationDataManager *data = locations();
-    if (!data)
-        return;
-    const QStringList thanas = data->DistrictWithThana.value(dlDistrictDropdown->currentText());
-    if (thanas.isEmpty())
-        show(NoThanaMessage());
-    dlThanaDropdown->replaceOptions(thanas);
+    m_address->DistrictChanged();
 }
 
 void RegistrationPageController::Register()
@@ -201,13 +168,14 @@ void RegistrationPageController::Register()
     info.phoneNumber = signUp_phoneNumber->text();
     info.password = signUp_password->text();
     info.address = signUp_address->text();
-    const ValueData *division = LocationDataManager::FindByText(data->Division, signUp_division->currentText());
-    const ValueData *district = LocationDataManager::FindByText(data->Districts, dlDistrictDropdown->currentText());
-    const ValueData *thana = LocationDataManager::FindByText(data->Thanas, dlThanaDropdown->currentText());
+    QString refusal;
+    const ValueData *division = m_address->Chosen(AddressChoices::Division, data->Division, refusal);
+    const ValueData *district = m_address->Chosen(AddressChoices::District, data->Districts, refusal);
+    const ValueData *thana = m_address->Chosen(AddressChoices::Thana, data->Thanas, refusal);
     info.email = signUp_email->text();
 
     if (signUp_dobDay->text().isEmpty() || signUp_dobMonth->text().isEmpty() || signUp_dobYear->text().isEmpty()) {
-        show(QStringLiteral("You need to fill Date of birth!"));
+        ShowMessage(QStringLiteral("You need to fill Date of birth!"));
         return;
     }
     info.dateOfBirth = dateFromFields(signUp_dobDay->text(), signUp_dobMonth->text(), signUp_dobYear->text());
@@ -215,20 +183,12 @@ void RegistrationPageController::Register()
     info.isUnderAmbassadorCampaign = isUnderAgreement->isOn();
 
     if (!info.isValid()) {
-        show(info.errorMessage);
+        ShowMessage(info.errorMessage);
         return;
     }
     // An address the server could not place is never sent.
-    if (!division) {
-        show(QStringLiteral("Please select a division"));
-        return;
-    }
-    if (!district) {
-        show(QStringLiteral("Please select a district"));
-        return;
-    }
-    if (!thana) {
-        show(QStringLiteral("Please select a thana"));
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
         return;
     }
     info.divisionId = division->value;
@@ -248,19 +208,17 @@ void RegistrationPageController::RegisterResponse(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    if (response.StatusCode == 500) {
-        show(HttpResponseExtention::ServerErrorMessage(500));
-        return;
-    }
-    if (response.IsSuccessStatusCode()) {
+    // Only the envelope's errors are read; its data may be anything.
+    const auto answer = ReadData<Records::json>(response);
+    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
         qCDebug(lcAccounts) << "Success Registration";
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
         return;
     }
-    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<UserRegistrationInfo>>(response);
-    const QString reason = envelope ? envelope->FirstError() : QString();
-    show(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+    // A 500 (also no connection) is not read; a success that is no envelope is no answer of the server.
+    const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
+    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
 }
 
 void RegistrationPageController::SubmitOTPForReg()
@@ -270,7 +228,7 @@ void RegistrationPageController::SubmitOTPForReg()
         return;
     const QString otp = otpReg_field1->text();
     if (otp.isEmpty()) {
-        show(QStringLiteral("Field Can't be empty"));
+        ShowMessage(QStringLiteral("Field Can't be empty"));
         return;
     }
     if (m_hub)
@@ -286,8 +244,9 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    if (!response.IsSuccessStatusCode()) {
-        show(QStringLiteral("Wrong OTP"));
+    const auto answer = ReadData<Records::json>(response);
+    if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
+        ShowMessage(QStringLiteral("Wrong OTP"));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

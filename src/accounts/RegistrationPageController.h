@@ -12,6 +12,7 @@
 #include <optional>
 
 class UIManager;
+class AddressChoices;
 
 // The registration request body; `errorMessage` and `isValid` never travel.
 struct UserRegistrationInfo
@@ -72,7 +73,17 @@ class RegistrationPageController : public QObject
 public:
     explicit RegistrationPageController(UIManager *hub, QObject *parent = nullptr);
 
-    // The gender options ("genderOptions", a list of texts).
+    // What the UI description configures.
+    struct Config
+    {
+        QStringList genderOptions;
+
+        template<class Self, class V>
+        static void fields(Self &self, V &&field)
+        {
+            field("genderOptions", self.genderOptions);
+        }
+    };
     void Configure(const AppConfig::json &section);
 
     // The registration page became active: subscribe to the location data and load it.
@@ -98,11 +109,12 @@ public:
     static QString NoDistrictMessage();
     static QString NoThanaMessage();
 
+    // The division, district and thana choices.
+    AddressChoices *address() const { return m_address; }
+
 private:
     LocationDataManager *locations() const;
-    void show(const QString &message) const;
 
     UIManager *m_hub;
-    // Both maps arrived while the division list was still on its way.
-    bool m_cascadePending = false;
+    AddressChoices *m_address = nullptr;
 };

@@ -30,6 +30,16 @@
 #include "colours/ColorManager.h"
 #include "colours/ColorPickerManager.h"
 // --- colours (end)
+// visualiser block
+#include "platform/paint/ScreenCapture.h"
+#include "visualiser/WallPainter.h"
+// services block
+#include "net/FileDownloader.h"
+#include "services/DocumentViewer.h"
+#include "services/ExpressPaintingController.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+#include "services/PayslipUI.h"
 
 #include <QPointer>
 
@@ -116,6 +126,19 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
         connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
 
+    // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
+    hub->fileDownloader = new FileDownloader(platform.clock, this);
+    hub->payslipUi = new PayslipUI(hub, this);
+    hub->documentViewer = new DocumentViewer(hub, this);
+    hub->leadsManager = new LeadsManager(hub, this);
+    hub->leadRatingController = new LeadRatingController(hub, this);
+    hub->leadRatingController->Start();
+    hub->expressPaintingController = new ExpressPaintingController(hub, this);
+    hub->expressPaintingController->leadRatingController = hub->leadRatingController;
+    if (UIPages *works = pageManager->FindPage(QStringLiteral("ExpressPainting")))
+        connect(works, &UIPages::OnPageAppear, hub->expressPaintingController, &ExpressPaintingController::GetServiceRequisitionData);
+    // ---- end of the services block ----
+
     runtimeCamera = new RuntimeCamera(m_platform.camera, m_platform.permissions, platform.clock, this);
     hub->RuntimeCamera = runtimeCamera;
     pageManager->setCamera(runtimeCamera);
@@ -137,6 +160,15 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     if (UIPages *mine = pageManager->FindPage(QStringLiteral("MyShades")))
         connect(mine, &UIPages::OnPageAppear, hub->ColorCodesController, &ColorCodesController::GetUserColorCodes);
     // --- colours (end)
+
+    // ---- Visualiser: the wall painter and the preset rooms ----
+    hub->WallPainter = new WallPainter(hub, hub->ColorManager, runtimeCamera, m_platform.gallery,
+                                       new paint::ScreenCapture(this), this);
+    if (UIPages *paint = pageManager->FindPage(QStringLiteral("PaintColor"))) {
+        connect(paint, &UIPages::OnPageAppear, hub->WallPainter, &WallPainter::OnPageShown);
+        connect(paint, &UIPages::OnPageClosed, hub->WallPainter, &WallPainter::OnPageHidden);
+    }
+    // ---- end of the visualiser block ----
 }
 
 App::~App()

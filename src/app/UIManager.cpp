@@ -152,3 +152,20 @@ QObject *UIManager::colorManagerObject() const { return ColorManager; }
 QObject *UIManager::colorBankObject() const { return ColorBankGenerator; }
 QObject *UIManager::colorPickerObject() const { return ColorPickerManager; }
 // --- colours (end)
+// ---- Visualiser: the wall painter and the preset rooms ----
+#include "visualiser/WallPainter.h"
+QObject *UIManager::wallPainterObject() const { return WallPainter; }
+// ---- end of the visualiser block ----
+
+// ---- Services: work status, leads, ratings, payslips, downloads, documents ----
+#include "services/DocumentViewer.h"
+#include "services/ExpressPaintingController.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+#include "services/PayslipUI.h"
+QObject *UIManager::expressPaintingObject() const { return expressPaintingController; }
+QObject *UIManager::leadsManagerObject() const { return leadsManager; }
+QObject *UIManager::leadRatingObject() const { return leadRatingController; }
+QObject *UIManager::payslipUiObject() const { return payslipUi; }
+QObject *UIManager::documentViewerObject() const { return documentViewer; }
+// ---- end of the services block ----

@@ -95,6 +95,33 @@ public:
     QObject *colorPickerObject() const;
     // --- colours (end)
 
+    // ---- Visualiser: the wall painter and the preset rooms ----
+    Q_PROPERTY(QObject *WallPainter READ wallPainterObject CONSTANT)
+public:
+    class WallPainter *WallPainter = nullptr;
+    QObject *wallPainterObject() const;
+    // ---- end of the visualiser block ----
+
+    // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
+    Q_PROPERTY(QObject *expressPaintingController READ expressPaintingObject CONSTANT)
+    Q_PROPERTY(QObject *leadsManager READ leadsManagerObject CONSTANT)
+    Q_PROPERTY(QObject *leadRatingController READ leadRatingObject CONSTANT)
+    Q_PROPERTY(QObject *payslipUi READ payslipUiObject CONSTANT)
+    Q_PROPERTY(QObject *documentViewer READ documentViewerObject CONSTANT)
+public:
+    class ExpressPaintingController *expressPaintingController = nullptr;
+    class LeadsManager *leadsManager = nullptr;
+    class LeadRatingController *leadRatingController = nullptr;
+    class PayslipUI *payslipUi = nullptr;
+    class DocumentViewer *documentViewer = nullptr;
+    class FileDownloader *fileDownloader = nullptr;
+    QObject *expressPaintingObject() const;
+    QObject *leadsManagerObject() const;
+    QObject *leadRatingObject() const;
+    QObject *payslipUiObject() const;
+    QObject *documentViewerObject() const;
+    // ---- end of the services block ----
+
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
 

@@ -12,6 +12,8 @@
 #include "net/CacheFile.h"
 #include "net/EventDrivenHelper.h"
 #include "net/FilePaths.h"
+#include "net/ReadData.h"
+#include "platform/FindByText.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -49,10 +51,8 @@ QString numberText(double value, int precision)
     return locale.toString(value, 'G', precision);
 }
 
-QColor colorFrom(const AppConfig::json &section, const char *key, const QColor &fallback)
+QColor colorFrom(const QString &text, const QColor &fallback)
 {
-    QString text;
-    AppConfig::Read(section, key, text);
     const QColor color = QColor::fromString(text);
     return color.isValid() ? color : fallback;
 }
@@ -108,22 +108,23 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
 
 void PaintCalculationManager::Configure(const AppConfig::json &section)
 {
-    if (auto it = section.find("calculatorTypes"); it != section.end() && it->is_array()) {
+    Config config;
+    Records::Read(section, config);
+    if (!config.calculatorTypes.isEmpty()) {
         QStringList labels = calculatorTypeDropdown->options();
-        for (size_t i = 0; i < it->size() && i < size_t(labels.size()); ++i)
-            if ((*it)[i].is_string())
-                labels[int(i)] = QString::fromStdString((*it)[i].get<std::string>());
+        for (int i = 0; i < config.calculatorTypes.size() && i < labels.size(); ++i)
+            if (!config.calculatorTypes.at(i).isNull())
+                labels[i] = config.calculatorTypes.at(i);
         calculatorTypeDropdown->setOptions(labels);
         for (int i = 0; i < calculatorTypeModifiers.size(); ++i)
             calculatorTypeModifiers.at(i)->toggle->setText(labels.value(i));
     }
-    if (auto it = section.find("toggleColors"); it != section.end() && it->is_object()) {
-        for (BaseToggleModifier *m : std::as_const(calculatorTypeModifiers)) {
-            m->selectedToggleImageColor = colorFrom(*it, "selectedToggleImageColor", m->selectedToggleImageColor);
-            m->selectedToggleBGColor = colorFrom(*it, "selectedToggleBGColor", m->selectedToggleBGColor);
-            m->deselectedToggleImageColor = colorFrom(*it, "deselectedToggleImageColor", m->deselectedToggleImageColor);
-            m->deselectedToggleBGColor = colorFrom(*it, "deselectedToggleBGColor", m->deselectedToggleBGColor);
-        }
+    const Config::ToggleColors &colors = config.toggleColors;
+    for (BaseToggleModifier *m : std::as_const(calculatorTypeModifiers)) {
+        m->selectedToggleImageColor = colorFrom(colors.selectedToggleImageColor, m->selectedToggleImageColor);
+        m->selectedToggleBGColor = colorFrom(colors.selectedToggleBGColor, m->selectedToggleBGColor);
+        m->deselectedToggleImageColor = colorFrom(colors.deselectedToggleImageColor, m->deselectedToggleImageColor);
+        m->deselectedToggleBGColor = colorFrom(colors.deselectedToggleBGColor, m->deselectedToggleBGColor);
     }
 }
 
@@ -155,21 +156,9 @@ QList<QObject *> PaintCalculationManager::calculatorTypeToggleObjects() const
 
 // ---- choice lists ----
 
-namespace {
-// The cached list when the file holds one.
-std::optional<StringList> readCachedList(const QString &path)
-{
-    auto cached = CacheFile::Read(path);
-    StringList list;
-    if (!cached || !cached->is_array() || !Records::Read(*cached, list))
-        return std::nullopt;
-    return list;
-}
-} // namespace
-
 void PaintCalculationManager::GetSurfaceConditions()
 {
-    if (auto list = readCachedList(FilePaths::ToviraPaintCalculatorSurfaceConditionJSON)) {
+    if (auto list = CacheFile::ReadRecord<StringList>(FilePaths::ToviraPaintCalculatorSurfaceConditionJSON)) {
         surfaceConditions = std::move(*list);
         fillList(surfaceConditionDropdown, surfaceConditions);
         return;
@@ -179,7 +168,7 @@ void PaintCalculationManager::GetSurfaceConditions()
 
 void PaintCalculationManager::GetSurfaceType()
 {
-    if (auto list = readCachedList(FilePaths::ToviraPaintCalculatorSurfaceTypesJSON)) {
+    if (auto list = CacheFile::ReadRecord<StringList>(FilePaths::ToviraPaintCalculatorSurfaceTypesJSON)) {
         surfaceTypes = std::move(*list);
         fillList(surfaceTypeDropdown, surfaceTypes);
         applySurfaceTypeLayout();
@@ -191,7 +180,7 @@ void PaintCalculationManager::GetSurfaceType()
 
 void PaintCalculationManager::GetPackages()
 {
-    if (auto list = readCachedList(FilePaths::ToviraPaintCalculatorPackageTypesJSON)) {
+    if (auto list = CacheFile::ReadRecord<StringList>(FilePaths::ToviraPaintCalculatorPackageTypesJSON)) {
         packages = std::move(*list);
         fillList(packagesDropdown, packages);
     }
@@ -199,47 +188,31 @@ void PaintCalculationManager::GetPackages()
     sendGet(m_hub->authenticationManager->PCPackageExt, &PaintCalculationManager::SetPackages);
 }
 
-namespace {
-enum class ListOutcome { Failed, NoEnvelope, NoData, Received };
-
-ListOutcome readListAnswer(const HttpResponse &response, StringList &out)
-{
-    if (!response.IsSuccessStatusCode())
-        return ListOutcome::Failed;
-    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<StringList>>(response);
-    if (!envelope)
-        return ListOutcome::NoEnvelope;
-    if (!envelope->data)
-        return ListOutcome::NoData;
-    out = std::move(*envelope->data);
-    return ListOutcome::Received;
-}
-} // namespace
-
-// The three list answers work alike. A failure, or an answer without a list, changes nothing.
-// An empty list is shown but not cached, so the next showing asks the server again.
+// The three list answers work alike. A failure, or an answer without a readable list, changes
+// nothing. An empty list is shown but not cached, so the next showing asks the server again.
 bool PaintCalculationManager::receiveList(const HttpResponse &response, const QString &what,
                                           std::vector<StringValueData> &field, ui::Dropdown *dropdown,
                                           const QString &path)
 {
-    StringList received;
-    switch (readListAnswer(response, received)) {
-    case ListOutcome::Failed:
-    case ListOutcome::NoData:
-        show(noDataMessage(what));
+    auto answer = ReadData<StringList>(response);
+    switch (answer.outcome) {
+    case ReadOutcome::Failed:
+    case ReadOutcome::NoData:
+    case ReadOutcome::WrongShape:
+        ShowMessage(noDataMessage(what));
         return false;
-    case ListOutcome::NoEnvelope:
-        qCWarning(lcCalculator).noquote() << what << "answer without an envelope:" << response.ReadAsString();
+    case ReadOutcome::NoEnvelope:
+        qCWarning(lcCalculator).noquote() << what << "answer without an envelope:" << response.ReadAsString().left(200);
         return false;
-    case ListOutcome::Received:
+    case ReadOutcome::Received:
         break;
     }
-    field = std::move(received);
+    field = std::move(answer.data);
     if (field.empty())
-        show(noDataMessage(what));
+        ShowMessage(noDataMessage(what));
     fillList(dropdown, field);
     if (!field.empty())
-        CacheFile::Write(path, Records::ToJson(field));
+        CacheFile::WriteRecord(path, field);
     return true;
 }
 
@@ -286,13 +259,13 @@ void PaintCalculationManager::requestBrands()
 
 void PaintCalculationManager::SetBrands(const HttpResponse &response)
 {
-    if (!response.IsSuccessStatusCode()) {
+    auto answer = ReadData<StringList>(response);
+    if (answer.outcome == ReadOutcome::Failed) {
         m_hub->ShowLoadingPanel(false);
         qCDebug(lcCalculator).noquote() << "Failed  " + response.ReasonPhrase;
         return;
     }
-    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<StringList>>(response);
-    if (!envelope) {
+    if (answer.outcome == ReadOutcome::NoEnvelope) {
         if (m_brandRetries < MaxBrandRetries) {
             ++m_brandRetries;
             requestBrands();
@@ -302,14 +275,15 @@ void PaintCalculationManager::SetBrands(const HttpResponse &response)
         m_hub->ShowLoadingPanel(false);
         return;
     }
-    if (!envelope->data) {
+    if (!answer.received()) {
+        // No list to show: the brand lists stay as they were.
         m_hub->ShowLoadingPanel(false);
-        show(noDataMessage(QStringLiteral("brand")));
+        ShowMessage(noDataMessage(QStringLiteral("brand")));
         return;
     }
-    brands = std::move(*envelope->data);
+    brands = std::move(answer.data);
     if (brands.empty())
-        show(noDataMessage(QStringLiteral("brand")));
+        ShowMessage(noDataMessage(QStringLiteral("brand")));
     const QStringList none = {QStringLiteral("N/A")};
     fillList(brandsDropdown, brands, none);
     fillList(brandsCeilingDropdown, brands, none);
@@ -375,7 +349,7 @@ void PaintCalculationManager::CalculateCost()
     if (service && !(package = FindDataWithID(packagesDropdown->currentText(), packages)))
         missing << QStringLiteral("Package");
     if (!missing.isEmpty()) {
-        show(QStringLiteral("Please choose a <color=yellow>") + missing.join(QStringLiteral("</color>, a <color=yellow>"))
+        ShowMessage(QStringLiteral("Please choose a <color=yellow>") + missing.join(QStringLiteral("</color>, a <color=yellow>"))
              + QStringLiteral("</color> before calculating."));
         return;
     }
@@ -408,20 +382,20 @@ void PaintCalculationManager::OnCalculateButtonPressMessage()
 {
     qCDebug(lcCalculator) << "Printing Message!";
     if (calculatorTypeDropdown->value() == 0) {
-        show(QStringLiteral("The estimated price is for products only, but may vary based on other factors."));
+        ShowMessage(QStringLiteral("The estimated price is for products only, but may vary based on other factors."));
         return;
     }
     switch (packagesDropdown->value()) {
     case 0:
-        show(QStringLiteral("Estimated price is for products, application, and supervision, but may vary based on other "
+        ShowMessage(QStringLiteral("Estimated price is for products, application, and supervision, but may vary based on other "
                             "factors."));
         break;
     case 1:
-        show(QStringLiteral("Estimated price is for application and supervision. Additional cost will be incurred for "
+        ShowMessage(QStringLiteral("Estimated price is for application and supervision. Additional cost will be incurred for "
                             "product purchase, and may vary based on other factors."));
         break;
     case 2:
-        show(QStringLiteral("Estimated price is for supervision only. Additional cost will be incurred for application by "
+        ShowMessage(QStringLiteral("Estimated price is for supervision only. Additional cost will be incurred for application by "
                             "painters which will be Tk. 6 to Tk.8 per square feet, and for products separately, and may "
                             "vary based on other factors."));
         break;
@@ -434,16 +408,16 @@ void PaintCalculationManager::SetCalculatedBasicCost(const HttpResponse &respons
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
         return;
     }
-    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<float>>(response);
-    if (!envelope || !envelope->data) {
-        show(noDataMessage(QStringLiteral("Estimate")));
+    const auto answer = ReadData<float>(response);
+    if (!answer.received()) {
+        ShowMessage(noDataMessage(QStringLiteral("Estimate")));
         return;
     }
     if (calculatorTypeDropdown->value() != 0)
-        costShowText->setText(QStringLiteral("Total Estimated cost of the service is ") + SingleText(*envelope->data)
+        costShowText->setText(QStringLiteral("Total Estimated cost of the service is ") + SingleText(answer.data)
                               + QStringLiteral(" BDT only."));
     costShowPanel->show();
 }
@@ -452,15 +426,15 @@ void PaintCalculationManager::SetPaintCalcultorDetails(const HttpResponse &respo
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
         return;
     }
-    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<PaintCalculatorData>>(response);
-    if (!envelope || !envelope->data) {
-        show(noDataMessage(QStringLiteral("Estimate")));
+    const auto answer = ReadData<PaintCalculatorData>(response);
+    if (!answer.received()) {
+        ShowMessage(noDataMessage(QStringLiteral("Estimate")));
         return;
     }
-    const PaintCalculatorData &data = *envelope->data;
+    const PaintCalculatorData &data = answer.data;
     detailsTotalText->setText(DoubleText(data.total) + QStringLiteral("TK"));
     paintDetailsRoot->clear();
     for (const PaintItems &item : data.items)
@@ -480,29 +454,28 @@ void PaintCalculationManager::SetDisclaimer(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
         return;
     }
-    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<std::vector<Disclaimer>>>(response);
-    if (!envelope || !envelope->data) {
-        show(noDataMessage(QStringLiteral("Disclaimer")));
+    auto answer = ReadData<std::vector<Disclaimer>>(response);
+    if (!answer.received()) {
+        ShowMessage(noDataMessage(QStringLiteral("Disclaimer")));
         return;
     }
-    std::vector<Disclaimer> list = std::move(*envelope->data);
+    std::vector<Disclaimer> list = std::move(answer.data);
     std::stable_sort(list.begin(), list.end(),
                      [](const Disclaimer &a, const Disclaimer &b) { return a.Sequence < b.Sequence; });
     QString message = QStringLiteral("Disclaimer!");
     for (const Disclaimer &d : list)
         message += QStringLiteral("\n\n") + QString::number(d.Sequence) + QStringLiteral(") ") + d.Text;
-    m_hub->MessageBoxController->Show(message, QStringLiteral("success"), QStringLiteral("OK"), QString());
+    ShowSuccess(message);
 }
 
 // ---- helpers ----
 
 const StringValueData *PaintCalculationManager::FindDataWithID(const QString &name, const std::vector<StringValueData> &datas)
 {
-    auto it = std::find_if(datas.begin(), datas.end(), [&name](const StringValueData &d) { return d.text == name; });
-    return it == datas.end() ? nullptr : &*it;
+    return FindByText(datas, name);
 }
 
 QString PaintCalculationManager::SingleText(float value)
@@ -521,8 +494,7 @@ void PaintCalculationManager::fillList(ui::Dropdown *dropdown, const std::vector
     QStringList options = first;
     for (const StringValueData &d : list)
         options.append(d.text);
-    dropdown->setOptions(options);
-    dropdown->setValueWithoutNotify(0);
+    dropdown->replaceOptions(options);
 }
 
 void PaintCalculationManager::sendGet(const QString &path, void (PaintCalculationManager::*handler)(const HttpResponse &))
@@ -530,9 +502,4 @@ void PaintCalculationManager::sendGet(const QString &path, void (PaintCalculatio
     auto *helper = new EventDrivenHelper<StringValueData>(m_hub->authenticationManager->baseURL, path, this);
     helper->OnGetRequestComplete += [this, handler](const HttpResponse &response) { (this->*handler)(response); };
     helper->Get();
-}
-
-void PaintCalculationManager::show(const QString &message)
-{
-    m_hub->MessageBoxController->Show(message);
 }

@@ -46,6 +46,34 @@ public:
     explicit PaintCalculationManager(UIManager *hub, QObject *parent = nullptr);
 
     // Calculator type labels and toggle colours of the UI description.
+    struct Config
+    {
+        struct ToggleColors
+        {
+            QString selectedToggleImageColor;
+            QString selectedToggleBGColor;
+            QString deselectedToggleImageColor;
+            QString deselectedToggleBGColor;
+
+            template<class Self, class V>
+            static void fields(Self &self, V &&field)
+            {
+                field("selectedToggleImageColor", self.selectedToggleImageColor);
+                field("selectedToggleBGColor", self.selectedToggleBGColor);
+                field("deselectedToggleImageColor", self.deselectedToggleImageColor);
+                field("deselectedToggleBGColor", self.deselectedToggleBGColor);
+            }
+        };
+        QStringList calculatorTypes;
+        ToggleColors toggleColors;
+
+        template<class Self, class V>
+        static void fields(Self &self, V &&field)
+        {
+            field("calculatorTypes", self.calculatorTypes);
+            field("toggleColors", self.toggleColors);
+        }
+    };
     void Configure(const AppConfig::json &section);
     // First start: the three number fields check validity at the end of each edit.
     void Start();
@@ -97,7 +125,6 @@ private:
                      ui::Dropdown *dropdown, const QString &path);
     void fillList(ui::Dropdown *dropdown, const std::vector<StringValueData> &list, const QStringList &first = {});
     void sendGet(const QString &path, void (PaintCalculationManager::*handler)(const HttpResponse &));
-    void show(const QString &message);
 
     UIManager *m_hub;
     ToggleGroup *m_calculatorTypeGroup;

@@ -5,10 +5,12 @@
 #include "app/MessageBoxController.h"
 #include "app/TransformExtention.h"
 #include "app/UIManager.h"
+#include "location/AddressChoices.h"
 #include "location/DealerData.h"
 #include "location/DealerLocatorButton.h"
 #include "location/LocationDataManager.h"
 #include "net/EventDrivenHelper.h"
+#include "net/ReadData.h"
 
 #include <QLoggingCategory>
 
@@ -23,18 +25,27 @@ DealerLocatorController::DealerLocatorController(UIManager *hub, QObject *parent
     SearchButton->setText(QStringLiteral("Search"));
     // The page's search control is bound to the search.
     connect(SearchButton, &ui::Button::clicked, this, &DealerLocatorController::SearchForDealers);
+    LocationDataManager *data = m_hub ? m_hub->LocationDataManager : nullptr;
+    m_address = new AddressChoices({.division = dlDivisionDropdown,
+                                    .district = dlDistrictDropdown,
+                                    .divisionDistricts = data ? &data->DivisionWithDistrict : nullptr},
+                                   this);
 }
 
 void DealerLocatorController::Configure(const AppConfig::json &section)
 {
-    AppConfig::Read(section, "mapAddress", mapAddress);
-    if (auto it = section.find("dealerIcons"); it != section.end() && it->is_object())
-        for (const auto &[kind, url] : it->items())
-            if (url.is_string())
-                dealerIcons.insert(QString::fromStdString(kind), QUrl(QString::fromStdString(url.get<std::string>())));
-    for (const char *kind : {"DealerLocation", "ExperienceZone"})
-        if (!dealerIcons.contains(QLatin1String(kind)))
+    Config config;
+    config.mapAddress = mapAddress;
+    Records::Read(section, config);
+    mapAddress = config.mapAddress;
+    const std::pair<QString, QString> icons[] = {{QStringLiteral("DealerLocation"), config.dealerIcons.DealerLocation},
+                                                 {QStringLiteral("ExperienceZone"), config.dealerIcons.ExperienceZone}};
+    for (const auto &[kind, url] : icons) {
+        if (url.isEmpty())
             qCWarning(lcDealerLocator) << "no dealer icon configured for" << kind;
+        else
+            dealerIcons.insert(kind, QUrl(url));
+    }
 }
 
 void DealerLocatorController::OnPageShown()
@@ -50,31 +61,22 @@ void DealerLocatorController::OnPageShown()
 
 void DealerLocatorController::SetDivisionData(const QList<ValueData> &locationDatas)
 {
-    dlDivisionDropdown->replaceOptions(ValueData::Texts(locationDatas));
-    disconnect(dlDivisionDropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
-    connect(dlDivisionDropdown, &ui::Dropdown::valueChanged, this, &DealerLocatorController::OnDivisionValueChanged);
+    m_address->SetNames(AddressChoices::Division, ValueData::Texts(locationDatas));
 }
 
 void DealerLocatorController::GetDistrictData(const QList<ValueData> &locationdatas)
 {
-    dlDistrictDropdown->replaceOptions(ValueData::Texts(locationdatas));
+    m_address->SetNames(AddressChoices::District, ValueData::Texts(locationdatas));
 }
 
-void DealerLocatorController::MapRecieved(const LocationMap &locationdatas)
+void DealerLocatorController::MapRecieved(const LocationMap &)
 {
-    Q_UNUSED(locationdatas)
-    OnDivisionValueChanged();
+    m_address->MapArrived();
 }
 
 void DealerLocatorController::OnDivisionValueChanged()
 {
-    if (dlDivisionDropdown->options().isEmpty())
-        return;
-    const QStringList districts = m_hub->LocationDataManager->DivisionWithDistrict.value(dlDivisionDropdown->currentText());
-    if (districts.isEmpty())
-        m_hub->MessageBoxController->Show(
-            QStringLiteral("No <color=red>District</color> found for selected <color=yellow>Division</color>"));
-    dlDistrictDropdown->replaceOptions(districts);
+    m_address->DivisionChanged();
 }
 
 void DealerLocatorController::SearchForDealers()
@@ -83,8 +85,7 @@ void DealerLocatorController::SearchForDealers()
     const int serial = ++m_searchSerial;
     if (dlDistrictDropdown->options().isEmpty())
         return;
-    const ValueData *district =
-        LocationDataManager::FindByText(m_hub->LocationDataManager->Districts, dlDistrictDropdown->currentText());
+    const ValueData *district = FindByText(m_hub->LocationDataManager->Districts, dlDistrictDropdown->currentText());
     if (!district) {
         qCDebug(lcDealerLocator) << "no district named" << dlDistrictDropdown->currentText();
         return;
@@ -103,25 +104,25 @@ void DealerLocatorController::SearchForDealers()
 void DealerLocatorController::SetDealerData(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
-    auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<std::vector<DealerData>>>(response);
-    if (response.IsSuccessStatusCode()) {
-        if (!envelope || !envelope->data || envelope->data->empty()) {
-            m_hub->MessageBoxController->Show(QStringLiteral("No Data for Selected District"));
-            return;
-        }
-        for (const DealerData &dealer : *envelope->data) {
-            const QUrl logo = dealerIcons.value(dealer.officeLocation == DealerData::DealerLocation
-                                                    ? QStringLiteral("DealerLocation")
-                                                    : QStringLiteral("ExperienceZone"));
-            dealerButtonParent->instantiate<DealerLocatorButton>(m_hub, mapAddress)
-                ->Initialize(dealer.name, dealer.address, dealer.longitude, dealer.latitude, logo);
-        }
+    const auto answer = ReadData<std::vector<DealerData>>(response);
+    if (answer.outcome == ReadOutcome::Failed) {
+        if (!answer.firstError.isEmpty())
+            ShowMessage(answer.firstError);
+        else if (response.Content.isEmpty())
+            // No answer at all (no connection): nothing to read, so the standard text.
+            ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
         return;
     }
-    const QString error = envelope ? envelope->FirstError() : QString();
-    if (!error.isEmpty())
-        m_hub->MessageBoxController->Show(error);
-    else if (response.Content.isEmpty())
-        // No answer at all (no connection): nothing to read, so the standard text.
-        m_hub->MessageBoxController->Show(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+    // An answer without a readable list lists nothing, as an empty one does.
+    if (!answer.received() || answer.data.empty()) {
+        ShowMessage(QStringLiteral("No Data for Selected District"));
+        return;
+    }
+    for (const DealerData &dealer : answer.data) {
+        const QUrl logo = dealerIcons.value(dealer.officeLocation == DealerData::DealerLocation
+                                                ? QStringLiteral("DealerLocation")
+                                                : QStringLiteral("ExperienceZone"));
+        dealerButtonParent->instantiate<DealerLocatorButton>(m_hub, mapAddress)
+            ->Initialize(dealer.name, dealer.address, dealer.longitude, dealer.latitude, logo);
+    }
 }

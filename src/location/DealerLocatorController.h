@@ -11,6 +11,7 @@
 #include <QUrl>
 
 class UIManager;
+class AddressChoices;
 class LocationMap;
 struct HttpResponse;
 
@@ -26,7 +27,32 @@ class DealerLocatorController : public QObject
 public:
     explicit DealerLocatorController(UIManager *hub, QObject *parent = nullptr);
 
-    // The icons of the two kinds of outlet and the web map's address.
+    // What the UI description configures: the icons of the two kinds of outlet and the web
+    // map's address.
+    struct Config
+    {
+        struct Icons
+        {
+            QString DealerLocation;
+            QString ExperienceZone;
+
+            template<class Self, class V>
+            static void fields(Self &self, V &&field)
+            {
+                field("DealerLocation", self.DealerLocation);
+                field("ExperienceZone", self.ExperienceZone);
+            }
+        };
+        QString mapAddress;
+        Icons dealerIcons;
+
+        template<class Self, class V>
+        static void fields(Self &self, V &&field)
+        {
+            field("mapAddress", self.mapAddress);
+            field("dealerIcons", self.dealerIcons);
+        }
+    };
     void Configure(const AppConfig::json &section);
 
     // Each time the page is shown: attaches the handlers to the location data and loads it.
@@ -45,6 +71,7 @@ public:
 
 private:
     UIManager *m_hub;
+    AddressChoices *m_address = nullptr;
     // Only the answer of the latest search fills the rows.
     int m_searchSerial = 0;
 };

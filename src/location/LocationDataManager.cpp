@@ -7,11 +7,10 @@
 #include "net/CacheFile.h"
 #include "net/EventDrivenHelper.h"
 #include "net/FilePaths.h"
+#include "net/ReadData.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
-#include <optional>
-
 
 // ---- LocationMap -------------------------------------------------------------------------
 
@@ -41,121 +40,96 @@ QStringList LocationMap::keys() const
     return result;
 }
 
-// ---- files -------------------------------------------------------------------------------
+namespace Records {
 
-namespace {
-
-using json = Records::json;
-
-std::optional<QList<ValueData>> listFromJson(const json &j)
-{
-    std::vector<ValueData> items;
-    if (!j.is_array() || !Records::Read(j, items))
-        return std::nullopt;
-    return QList<ValueData>(items.begin(), items.end());
-}
-
-json listToJson(const QList<ValueData> &list)
-{
-    json a = json::array();
-    for (const ValueData &v : list)
-        a.push_back(Records::ToJson(v));
-    return a;
-}
-
-std::optional<LocationMap> mapFromJson(const json &j)
+template<>
+bool Assign<LocationMap>(const json &j, LocationMap &target)
 {
     if (!j.is_object())
-        return std::nullopt;
+        return false;
     LocationMap map;
     for (const auto &[key, names] : j.items()) {
+        // Every name must be a string: a list with anything else is no map of names.
+        if (!names.is_array() || !std::all_of(names.begin(), names.end(), [](const json &n) { return n.is_string(); }))
+            return false;
         QStringList list;
-        if (!names.is_array() || !Records::Read(names, list))
-            return std::nullopt;
+        Assign(names, list);
         map.insert(QString::fromStdString(key), list);
     }
-    return map;
+    target = std::move(map);
+    return true;
 }
 
-json mapToJson(const LocationMap &map)
+template<>
+json ToJson<LocationMap>(const LocationMap &map)
 {
     json o = json::object();
     for (const auto &[key, names] : map.entries())
-        o[key.toStdString()] = Records::ToJson(names);
+        o[key.toStdString()] = ToJson(names);
     return o;
 }
 
-} // namespace
+} // namespace Records
 
 // ---- manager -----------------------------------------------------------------------------
 
+namespace {
+// Lists are held as QList (what the events hand out) and stored as records.
+using StoredList = std::vector<ValueData>;
+QList<ValueData> held(const StoredList &list) { return QList<ValueData>(list.begin(), list.end()); }
+const LocationMap &held(const LocationMap &map) { return map; }
+} // namespace
+
 LocationDataManager::LocationDataManager(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub) {}
+
+const AuthenticationManager &LocationDataManager::endpoints() const
+{
+    return *m_hub->authenticationManager;
+}
 
 void LocationDataManager::GetDivisionData()
 {
-    loadList(FilePaths::ToviraDivisionJSON, m_hub->authenticationManager->divisionURLExt, Division, OnGetDivision,
-             &LocationDataManager::SetDivisionData);
+    load<StoredList>(FilePaths::ToviraDivisionJSON, endpoints().divisionURLExt, Division, OnGetDivision,
+         &LocationDataManager::SetDivisionData);
 }
 
 void LocationDataManager::GetDistrictData()
 {
-    loadList(FilePaths::ToviraDistrictJSON, m_hub->authenticationManager->districtURLExt, Districts, OnGetDistricts,
-             &LocationDataManager::SetDistrictData);
+    load<StoredList>(FilePaths::ToviraDistrictJSON, endpoints().districtURLExt, Districts, OnGetDistricts,
+         &LocationDataManager::SetDistrictData);
 }
 
 void LocationDataManager::GetThanaData()
 {
-    loadList(FilePaths::ToviraThanaJSON, m_hub->authenticationManager->thanaURLExt, Thanas, OnGetThanas,
-             &LocationDataManager::SetThanaData);
+    load<StoredList>(FilePaths::ToviraThanaJSON, endpoints().thanaURLExt, Thanas, OnGetThanas, &LocationDataManager::SetThanaData);
 }
 
 void LocationDataManager::GetDivisionDistrictData()
 {
-    loadMap(FilePaths::ToviraDistrictDivisionJSON, m_hub->authenticationManager->DivisionDistrictExt,
-            DivisionWithDistrict, OnDivisionDistrictMap, &LocationDataManager::SetDivisionDistrictData);
+    load<LocationMap>(FilePaths::ToviraDistrictDivisionJSON, endpoints().DivisionDistrictExt, DivisionWithDistrict,
+         OnDivisionDistrictMap, &LocationDataManager::SetDivisionDistrictData);
 }
 
 void LocationDataManager::GetDistrictThanaData()
 {
-    loadMap(FilePaths::ToviraDistrictThanaJSON, m_hub->authenticationManager->DistrictThanaExt, DistrictWithThana,
-            OnDistrictThanaMap, &LocationDataManager::SetDistrictThanaData);
+    load<LocationMap>(FilePaths::ToviraDistrictThanaJSON, endpoints().DistrictThanaExt, DistrictWithThana, OnDistrictThanaMap,
+         &LocationDataManager::SetDistrictThanaData);
 }
 
-void LocationDataManager::loadList(const QString &path, const QString &endpoint, QList<ValueData> &field,
-                                   const LocationDataEvent &event, Handler handler)
+// The cache-first rule: the file while it holds data of the right shape, otherwise the server.
+template<class Stored, class Held, class Event>
+void LocationDataManager::load(const QString &path, const QString &endpoint, Held &field, const Event &event,
+                               Handler handler)
 {
-    if (auto cached = CacheFile::Read(path)) {
-        if (auto list = listFromJson(*cached)) {
-            field = *list;
-            const QList<ValueData> raised = field;
-            event.Invoke(raised);
-            return;
-        }
-        qCWarning(lcLocation) << "ignoring a location file of the wrong shape:" << path;
+    if (auto cached = CacheFile::ReadRecord<Stored>(path)) {
+        field = held(*cached);
+        const Held raised = field;
+        event.Invoke(raised);
+        return;
     }
-    fetch(endpoint, handler);
-}
-
-void LocationDataManager::loadMap(const QString &path, const QString &endpoint, LocationMap &field,
-                                  const LocationDataMapEvent &event, Handler handler)
-{
-    if (auto cached = CacheFile::Read(path)) {
-        if (auto map = mapFromJson(*cached)) {
-            field = *map;
-            const LocationMap raised = field;
-            event.Invoke(raised);
-            return;
-        }
-        qCWarning(lcLocation) << "ignoring a location file of the wrong shape:" << path;
-    }
-    fetch(endpoint, handler);
-}
-
-void LocationDataManager::fetch(const QString &endpoint, Handler handler)
-{
-    auto *helper = new EventDrivenHelper<ValueData>(m_hub->authenticationManager->baseURL, endpoint, this);
+    auto *helper = new EventDrivenHelper<ValueData>(endpoints().baseURL, endpoint, this);
     helper->OnGetRequestComplete += [this, handler](const HttpResponse &response) { (this->*handler)(response); };
-    showLoading(true);
+    m_hub->ShowLoadingPanel(true);
     helper->Get();
 }
 
@@ -188,43 +162,43 @@ void LocationDataManager::SetDistrictThanaData(const HttpResponse &response)
 void LocationDataManager::setList(const HttpResponse &response, const QString &path, QList<ValueData> &field,
                                   const LocationDataEvent &event, const QString &failure)
 {
-    showLoading(false);
-    if (!response.IsSuccessStatusCode()) {
-        showMessage(failure);
+    m_hub->ShowLoadingPanel(false);
+    const auto answer = ReadData<std::vector<ValueData>>(response);
+    if (answer.outcome == ReadOutcome::Failed) {
+        ShowMessage(failure);
         return;
     }
-    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<std::vector<ValueData>>>(response);
-    if (!envelope || !envelope->data) {
+    if (!answer.received()) {
         // Nothing usable: the held list stays, and no file is written so the next load asks again.
-        qCWarning(lcLocation) << "a location answer without a list; keeping what is held";
+        qCWarning(lcLocation) << "a location answer without a readable list; keeping what is held" << path;
         return;
     }
-    QList<ValueData> sorted(envelope->data->begin(), envelope->data->end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
-    field = sorted;
-    event.Invoke(sorted);
-    CacheFile::Write(path, listToJson(sorted));
+    StoredList sorted = answer.data;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
+    field = held(sorted);
+    const QList<ValueData> raised = field;
+    event.Invoke(raised);
+    CacheFile::WriteRecord(path, sorted);
 }
 
 template<class Parent, class Child>
 void LocationDataManager::setMap(const HttpResponse &response, const QString &path, LocationMap &field,
                                  const LocationDataMapEvent &event, std::vector<Child> Parent::*children)
 {
-    showLoading(false);
-    if (!response.IsSuccessStatusCode()) {
-        showMessage(MapFailedMessage(response.StatusCode));
+    m_hub->ShowLoadingPanel(false);
+    const auto answer = ReadData<std::vector<Parent>>(response);
+    if (answer.outcome == ReadOutcome::Failed) {
+        ShowMessage(MapFailedMessage(response.StatusCode));
         return;
     }
     if constexpr (std::is_same_v<Parent, DistrictClass>)
         qCDebug(lcLocation) << "Success";
-    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<std::vector<Parent>>>(response);
-    if (!envelope || !envelope->data) {
-        qCWarning(lcLocation) << "a location map answer without a list; keeping what is held";
+    if (!answer.received()) {
+        qCWarning(lcLocation) << "a location map answer without a readable list; keeping what is held" << path;
         return;
     }
     LocationMap map;
-    for (const Parent &parent : *envelope->data) {
+    for (const Parent &parent : answer.data) {
         QStringList names;
         for (const Child &child : parent.*children)
             names.append(child.name);
@@ -232,15 +206,7 @@ void LocationDataManager::setMap(const HttpResponse &response, const QString &pa
     }
     field = map;
     event.Invoke(map);
-    CacheFile::Write(path, mapToJson(map));
-}
-
-const ValueData *LocationDataManager::FindByText(const QList<ValueData> &list, const QString &text)
-{
-    for (const ValueData &v : list)
-        if (v.text == text)
-            return &v;
-    return nullptr;
+    CacheFile::WriteRecord(path, map);
 }
 
 QString LocationDataManager::DivisionsFailedMessage(int status)
@@ -264,16 +230,4 @@ QString LocationDataManager::ThanasFailedMessage(int status)
 QString LocationDataManager::MapFailedMessage(int status)
 {
     return HttpResponseExtention::ServerErrorMessage(status);
-}
-
-void LocationDataManager::showLoading(bool on) const
-{
-    if (m_hub)
-        m_hub->ShowLoadingPanel(on);
-}
-
-void LocationDataManager::showMessage(const QString &text) const
-{
-    if (MessageBoxController::instance)
-        MessageBoxController::instance->Show(text);
 }

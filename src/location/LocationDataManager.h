@@ -6,18 +6,19 @@
 // the file the event is raised before the load returns, from the server on a later turn.
 #include "location/ValueData.h"
 #include "net/HttpResponseExtention.h"
+#include "platform/EventList.h"
+#include "platform/FindByText.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <utility>
 #include <vector>
 
 class UIManager;
+class AuthenticationManager;
 
 // Name to list of names, in the order entries were added. Inserting a name again replaces
 // its list and keeps its place. Copies share their data (like QList), so a handler holding
@@ -42,49 +43,21 @@ private:
     QHash<QString, qsizetype> m_index;
 };
 
-// A multicast event: handlers run in the order added, one added twice runs twice.
-template<class Arg>
-class LocationEventList
-{
-public:
-    using Handler = std::function<void(const Arg &locationDatas)>;
-
-    LocationEventList &operator+=(Handler handler)
-    {
-        m_handlers.push_back({std::move(handler), {}, false});
-        return *this;
-    }
-    // A handler that is skipped once `receiver` has been destroyed.
-    void Add(QObject *receiver, Handler handler)
-    {
-        m_handlers.push_back({std::move(handler), QPointer<QObject>(receiver), true});
-    }
-    void Invoke(const Arg &locationDatas) const
-    {
-        const auto handlers = m_handlers; // handlers added while raising run from the next raise
-        for (const auto &h : handlers)
-            if (h.fn && (!h.bound || h.receiver))
-                h.fn(locationDatas);
-    }
-    int count() const { return int(m_handlers.size()); }
-
-private:
-    struct Slot
-    {
-        Handler fn;
-        QPointer<QObject> receiver;
-        bool bound;
-    };
-    std::vector<Slot> m_handlers;
-};
+// The map files and answers travel as one JSON object of name -> array of names.
+namespace Records {
+template<>
+bool Assign<LocationMap>(const json &j, LocationMap &target);
+template<>
+json ToJson<LocationMap>(const LocationMap &map);
+} // namespace Records
 
 class LocationDataManager : public QObject
 {
     Q_OBJECT
 
 public:
-    using LocationDataEvent = LocationEventList<QList<ValueData>>;
-    using LocationDataMapEvent = LocationEventList<LocationMap>;
+    using LocationDataEvent = EventList<QList<ValueData>>;
+    using LocationDataMapEvent = EventList<LocationMap>;
 
     // `hub` gives the endpoint table, the loading panel and the message box.
     explicit LocationDataManager(UIManager *hub, QObject *parent = nullptr);
@@ -116,7 +89,10 @@ public:
     void SetDistrictThanaData(const HttpResponse &response);
 
     // The first entry of `list` whose text is exactly `text`; null when there is none.
-    static const ValueData *FindByText(const QList<ValueData> &list, const QString &text);
+    static const ValueData *FindByText(const QList<ValueData> &list, const QString &text)
+    {
+        return ::FindByText(list, text);
+    }
 
     // Failure texts of the loads.
     static QString DivisionsFailedMessage(int status);
@@ -126,18 +102,14 @@ public:
 
 private:
     using Handler = void (LocationDataManager::*)(const HttpResponse &);
-    void loadList(const QString &path, const QString &endpoint, QList<ValueData> &field,
-                  const LocationDataEvent &event, Handler handler);
-    void loadMap(const QString &path, const QString &endpoint, LocationMap &field,
-                 const LocationDataMapEvent &event, Handler handler);
-    void fetch(const QString &endpoint, Handler handler);
+    template<class Stored, class Held, class Event>
+    void load(const QString &path, const QString &endpoint, Held &field, const Event &event, Handler handler);
     void setList(const HttpResponse &response, const QString &path, QList<ValueData> &field,
                  const LocationDataEvent &event, const QString &failure);
     template<class Parent, class Child>
     void setMap(const HttpResponse &response, const QString &path, LocationMap &field,
                 const LocationDataMapEvent &event, std::vector<Child> Parent::*children);
-    void showLoading(bool on) const;
-    void showMessage(const QString &text) const;
+    const AuthenticationManager &endpoints() const;
 
     UIManager *m_hub;
 };

@@ -12,6 +12,7 @@
 #include "net/APIResponse.h"
 #include "net/HttpResponseExtention.h"
 #include "net/Records.h"
+#include "platform/EventList.h"
 
 #include <QList>
 #include <QObject>
@@ -24,29 +25,10 @@
 
 class QNetworkReply;
 
-using HttpEvent = std::function<void(const HttpResponse &response)>;
+using HttpEvent = EventList<HttpResponse>::Handler;
 
-// A list of handlers; `list += handler` subscribes one.
-class HttpEventList
-{
-public:
-    HttpEventList &operator+=(HttpEvent handler)
-    {
-        m_handlers.push_back(std::move(handler));
-        return *this;
-    }
-    void Invoke(const HttpResponse &response) const
-    {
-        const auto handlers = m_handlers; // a handler may subscribe more; they run next time
-        for (const HttpEvent &h : handlers)
-            if (h)
-                h(response);
-    }
-    bool isEmpty() const { return m_handlers.empty(); }
-
-private:
-    std::vector<HttpEvent> m_handlers;
-};
+// The handlers of a request's completion (the app's one event type).
+using HttpEventList = EventList<HttpResponse>;
 
 class EventDrivenHelperBase : public QObject
 {

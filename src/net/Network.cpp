@@ -4,12 +4,21 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 
+namespace {
+QPointer<QNetworkAccessManager> shared;
+}
+
 QNetworkAccessManager *Network::manager()
 {
-    static QPointer<QNetworkAccessManager> shared;
     if (!shared) {
         shared = new QNetworkAccessManager(QCoreApplication::instance());
         shared->setTransferTimeout(TransferTimeoutMs);
     }
     return shared;
+}
+
+void Network::clearConnectionCache()
+{
+    if (shared)
+        shared->clearConnectionCache();
 }

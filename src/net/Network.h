@@ -11,6 +11,8 @@ class Network
 public:
     // Created on first use on the main thread; lives as long as the application object.
     static QNetworkAccessManager *manager();
+    // Closes the idle keep-alive connections (a server going away); nothing when no client exists.
+    static void clearConnectionCache();
 
     // The token of the logged-in session; installed by the app's composition.
     // Unset or empty gives requests the header "bearer " alone.

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QProcess>
 
 
 namespace platform {
@@ -20,6 +21,22 @@ void DesktopSystemServices::openUrl(const QUrl &url)
     qCInfo(lcPlatform) << "open" << url.toString();
     if (!QDesktopServices::openUrl(url))
         qCWarning(lcPlatform) << "no handler for" << url.scheme();
+}
+
+bool DesktopSystemServices::canOpenUrl(const QUrl &url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file"))
+        return true;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/") + scheme});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(500);
+        return false;
+    }
+    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QString DesktopSystemServices::appVersion() const

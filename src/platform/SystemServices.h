@@ -14,6 +14,12 @@ class SystemServices : public QObject
 public:
     using QObject::QObject;
     virtual void openUrl(const QUrl &url) = 0;
+    // Whether something on the device handles links of this kind (a dialler for "tel:").
+    virtual bool canOpenUrl(const QUrl &url) const
+    {
+        Q_UNUSED(url)
+        return true;
+    }
     virtual QString appVersion() const = 0;
     virtual void quit() = 0;
     // The URL the app was opened with; empty when none.
@@ -34,6 +40,8 @@ class DesktopSystemServices : public SystemServices
 public:
     explicit DesktopSystemServices(QString launchUrl = {}, QObject *parent = nullptr);
     void openUrl(const QUrl &url) override;
+    // Web and file links always; other schemes when the desktop names a handler for them.
+    bool canOpenUrl(const QUrl &url) const override;
     QString appVersion() const override;
     void quit() override;
     QString launchUrl() const override { return m_launchUrl; }

@@ -6,9 +6,10 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "location/AddressChoices.h"
 #include "location/ValueData.h"
-#include "net/APIResponse.h"
 #include "net/EventDrivenHelper.h"
+#include "net/ReadData.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -28,17 +29,20 @@ ServiceRequisitionController::ServiceRequisitionController(UIManager *hub, QObje
     sr_pointAmount = new ui::TextField(QStringLiteral("sr_pointAmount"), this);
     RequestServiceButton = new ui::Button(QStringLiteral("RequestServiceButton"), this);
     connect(RequestServiceButton, &ui::Button::clicked, this, &ServiceRequisitionController::RequestService);
+    LocationDataManager *data = locations();
+    m_address = new AddressChoices({.district = districtsOfSR_dropdown,
+                                    .thana = thanasOfSR_dropdown,
+                                    .districtThanas = data ? &data->DistrictWithThana : nullptr,
+                                    .defaultDistrict = DefaultDistrictIndex,
+                                    .followHeldMap = true},
+                                   this);
+    // A district without thanas cannot be sent.
+    connect(m_address, &AddressChoices::thanasChecked, RequestServiceButton, &ui::Button::setInteractable);
 }
 
 LocationDataManager *ServiceRequisitionController::locations() const
 {
     return m_hub ? m_hub->LocationDataManager : nullptr;
-}
-
-void ServiceRequisitionController::show(const QString &message) const
-{
-    if (MessageBoxController::instance)
-        MessageBoxController::instance->Show(message);
 }
 
 void ServiceRequisitionController::SetData()
@@ -90,18 +94,15 @@ void ServiceRequisitionController::SetServiceType(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    std::optional<APIResponse<std::vector<ValueData>>> envelope;
-    if (response.IsSuccessStatusCode())
-        envelope = HttpResponseExtention::ReadAsObject<APIResponse<std::vector<ValueData>>>(response);
-    if (!envelope || !envelope->data) {
-        show(QStringLiteral("An error occured. Please try again"));
+    const auto answer = ReadData<std::vector<ValueData>>(response);
+    if (!answer.received()) {
+        ShowMessage(QStringLiteral("An error occured. Please try again"));
         return;
     }
-    serviceTypes = QList<ValueData>(envelope->data->begin(), envelope->data->end());
+    serviceTypes = QList<ValueData>(answer.data.begin(), answer.data.end());
     QList<ValueData> byId = serviceTypes;
     std::stable_sort(byId.begin(), byId.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
-    typeOfRequirement_dropdown->setOptions(ValueData::Texts(byId));
-    typeOfRequirement_dropdown->setValueWithoutNotify(0);
+    typeOfRequirement_dropdown->replaceOptions(ValueData::Texts(byId));
     ServiceTypesLoaded = true;
 }
 
@@ -115,41 +116,23 @@ void ServiceRequisitionController::SetSRInputFields()
     sr_phoneNumber->setText(user.phoneNumber);
     sr_address->setText(user.address);
     // Changing the district refills the thanas through the listener before the thana is chosen.
-    districtsOfSR_dropdown->setValue(int(districtsOfSR_dropdown->options().indexOf(user.districtName)));
-    thanasOfSR_dropdown->setValue(int(thanasOfSR_dropdown->options().indexOf(user.thanaName)));
+    m_address->Select(AddressChoices::District, user.districtName);
+    m_address->Select(AddressChoices::Thana, user.thanaName);
 }
 
 void ServiceRequisitionController::SetDistrictData(const QList<ValueData> &districts)
 {
-    districtsOfSR_dropdown->setOptions(ValueData::Texts(districts));
-    districtsOfSR_dropdown->setValueWithoutNotify(std::min<int>(DefaultDistrictIndex, int(districts.size()) - 1));
-    disconnect(districtsOfSR_dropdown, &ui::Dropdown::valueChanged, nullptr, nullptr);
-    connect(districtsOfSR_dropdown, &ui::Dropdown::valueChanged, this, &ServiceRequisitionController::DistrictValueChanged);
-    // When the map came first, the thanas follow the new selection now rather than never.
-    if (LocationDataManager *data = locations(); data && !data->DistrictWithThana.isEmpty())
-        DistrictValueChanged();
+    m_address->SetNames(AddressChoices::District, ValueData::Texts(districts));
 }
 
 void ServiceRequisitionController::UpdateUI(const LocationMap &)
 {
-    // A map that arrives before the district list waits for it: SetDistrictData follows the
-    // map then. Cascading now would report the missing list as a district without thanas.
-    if (districtsOfSR_dropdown->options().isEmpty())
-        return;
-    DistrictValueChanged();
+    m_address->MapArrived();
 }
 
 void ServiceRequisitionController::DistrictValueChanged()
 {
-    RequestServiceButton->setInteractable(true);
-    LocationDataManager *data = locations();
-    const QStringList thanas = data ? data->DistrictWithThana.value(districtsOfSR_dropdown->currentText()) : QStringList();
-    if (thanas.isEmpty()) {
-        RequestServiceButton->setInteractable(false);
-        show(QStringLiteral("No <color=red>Thana</color> found for selected <color=yellow>District</color>"));
-    }
-    thanasOfSR_dropdown->setOptions(thanas);
-    thanasOfSR_dropdown->setValueWithoutNotify(0);
+    m_address->DistrictChanged();
 }
 
 void ServiceRequisitionController::RequestService()
@@ -161,9 +144,10 @@ void ServiceRequisitionController::RequestService()
 
     ToviraService service;
     serviceName = typeOfRequirement_dropdown->currentText();
-    const ValueData *type = LocationDataManager::FindByText(serviceTypes, serviceName);
-    const ValueData *district = LocationDataManager::FindByText(data->Districts, districtsOfSR_dropdown->currentText());
-    const ValueData *thana = LocationDataManager::FindByText(data->Thanas, thanasOfSR_dropdown->currentText());
+    const ValueData *type = FindByText(serviceTypes, serviceName);
+    QString refusal;
+    const ValueData *district = m_address->Chosen(AddressChoices::District, data->Districts, refusal);
+    const ValueData *thana = m_address->Chosen(AddressChoices::Thana, data->Thanas, refusal);
     service.customerName = sr_fullName->text();
     service.addressLine1 = sr_address->text();
     service.customerPhoneNo = sr_phoneNumber->text();
@@ -171,27 +155,23 @@ void ServiceRequisitionController::RequestService()
     service.isPointRedemptionEnabled = sr_UsePoint->isOn();
 
     if (!service.isValid()) {
-        show(service.errorMessage);
+        ShowMessage(service.errorMessage);
         return;
     }
     // Nothing is sent that the server could not place.
     if (!type) {
-        show(QStringLiteral("Please select a service type"));
+        ShowMessage(QStringLiteral("Please select a service type"));
         return;
     }
-    if (!district) {
-        show(QStringLiteral("Please select a district"));
-        return;
-    }
-    if (!thana) {
-        show(QStringLiteral("Please select a thana"));
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
         return;
     }
     if (!sr_pointAmount->text().isEmpty()) {
         bool ok = false;
         const int points = sr_pointAmount->text().toInt(&ok);
         if (!ok) {
-            show(QStringLiteral("Points to redeem must be a whole number"));
+            ShowMessage(QStringLiteral("Points to redeem must be a whole number"));
             return;
         }
         service.redeemedPoints = points;
@@ -214,11 +194,10 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    if (response.IsSuccessStatusCode()) {
-        if (MessageBoxController::instance)
-            MessageBoxController::instance->Show(
-                QStringLiteral("Your Request has been accepted. Please wait for confirmation."), QStringLiteral("success"),
-                QStringLiteral("OK"), QString());
+    // The data of an acceptance is not read; a success that is no envelope is no answer.
+    const auto answer = ReadData<Records::json>(response);
+    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+        ShowSuccess(QStringLiteral("Your Request has been accepted. Please wait for confirmation."));
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
         if (FacebookManager::Instance)
@@ -227,8 +206,7 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
         return;
     }
     qCWarning(lcServices) << "service request refused:" << response.StatusCode;
-    const auto envelope = HttpResponseExtention::ReadAsObject<APIResponse<ToviraService>>(response);
-    const QString reason = envelope ? envelope->FirstError() : QString();
-    show(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
-                          : QStringLiteral("<color=yellow>") + reason + QStringLiteral("</color>"));
+    ShowMessage(answer.firstError.isEmpty()
+                    ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
+                    : QStringLiteral("<color=yellow>") + answer.firstError + QStringLiteral("</color>"));
 }

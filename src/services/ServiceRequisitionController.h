@@ -10,6 +10,7 @@
 #include <QObject>
 
 class UIManager;
+class AddressChoices;
 
 class ServiceRequisitionController : public QObject
 {
@@ -51,9 +52,12 @@ public:
     // The district selected when a district list arrives (the seventh, or the last).
     static constexpr int DefaultDistrictIndex = 6;
 
+    // The district and thana choices.
+    AddressChoices *address() const { return m_address; }
+
 private:
     LocationDataManager *locations() const;
-    void show(const QString &message) const;
 
     UIManager *m_hub;
+    AddressChoices *m_address = nullptr;
 };

@@ -4,19 +4,10 @@
 #include "platform/Gallery.h"
 #include "visualiser/RuntimeCamera.h"
 
-#include <QBuffer>
 #include "platform/Clock.h"
 
-#include <QDateTime>
+#include <QBuffer>
 #include <QPointer>
-
-namespace {
-void tell(const QString &text, const char *kind = "error")
-{
-    if (MessageBoxController::instance)
-        MessageBoxController::instance->Show(text, QString::fromLatin1(kind), QStringLiteral("OK"), QString());
-}
-} // namespace
 
 PhotoSourceController::PhotoSourceController(RuntimeCamera *camera, platform::Gallery *gallery, QObject *parent)
     : QObject(parent), m_camera(camera), m_gallery(gallery)
@@ -47,7 +38,7 @@ void PhotoSourceController::ChooseFromGallery()
                                                             self->UsePhotoFile(path);
                                                     });
     if (permission != QLatin1String("Granted"))
-        tell(QStringLiteral("Please allow the app to read your photos."));
+        ShowMessage(QStringLiteral("Please allow the app to read your photos."));
 }
 
 void PhotoSourceController::UsePhotoFile(const QString &path)
@@ -55,7 +46,7 @@ void PhotoSourceController::UsePhotoFile(const QString &path)
     QString error;
     const QImage picture = platform::Gallery::loadPicture(path, MaxPhotoSide, &error);
     if (picture.isNull()) {
-        tell(QStringLiteral("This photo could not be opened.\n<color=yellow>%1</color>").arg(error));
+        ShowMessage(QStringLiteral("This photo could not be opened.\n<color=yellow>%1</color>").arg(error));
         return;
     }
     photo->setPicture(picture);
@@ -64,7 +55,7 @@ void PhotoSourceController::UsePhotoFile(const QString &path)
 void PhotoSourceController::SaveToGallery()
 {
     if (!photo->hasPicture()) {
-        tell(QStringLiteral("Take or choose a photo first."));
+        ShowMessage(QStringLiteral("Take or choose a photo first."));
         return;
     }
     QByteArray png;
@@ -75,8 +66,8 @@ void PhotoSourceController::SaveToGallery()
         QStringLiteral("Tovira-%1.png").arg(platform::Clock::wallTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     m_gallery->savePng(png, Album, name, [](const platform::Gallery::SaveAnswer &answer) {
         if (answer.success)
-            tell(QStringLiteral("Saved to the gallery album <color=yellow>Tovira</color>."), "success");
+            ShowSuccess(QStringLiteral("Saved to the gallery album <color=yellow>Tovira</color>."));
         else
-            tell(QStringLiteral("The picture could not be saved.\n%1").arg(answer.message));
+            ShowMessage(QStringLiteral("The picture could not be saved.\n%1").arg(answer.message));
     });
 }

@@ -129,6 +129,9 @@ private slots:
                                             << HttpResponseExtention::ServerErrorMessage(500) << false << false;
         QTest::newRow("success without a user") << 200 << QByteArray(R"({"status":"OK","data":null})") << 0 << false
                                                 << HttpResponseExtention::ServerErrorMessage(200) << false << false;
+        // An empty token would replace the stored one and sign every later request as nobody.
+        QTest::newRow("success without a token") << 200 << SessionFixture::UserAnswer("") << 0 << false
+                                                 << HttpResponseExtention::ServerErrorMessage(200) << false << false;
     }
 
     void answer()
@@ -180,6 +183,33 @@ private slots:
             QCOMPARE(f.credentials.values.value("bearerToken"), QStringLiteral("tok-1"));
             QVERIFY(f.app()->pageManager->Breadcrumb().contains(f.app()->pageManager->FindPage("Login")));
         }
+    }
+
+    // A second sign-in sent while the first is unanswered: each answer stores what its own
+    // request sent, never the other's nor nothing.
+    void secondSignInWhilePending()
+    {
+        ScriptedHttpServer srv;
+        srv.on("POST", SessionFixture::LoginPath(), [](const ScriptedHttpServer::Request &r) {
+            const auto body = Records::json::parse(r.body.toStdString());
+            return ScriptedHttpServer::Response{
+                200, SessionFixture::UserAnswer("tok-" + QString::fromStdString(body["phoneNumber"].get<std::string>()))};
+        });
+        SessionFixture f(srv);
+        f.start();
+        waitForCampaignCheck(f);
+        openLoginPage(f);
+        f.signIn("01711111111", "pw-first", true);
+        f.signIn("01899999999", "pw-second", true);
+        QTRY_COMPARE(srv.requests("POST", SessionFixture::LoginPath()).size(), 2);
+        QTRY_VERIFY(!f.app()->hub->loadingPanel->visible());
+        QTRY_COMPARE(f.login()->findChildren<EventDrivenHelperBase *>().size(), 0);
+        const QString number = f.preferences->GetString("username");
+        const QString password = f.credentials.values.value("password");
+        const QString token = f.credentials.values.value("bearerToken");
+        QVERIFY2((number == "01711111111" && password == "pw-first") || (number == "01899999999" && password == "pw-second"),
+                 qPrintable(number + " / " + password));
+        QCOMPARE(token, "tok-" + number);
     }
 
     // Remember-me as the user lives it across three starts.

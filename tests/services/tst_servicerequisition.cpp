@@ -241,6 +241,53 @@ private slots:
         QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Mongla"}));
     }
 
+    void profileDistrictNotInTheList()
+    {
+        writeLocationFiles();
+        UserInfo user = rahim();
+        user.districtName = "Comilla";
+        user.thanaName = "Kotwali";
+        f->auth()->SetUserInfo(user);
+        openForm();
+        QTRY_VERIFY(sr()->ServiceTypesLoaded);
+        // Nothing selected, no thana to offer, and nothing to complain about yet.
+        QCOMPARE(sr()->districtsOfSR_dropdown->value(), -1);
+        QCOMPARE(sr()->thanasOfSR_dropdown->options(), QStringList());
+        QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
+        QVERIFY(sr()->RequestServiceButton->interactable());
+
+        sr()->sr_details->setText("Two bedrooms");
+        sr()->RequestServiceButton->click();
+        QCOMPARE(box()->messageText->text(), QStringLiteral("Please select a district"));
+        box()->Hide();
+        sr()->districtsOfSR_dropdown->setValue(8);
+        QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Gulshan", "Dhanmondi"}));
+        QVERIFY(sr()->RequestServiceButton->interactable());
+        QCoreApplication::processEvents();
+        QCOMPARE(posts(), 0);
+    }
+
+    void thanaListFailedToLoad()
+    {
+        QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
+        writeFile(FilePaths::ToviraDistrictJSON, Districts);
+        writeFile(FilePaths::ToviraDistrictThanaJSON, DistrictThanas);
+        server.on("GET", "/api/location/thanas", 503, R"({"status":"Error"})");
+        f->auth()->SetUserInfo(rahim());
+        openForm();
+        QTRY_VERIFY(sr()->ServiceTypesLoaded);
+        QTRY_VERIFY(!loading());
+        QCOMPARE(sr()->thanasOfSR_dropdown->currentText(), QStringLiteral("Dhanmondi")); // from the map
+        box()->Hide();
+        sr()->sr_details->setText("Two bedrooms");
+        sr()->RequestService();
+        QCOMPARE(box()->messageText->text(),
+                 QStringLiteral("The list of <color=yellow>thanas</color> could not be loaded. Please open the page again."));
+        QCoreApplication::processEvents();
+        QCOMPARE(posts(), 0);
+        server.on("GET", "/api/location/thanas", 404);
+    }
+
     void submit_data()
     {
         QTest::addColumn<QString>("name");

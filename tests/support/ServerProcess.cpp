@@ -1,5 +1,7 @@
 #include "support/ServerProcess.h"
 
+#include "net/Network.h"
+
 #include <httplib.h>
 
 #include <QDeadlineTimer>
@@ -87,6 +89,8 @@ void ServerProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
+    // Idle keep-alive connections would hold the server's shutdown (and linger into the next test).
+    Network::clearConnectionCache();
     m_process.terminate();
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();

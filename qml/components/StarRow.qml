@@ -1,0 +1,37 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A captioned row of stars bound to a RatingButtonLogic (`rating`): each star shows its
+// view-model colour and a tap chooses it.
+ColumnLayout {
+    id: root
+    property var rating
+    property alias label: caption.text
+    spacing: 2
+    Label {
+        id: caption
+        color: "white"
+        font.pixelSize: 14
+        opacity: 0.9
+    }
+    Row {
+        spacing: 6
+        Repeater {
+            model: root.rating.StarPanel
+            delegate: Text {
+                required property var item
+                required property int index
+                objectName: root.objectName + "Star" + index
+                text: "★"
+                font.pixelSize: 38
+                color: item.image.color
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: parent.item.button.click()
+                }
+            }
+        }
+    }
+}

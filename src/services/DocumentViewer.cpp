@@ -1,0 +1,49 @@
+#include "services/DocumentViewer.h"
+#include "platform/Logging.h"
+
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+DocumentViewer::DocumentViewer(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
+{
+    OpenExternallyButton = new ui::Button(QStringLiteral("OpenExternallyButton"), this);
+    OpenExternallyButton->setText(QStringLiteral("Open with…"));
+    ShareButton = new ui::Button(QStringLiteral("ShareButton"), this);
+    ShareButton->setText(QStringLiteral("Share"));
+    connect(OpenExternallyButton, &ui::Button::clicked, this, &DocumentViewer::OpenExternally);
+    connect(ShareButton, &ui::Button::clicked, this, &DocumentViewer::Share);
+}
+
+void DocumentViewer::Open(const QString &path, const QString &title)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        ShowMessage(QStringLiteral("The document has not been downloaded yet"));
+        return;
+    }
+    setTitle(title);
+    setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (m_hub && m_hub->PageManager)
+        m_hub->PageManager->ShowPage(QStringLiteral("DocumentView"), true);
+}
+
+void DocumentViewer::ReportUnreadable()
+{
+    qCWarning(lcServices) << "cannot read the document" << source();
+    ShowMessage(QStringLiteral("This document can not be shown. Please download it again."));
+}
+
+void DocumentViewer::OpenExternally()
+{
+    if (m_hub && source().isValid())
+        m_hub->system()->openUrl(source());
+}
+
+void DocumentViewer::Share()
+{
+    if (m_hub && source().isValid())
+        m_hub->system()->share(source().toLocalFile(), title());
+}

@@ -1,0 +1,95 @@
+#include "services/ExpressPaintingController.h"
+#include "platform/Logging.h"
+
+#include "accounts/AuthenticationManager.h"
+#include "app/PageManager.h"
+#include "app/TransformExtention.h"
+#include "app/UIManager.h"
+#include "net/EventDrivenHelper.h"
+#include "net/ReadData.h"
+#include "services/IndividualWorkManager.h"
+#include "services/LeadRatingController.h"
+#include "services/LeadsManager.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+
+ExpressPaintingController::ExpressPaintingController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
+{
+    expressPaintingRoot = new ui::Element(QStringLiteral("expressPaintingRoot"), this);
+    expressPaintingProgressRoot = new ui::ItemList(QStringLiteral("expressPaintingProgressRoot"), this);
+    sr_WorkContentPanel = new ui::ItemList(QStringLiteral("sr_WorkContentPanel"), this);
+    statusOfWorkButton = new ui::Button(QStringLiteral("statusOfWorkButton"), this);
+    statusOfWorkButton->setText(QStringLiteral("Status of Work"));
+    statusOfWorkButton->hide();
+    RefreshButton = new ui::Button(QStringLiteral("RefreshButton"), this);
+    connect(RefreshButton, &ui::Button::clicked, this, &ExpressPaintingController::GetServiceRequisitionData);
+    connect(statusOfWorkButton, &ui::Button::clicked, this, [this] {
+        if (!works.empty())
+            GenerateChildList(works.front());
+    });
+}
+
+void ExpressPaintingController::GetServiceRequisitionData()
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    if (!auth)
+        return;
+    m_hub->ShowLoadingPanel(true);
+    statusOfWorkButton->hide();
+    const int serial = ++m_serial;
+    auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, auth->requestServiceExt, this);
+    helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
+        // Only the latest request's answer builds the view and lowers the overlay.
+        if (serial == m_serial)
+            SetServiceRequisitionData(response);
+    };
+    helper->Get();
+}
+
+void ExpressPaintingController::SetServiceRequisitionData(const HttpResponse &response)
+{
+    m_hub->ShowLoadingPanel(false);
+    const auto answer = ReadData<std::vector<ServiceData>>(response);
+    if (!answer.received()) {
+        qCDebug(lcServices) << "Failed  " << response.ReasonPhrase << "(outcome" << int(answer.outcome) << ")";
+        return;
+    }
+    setLoaded(true);
+    statusOfWorkButton->setVisible(!answer.data.empty());
+    if (answer.data.empty())
+        return;
+    works = answer.data;
+    TransformExtention::RemoveChildTransforms(sr_WorkContentPanel);
+    TransformExtention::RemoveChildTransforms(expressPaintingProgressRoot);
+    for (size_t i = 0; i < works.size(); ++i) {
+        const ServiceData &work = works[i];
+        auto *item = sr_WorkContentPanel->instantiate<IndividualWorkManager>();
+        connect(item->rateButton, &ui::Button::clicked, item, [this, work] {
+            if (leadRatingController)
+                leadRatingController->Initializer(work);
+        });
+        item->Initialize(work);
+        connect(item->button, &ui::Button::clicked, item, [this, work] { GenerateChildList(work); });
+        if (i <= 2) {
+            auto *line = expressPaintingProgressRoot->instantiate<ui::Label>(QStringLiteral("ProgressLine"));
+            line->setText(work.workId + QStringLiteral(", ") + QLocale().toString(work.created.date(), QLocale::ShortFormat));
+        }
+    }
+    // A work shown on "StatusOfWork" follows the new answer.
+    if (LeadsManager *leads = m_hub->leadsManager; leads && !leads->workId().isEmpty())
+        for (const ServiceData &work : works)
+            if (work.workId == leads->workId() && !work.Leads().empty())
+                leads->UpdateChildLeads(work.Leads());
+}
+
+void ExpressPaintingController::GenerateChildList(const ServiceData &serviceData)
+{
+    const auto leads = serviceData.Leads();
+    if (leads.empty() || !m_hub->leadsManager)
+        return;
+    m_hub->leadsManager->setWorkId(serviceData.workId);
+    m_hub->leadsManager->UpdateChildLeads(leads);
+    if (m_hub->PageManager)
+        m_hub->PageManager->ShowPage(QStringLiteral("StatusOfWork"), true);
+}
