@@ -67,6 +67,16 @@ quint32 storedColor(const QColor &c, QImage::Format format)
     return v;
 }
 
+// Whether a stored 8-bit pixel can hold the fill colour exactly: colour equality is on the
+// colour as given, so a fill colour between two 8-bit steps equals no pixel.
+bool storable(const QColor &c, QImage::Format format)
+{
+    const QRgba64 v = c.toRgb().rgba64();
+    const bool opaque = format == QImage::Format_RGB32 || format == QImage::Format_RGBX8888;
+    const auto exact = [](quint16 x) { return x % 257 == 0; };
+    return exact(v.red()) && exact(v.green()) && exact(v.blue()) && (opaque ? v.alpha() == 65535 : exact(v.alpha()));
+}
+
 // Byte index of alpha within a stored pixel; the other three bytes are r, g, b in some order,
 // and the integer distance does not care which.
 int alphaByte(bool argb)
@@ -414,8 +424,9 @@ class FloodFillRun
 {
 public:
     FloodFillRun(uchar *bits, qsizetype bpl, int w, int h, const TextureFloodFIller::Similarity &sim,
-                 quint32 fill)
+                 quint32 fill, bool stopAtFill)
         : m_bits(bits), m_bpl(bpl), m_w(w), m_h(h), m_words((w + 63) / 64), m_sim(sim), m_fill(fill),
+          m_stopAtFill(stopAtFill),
           m_avail(std::make_unique_for_overwrite<quint64[]>(size_t(m_words) * size_t(h))),
           m_taken(std::make_unique_for_overwrite<quint64[]>(size_t(m_words) * size_t(h))),
           m_known(size_t(m_words) * size_t(h), 0)
@@ -517,7 +528,7 @@ private:
             // Per pixel: (r + g) in the low half, b in the high half, then their sum.
             const __m128i t = _mm_add_epi32(_mm_and_si128(ad, lo), _mm_and_si128(_mm_srli_epi32(ad, 8), lo));
             const __m128i d = _mm_add_epi32(_mm_and_si128(t, low16), _mm_srli_epi32(t, 16));
-            const __m128i isFill = _mm_cmpeq_epi32(p, fill);
+            const __m128i isFill = m_stopAtFill ? _mm_cmpeq_epi32(p, fill) : _mm_setzero_si128();
             const __m128i yes = _mm_andnot_si128(isFill, _mm_cmplt_epi32(d, yesLimit));
             bits |= quint64(unsigned(_mm_movemask_ps(_mm_castsi128_ps(yes)))) << i;
             if (maybe) {
@@ -533,7 +544,7 @@ private:
 #endif
         for (; i < n; ++i) {
             const quint32 p = px[i];
-            if (p == m_fill)
+            if (m_stopAtFill && p == m_fill)
                 continue;
             const int d = byteDistance(p, m_sim.m_ref, m_alpha);
             if (d <= m_sim.yesMax() || (maybe && d <= m_sim.maybeMax() && m_sim.exact(p)))
@@ -620,6 +631,7 @@ private:
     int m_w, m_h, m_words;
     const TextureFloodFIller::Similarity &m_sim;
     quint32 m_fill;
+    bool m_stopAtFill; // false when no stored pixel can equal the fill colour
     int m_alpha = 3;
     std::unique_ptr<quint64[]> m_avail; // valid where m_known is set
     std::unique_ptr<quint64[]> m_taken; // likewise: the region found so far
@@ -632,8 +644,6 @@ private:
 TextureFloodFIller::TextureFloodFIller(QImage *texture2D, bool undo, QObject *parent)
     : QObject(parent), cachedTexture(texture2D), _undoEnabled(undo)
 {
-    if (cachedTexture && !cachedTexture->isNull() && !isSupported(cachedTexture->format()))
-        *cachedTexture = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
 }
 
 TextureFloodFIller::~TextureFloodFIller() = default;
@@ -656,22 +666,27 @@ void TextureFloodFIller::FloodFillArea(int aX, int aY, const QColor &aFillColor,
         qCWarning(lcFloodFill) << "Flood fill: the point" << aX << aY << "is outside the picture.";
         return;
     }
-    if (!isSupported(cachedTexture->format()))
-        *cachedTexture = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
-
-    const QImage::Format format = cachedTexture->format();
+    // Other formats are filled in a working copy and written back in the caller's own format.
+    const QImage::Format callerFormat = cachedTexture->format();
+    QImage working;
+    QImage *target = cachedTexture;
+    if (!isSupported(callerFormat)) {
+        working = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
+        target = &working;
+    }
+    const QImage::Format format = target->format();
     const Point seed{qint16(aX), qint16(h - 1 - aY)}; // QImage row 0 is the top row
-    uchar *bits = cachedTexture->bits();
-    const qsizetype bpl = cachedTexture->bytesPerLine();
+    uchar *bits = target->bits();
+    const qsizetype bpl = target->bytesPerLine();
     const quint32 ref = reinterpret_cast<const quint32 *>(bits + seed.y * bpl)[seed.x];
     const Similarity similarity(ref, tolerance, format);
 
     std::unique_ptr<UndoRecord> record = _undoEnabled ? std::make_unique<UndoRecord>() : nullptr;
     if (record) {
-        record->size = cachedTexture->size();
+        record->size = target->size();
         record->format = format;
     }
-    FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format));
+    FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format), storable(aFillColor, format));
     fill.find(seed.x, seed.y);
     fill.paint(record.get());
 
@@ -682,6 +697,8 @@ void TextureFloodFIller::FloodFillArea(int aX, int aY, const QColor &aFillColor,
         record->trim();
         _undoStack.push_back(std::move(record));
     }
+    if (target != cachedTexture && fill.filled)
+        *cachedTexture = working.convertToFormat(callerFormat);
     emit textureChanged();
 }
 
@@ -691,12 +708,20 @@ void TextureFloodFIller::Undo()
         return;
     std::unique_ptr<UndoRecord> record = std::move(_undoStack.back());
     _undoStack.pop_back();
-    if (!cachedTexture || cachedTexture->size() != record->size || cachedTexture->format() != record->format) {
+    const bool converted = cachedTexture && !isSupported(cachedTexture->format());
+    const QImage::Format stored = converted ? QImage::Format_RGBA8888 : (cachedTexture ? cachedTexture->format() : QImage::Format_Invalid);
+    if (!cachedTexture || cachedTexture->size() != record->size || stored != record->format) {
         if (record->runs)
             qCWarning(lcFloodFill) << "Flood fill: the picture changed size or format; the fill is not undone.";
         return;
     }
-    record->restore(cachedTexture->bits(), cachedTexture->bytesPerLine());
+    if (converted) {
+        QImage working = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
+        record->restore(working.bits(), working.bytesPerLine());
+        *cachedTexture = working.convertToFormat(cachedTexture->format());
+    } else {
+        record->restore(cachedTexture->bits(), cachedTexture->bytesPerLine());
+    }
     emit textureChanged();
 }
 
