@@ -1,6 +1,59 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Quellix
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// The prepared rooms: tap one to paint it.
+Item {
+    id: root
+    property var page
+    readonly property var presets: hub.PresetPaintingController
+
+    GridView {
+        id: grid
+        objectName: "presetRoomGrid"
+        anchors.fill: parent
+        anchors.margins: 12
+        cellWidth: width / 2
+        cellHeight: cellWidth * 0.75 + 40
+        model: root.presets.rooms
+        delegate: Item {
+            required property var item
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            Rectangle {
+                objectName: "presetRoom" + parent.index
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: "#D5DEE6"
+                clip: true
+                Image {
+                    id: thumb
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: width * 0.75
+                    source: parent.parent.item.baseSource
+                    sourceSize.width: 400
+                    fillMode: Image.PreserveAspectCrop
+                }
+                Label {
+                    anchors.top: thumb.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.topMargin: 6
+                    text: parent.parent.item.title
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.presets.PreparePresetImage(parent.parent.index)
+                }
+            }
+        }
+    }
 }

@@ -32,6 +32,7 @@
 // --- colours (end)
 // visualiser block
 #include "platform/paint/ScreenCapture.h"
+#include "visualiser/PresetPaintingController.h"
 #include "visualiser/WallPainter.h"
 // services block
 #include "net/FileDownloader.h"
@@ -162,8 +163,9 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     // --- colours (end)
 
     // ---- Visualiser: the wall painter and the preset rooms ----
-    hub->WallPainter = new WallPainter(hub, hub->ColorManager, runtimeCamera, m_platform.gallery,
-                                       new paint::ScreenCapture(this), this);
+    auto *screen = new paint::ScreenCapture(this);
+    hub->WallPainter = new WallPainter(hub, hub->ColorManager, runtimeCamera, m_platform.gallery, screen, this);
+    hub->PresetPaintingController = new PresetPaintingController(hub, hub->ColorManager, m_platform.gallery, screen, this);
     if (UIPages *paint = pageManager->FindPage(QStringLiteral("PaintColor"))) {
         connect(paint, &UIPages::OnPageAppear, hub->WallPainter, &WallPainter::OnPageShown);
         connect(paint, &UIPages::OnPageClosed, hub->WallPainter, &WallPainter::OnPageHidden);

@@ -154,7 +154,9 @@ QObject *UIManager::colorPickerObject() const { return ColorPickerManager; }
 // --- colours (end)
 // ---- Visualiser: the wall painter and the preset rooms ----
 #include "visualiser/WallPainter.h"
+#include "visualiser/PresetPaintingController.h"
 QObject *UIManager::wallPainterObject() const { return WallPainter; }
+QObject *UIManager::presetPaintingObject() const { return PresetPaintingController; }
 // ---- end of the visualiser block ----
 
 // ---- Services: work status, leads, ratings, payslips, downloads, documents ----

@@ -97,9 +97,12 @@ public:
 
     // ---- Visualiser: the wall painter and the preset rooms ----
     Q_PROPERTY(QObject *WallPainter READ wallPainterObject CONSTANT)
+    Q_PROPERTY(QObject *PresetPaintingController READ presetPaintingObject CONSTANT)
 public:
     class WallPainter *WallPainter = nullptr;
+    class PresetPaintingController *PresetPaintingController = nullptr;
     QObject *wallPainterObject() const;
+    QObject *presetPaintingObject() const;
     // ---- end of the visualiser block ----
 
     // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
