@@ -298,6 +298,15 @@ private slots:
         QCOMPARE(flat.pixel(10, 10), flat.pixel(250, 200));
     }
 
+    void screenshotPngDecodesToThePicture()
+    {
+        QImage picture = shadowWall(333, 77);
+        picture.setPixel(5, 5, qRgb(1, 2, 3));
+        const QImage back = QImage::fromData(paint::ScreenCapture::EncodePng(picture), "PNG");
+        QCOMPARE(back.size(), picture.size());
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+    }
+
     // --- Part components ---------------------------------------------------------------------
 
     void saveAsksTheGalleryWithLegend_data()

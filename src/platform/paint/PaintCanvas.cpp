@@ -115,6 +115,15 @@ struct PaintCanvas::StrokeState
         std::unique_ptr<quint32[]> before;
         std::unique_ptr<quint8[]> coverage;
         bool pending = false;
+        int x0 = TileSize, y0 = TileSize, x1 = -1, y1 = -1; // tile-local rect waiting to be composited
+        void grow(int ax, int ay, int bx, int by)
+        {
+            x0 = std::min(x0, ax);
+            y0 = std::min(y0, ay);
+            x1 = std::max(x1, bx);
+            y1 = std::max(y1, by);
+            pending = true;
+        }
     };
     Brush brush;
     quint32 color = 0; // straight ARGB32, alpha 255
@@ -273,15 +282,22 @@ void PaintCanvas::Dab(QPointF at)
                 continue;
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
-            t.pending = true;
+            t.grow(part.left() - tx * TileSize, part.top() - ty * TileSize, part.right() - tx * TileSize,
+                   part.bottom() - ty * TileSize);
             markDirty(tile);
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const float dy = float(y) + 0.5f - cy;
                 const float dy2 = dy * dy;
+                if (dy2 >= r * r)
+                    continue;
+                // Only the row's span inside the circle.
+                const float half = std::sqrt(r * r - dy2);
+                const int xa = std::max(part.left(), int(std::floor(cx - half - 0.5f)));
+                const int xb = std::min(part.right(), int(std::ceil(cx + half - 0.5f)));
                 quint8 *cov = t.coverage.get() + (y - ty * TileSize) * TileSize - tx * TileSize;
                 const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y);
-                float dx = float(part.left()) + 0.5f - cx;
-                for (int x = part.left(); x <= part.right(); ++x, dx += 1.0f) {
+                float dx = float(xa) + 0.5f - cx;
+                for (int x = xa; x <= xb; ++x, dx += 1.0f) {
                     const int i = std::min(256, int((dx * dx + dy2) * invR2));
                     quint32 c = lut[i];
                     if (!c)
@@ -309,14 +325,19 @@ void PaintCanvas::compositeTile(int tile)
     const quint32 *before = t.before.get();
     const quint8 *cov = t.coverage.get();
     const quint32 color = m_stroke->color;
-    if (m_stroke->brush.selfOverlay) {
-        for (int i = 0; i < TilePixels; ++i)
-            out[i] = over(color, cov[i], before[i]);
-    } else {
-        const quint32 op = m_stroke->opacity;
-        for (int i = 0; i < TilePixels; ++i)
-            out[i] = cov[i] ? over(color, mul255(cov[i], op), before[i]) : before[i];
+    const bool overlay = m_stroke->brush.selfOverlay;
+    const quint32 op = m_stroke->opacity;
+    // Only the part that changed since the last composite.
+    for (int y = t.y0; y <= t.y1; ++y) {
+        const int row = y * TileSize;
+        for (int x = t.x0; x <= t.x1; ++x) {
+            const int i = row + x;
+            const quint32 c = cov[i];
+            out[i] = c ? over(color, overlay ? c : mul255(c, op), before[i]) : before[i];
+        }
     }
+    t.x0 = t.y0 = TileSize;
+    t.x1 = t.y1 = -1;
 }
 
 void PaintCanvas::flushStroke()
@@ -385,7 +406,7 @@ void PaintCanvas::applyBlur(float width)
                 continue;
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
-            t.pending = true;
+            t.grow(0, 0, TileSize - 1, TileSize - 1);
             markDirty(tile);
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
@@ -459,7 +480,7 @@ void PaintCanvas::FillRegion(const QImage &region)
                     continue;
                 touchTile(tile);
                 StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
-                t.pending = true;
+                t.grow(0, 0, TileSize - 1, TileSize - 1);
                 t.coverage[size_t(y - r.top()) * TileSize + (x - r.left())] = quint8(v);
             }
         }
@@ -562,7 +583,8 @@ QImage PaintCanvas::displayTile(int tile, bool keepShading)
     const quint32 *paint = layerTile(tile);
     if (!paint)
         return out;
-    const float invRef = 1.0f / m_refLuma;
+    // The photo's light as a fixed-point factor (8.8): luminance over the reference.
+    const quint32 invRef = quint32(256.0f / m_refLuma);
     for (int y = 0; y < r.height(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(out.scanLine(y));
         const quint32 *p = paint + y * TileSize;
@@ -572,20 +594,22 @@ QImage PaintCanvas::displayTile(int tile, bool keepShading)
             if (!a)
                 continue;
             const quint32 photo = line[x];
-            if (!keepShading) {
-                const quint32 ia = 255 - a;
-                line[x] = 0xff000000u | ((((l >> 16) & 0xff) + mul255(qRed(photo), ia)) << 16) |
-                          ((((l >> 8) & 0xff) + mul255(qGreen(photo), ia)) << 8) | ((l & 0xff) + mul255(qBlue(photo), ia));
-                continue;
+            const quint32 ia = 255 - a;
+            quint32 pr = (l >> 16) & 0xff, pg = (l >> 8) & 0xff, pb = l & 0xff;
+            if (keepShading) {
+                // The shade lit as the photo is lit here: straight colour × luminance / reference.
+                const quint32 luma = (77 * qRed(photo) + 150 * qGreen(photo) + 29 * qBlue(photo)) >> 8;
+                const quint32 k = luma * invRef; // 8.16 over 255
+                const auto lit = [&](quint32 premult) {
+                    const quint32 straight = a == 255 ? premult : premult * 255 / a;
+                    return std::min<quint32>(255, (straight * k) / (255u << 8));
+                };
+                pr = mul255(lit(pr), a);
+                pg = mul255(lit(pg), a);
+                pb = mul255(lit(pb), a);
             }
-            // The shade lit as the photo is lit here.
-            const float k = (0.299f * qRed(photo) + 0.587f * qGreen(photo) + 0.114f * qBlue(photo)) / 255.0f * invRef;
-            const float un = 255.0f / float(a);
-            const auto shade = [&](quint32 premult) {
-                return quint32(std::clamp(int(float(premult) * un * k + 0.5f), 0, 255));
-            };
-            const quint32 lit = qRgb(int(shade((l >> 16) & 0xff)), int(shade((l >> 8) & 0xff)), int(shade(l & 0xff)));
-            line[x] = over(lit, a, photo) | 0xff000000u;
+            line[x] = 0xff000000u | ((pr + mul255(qRed(photo), ia)) << 16) | ((pg + mul255(qGreen(photo), ia)) << 8) |
+                      (pb + mul255(qBlue(photo), ia));
         }
     }
     return out;
