@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quellix
 
 // The app's one window: common background, the pages, header, menus and overlays.
 ApplicationWindow {
@@ -17,12 +18,12 @@ ApplicationWindow {
 
     // Animated positions are in units of a 1080-wide reference canvas.
     readonly property real unit: width / 1080
-    readonly property var pages: hub.PageManager
+    readonly property PageManager pages: Hub.PageManager
 
     PageBackground {
         objectName: "pageBackground"
         anchors.fill: parent
-        visible: window.pages.BackGrounds[0].visible
+        visible: Hub.pageBackground.visible
     }
 
     Item {
@@ -32,22 +33,23 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // Lifted above the app's keyboard while a low field is being typed into.
+        readonly property var lift: Hub.KeyboardManager.adjuster
+        transform: Translate { y: -pageArea.lift.panel.anchoredY }
+        onHeightChanged: lift.panel.height = height
 
         Repeater {
             model: window.pages.pages
             delegate: Loader {
                 id: pageLoader
-                required property var modelData
+                required property UIPages modelData
                 property bool wasShown: false
                 objectName: "page" + modelData.name
                 anchors.fill: parent
                 visible: modelData.active
                 active: modelData.active || wasShown
                 source: modelData.source
-                onLoaded: {
-                    wasShown = true
-                    item.page = modelData
-                }
+                onLoaded: wasShown = true
             }
         }
     }
@@ -71,10 +73,36 @@ ApplicationWindow {
         unit: window.unit
     }
 
-    CameraView {
-        anchors.fill: parent
-        camera: hub.RuntimeCamera
+    SearchPanel {
+        id: searchPanel
+        width: parent.width
+        height: parent.height
+        unit: window.unit
     }
+
+    // The camera page, and Qt Multimedia with it, load when the camera first opens.
+    Loader {
+        id: cameraView
+        property bool opened: false
+        objectName: "cameraViewLoader"
+        anchors.fill: parent
+        active: Hub.RuntimeCamera.root.visible || opened
+        source: "components/CameraView.qml"
+        onLoaded: {
+            opened = true
+            item.camera = Hub.RuntimeCamera
+        }
+    }
+
+    ReferralCodeDialog {
+        anchors.fill: parent
+    }
+    OnScreenKeyboard {
+        id: onScreenKeyboard
+        width: parent.width
+    }
+    // A tap on the page outside a text field lowers the app's keyboard.
+    Component.onCompleted: Hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard, searchPanel])
 
     LoadingPanel {
         anchors.fill: parent
@@ -89,7 +117,7 @@ ApplicationWindow {
         id: keyboardHack
         objectName: "keyboardHack"
         Connections {
-            target: hub.KeyboardHack
+            target: Hub.KeyboardHack
             function onFocusRequested() { keyboardHack.forceActiveFocus() }
         }
     }

@@ -7,7 +7,7 @@ import QtQuick.Layouts
 // hands every edit back, honours its character limit and whether it can be used.
 ColumnLayout {
     id: root
-    property var field
+    property UiTextField field
     property alias label: caption.text
     property alias placeholderText: input.placeholderText
     property alias echoMode: input.echoMode
@@ -22,7 +22,7 @@ ColumnLayout {
         id: caption
         visible: text !== ""
         color: Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
     }
     TextField {
         id: input
@@ -32,8 +32,11 @@ ColumnLayout {
         maximumLength: root.field && root.field.characterLimit > 0 ? root.field.characterLimit : 32767
         enabled: root.field ? root.field.interactable : true
         onTextEdited: if (root.field) root.field.setText(text)
-        onActiveFocusChanged: if (activeFocus && root.field) root.field.select()
         onEditingFinished: if (root.field) root.field.endEdit()
         onAccepted: root.accepted()
+    }
+    KeyboardField {
+        input: root.input
+        field: root.field
     }
 }

@@ -9,13 +9,13 @@ import QtQuick.Layouts
 Rectangle {
     id: root
     property real unit: 1
-    readonly property var bank: hub.ColorBankGenerator
-    readonly property var shades: hub.ColorCodesController
-    readonly property var selection: hub.ColorManager
-    readonly property bool signedIn: !hub.isGuest && hub.authenticationManager.hasUser
+    readonly property var bank: Hub.ColorBankGenerator
+    readonly property var shades: Hub.ColorCodesController
+    readonly property var selection: Hub.ColorManager
+    readonly property bool signedIn: !Hub.isGuest && Hub.authenticationManager.hasUser
     objectName: "colorMenu"
-    y: -hub.colorBankMenu.anchoredY * unit
-    visible: hub.colorBankMenu.visible && y < parent.height
+    y: -Hub.colorBankMenu.anchoredY * unit
+    visible: Hub.colorBankMenu.visible && y < parent.height
     color: Theme.surface
 
     // A guest's menu has no My Shades tab.
@@ -32,7 +32,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Colour Bank"
                 color: "white"
-                font.pixelSize: 19
+                font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
             }
             IconButton {
@@ -41,7 +41,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 source: "../images/back.svg"
                 rotation: -90
-                onClicked: hub.ToggleColorMenu()
+                onClicked: Hub.ToggleColorMenu()
             }
         }
 

@@ -6,9 +6,8 @@ import QtQuick.Layouts
 // The colour bank: the whole catalogue as swatches, searched by shade code.
 Item {
     id: root
-    property var page
-    readonly property var bank: hub.ColorBankGenerator
-    readonly property var shades: hub.ColorCodesController
+    readonly property var bank: Hub.ColorBankGenerator
+    readonly property var shades: Hub.ColorCodesController
 
     ColumnLayout {
         anchors.fill: parent
@@ -35,7 +34,7 @@ Item {
                 objectName: "bankMyShades"
                 flat: true
                 text: "My Shades"
-                onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("MyShades"))
+                onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("MyShades"))
             }
         }
         ShadeGrid {

@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // The colour picker's start: a photo from the camera or the gallery.
 Item {
     id: root
-    property var page
-    readonly property var picker: hub.ColorPickerManager
+    readonly property var picker: Hub.ColorPickerManager
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -17,7 +16,7 @@ Item {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/tile-picker.svg"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96; sourceSize.height: 96
         }
         Label {
             Layout.fillWidth: true

@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // The shades the user saved, newest first; the list reloads each time the page opens.
 Item {
     id: root
-    property var page
-    readonly property var bank: hub.ColorBankGenerator
+    readonly property var bank: Hub.ColorBankGenerator
 
     ColumnLayout {
         anchors.fill: parent

@@ -2,18 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quellix
-import Quellix.Paint
 
 // Paint Your Wall: the photo as a canvas inside a zoom view, the brush panel that slides down
 // from the top, the tools, and the legend shown while the screenshot is taken.
 Item {
     id: root
-    property var page
-    readonly property var painter: hub.WallPainter
+    readonly property var painter: Hub.WallPainter
     readonly property var space: painter.ColorSpaceController
     readonly property var settings: painter.Settings
     readonly property var zoom: space.pinchScroll
-    readonly property var selection: hub.ColorManager
+    readonly property var selection: Hub.ColorManager
 
     // The zoom view: the picture fits the area at zoom 1.
     Item {
@@ -106,6 +104,7 @@ Item {
             anchors.margins: 12
             spacing: 2
             component SliderRow: RowLayout {
+                id: sliderRow
                 property alias text: caption.text
                 property var model
                 property alias sliderName: s.objectName
@@ -114,10 +113,10 @@ Item {
                 Slider {
                     id: s
                     Layout.fillWidth: true
-                    from: model.minValue
-                    to: model.maxValue
-                    value: model.value
-                    onMoved: model.setValue(value)
+                    from: sliderRow.model.minValue
+                    to: sliderRow.model.maxValue
+                    value: sliderRow.model.value
+                    onMoved: sliderRow.model.setValue(value)
                 }
             }
             SliderRow { text: "Size"; model: root.settings.SizeSlider; sliderName: "brushSize" }
@@ -206,7 +205,7 @@ Item {
                     Layout.fillWidth: true
                     text: "Colours"
                     icon.source: "../images/palette.svg"
-                    onClicked: hub.ToggleColorMenu()
+                    onClicked: Hub.ToggleColorMenu()
                 }
                 AppButton {
                     objectName: "saveScreenshotButton"

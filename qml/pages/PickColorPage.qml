@@ -7,8 +7,7 @@ import QtQuick.Layouts
 // shades, each with its ΔE00 to the tapped colour. A shade's swatch offers to save it.
 Rectangle {
     id: root
-    property var page
-    readonly property var picker: hub.ColorPickerManager
+    readonly property var picker: Hub.ColorPickerManager
     color: "#10181F"
 
     ColumnLayout {
@@ -172,7 +171,7 @@ Rectangle {
                     Layout.fillWidth: true
                     flat: true
                     text: "Use another photo"
-                    onClicked: hub.PageManager.OnBackButtonPressed()
+                    onClicked: Hub.PageManager.OnBackButtonPressed()
                 }
             }
         }

@@ -7,20 +7,26 @@ import Quellix
 // legend button with the shade's colour and code.
 Item {
     id: root
-    property var page
-    readonly property var presets: hub.PresetPaintingController
+    readonly property var presets: Hub.PresetPaintingController
 
     Rectangle { anchors.fill: parent; color: "#20262C" }
 
+    // The room, centred in the space above the legend.
+    Item {
+        id: stage
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: legend.top
     Repeater {
         model: root.presets.presetImageRoot
         delegate: Item {
             id: picture
             required property var item
             objectName: "presetPicture"
-            width: root.width
+            width: parent ? parent.width : 0
             height: width * 0.75
-            y: Math.max(0, (legend.y - height) / 2)
+            y: parent ? Math.max(0, (parent.height - height) / 2) : 0
             Image {
                 anchors.fill: parent
                 source: picture.item.baseSource
@@ -43,6 +49,7 @@ Item {
             }
         }
     }
+    }
 
     // The legend buttons of the painted surfaces.
     Flow {
@@ -56,6 +63,7 @@ Item {
         Repeater {
             model: root.presets.LegendButtons
             delegate: Rectangle {
+                id: legendButton
                 required property var item
                 required property int index
                 objectName: "presetLegendButton" + index
@@ -72,13 +80,13 @@ Item {
                         width: 26
                         height: 26
                         radius: 5
-                        color: parent.parent.item.image.color
+                        color: legendButton.item.image.color
                         border.color: "#33000000"
                     }
                     Label {
-                        objectName: "presetLegendLabel" + parent.parent.index
+                        objectName: "presetLegendLabel" + legendButton.index
                         anchors.verticalCenter: parent.verticalCenter
-                        text: parent.parent.item.label.text
+                        text: legendButton.item.label.text
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                         color: Theme.text
@@ -104,7 +112,7 @@ Item {
             Switch {
                 objectName: "presetPaintSwitch"
                 text: "Paint"
-                checked: hub.ColorManager.canPaint
+                checked: Hub.ColorManager.canPaint
                 onToggled: root.presets.ChangePresetImagePaintingStatus(checked)
             }
             AppButton {
@@ -112,7 +120,7 @@ Item {
                 Layout.fillWidth: true
                 text: "Colours"
                 icon.source: "../images/palette.svg"
-                onClicked: hub.ToggleColorMenu()
+                onClicked: Hub.ToggleColorMenu()
             }
             AppButton {
                 objectName: "presetSaveButton"

@@ -1,13 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quellix
 
 // The prepared rooms: tap one to paint it.
 Item {
     id: root
-    property var page
-    readonly property var presets: hub.PresetPaintingController
+    readonly property var presets: Hub.PresetPaintingController
 
     GridView {
         id: grid
@@ -18,12 +16,13 @@ Item {
         cellHeight: cellWidth * 0.75 + 40
         model: root.presets.rooms
         delegate: Item {
+            id: cell
             required property var item
             required property int index
-            width: grid.cellWidth
-            height: grid.cellHeight
+            width: GridView.view.width / 2
+            height: width * 0.75 + 40
             Rectangle {
-                objectName: "presetRoom" + parent.index
+                objectName: "presetRoom" + cell.index
                 anchors.fill: parent
                 anchors.margins: 6
                 radius: Theme.radius
@@ -36,7 +35,7 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: width * 0.75
-                    source: parent.parent.item.baseSource
+                    source: cell.item.baseSource
                     sourceSize.width: 400
                     fillMode: Image.PreserveAspectCrop
                 }
@@ -44,14 +43,14 @@ Item {
                     anchors.top: thumb.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.topMargin: 6
-                    text: parent.parent.item.title
+                    text: cell.item.title
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.presets.PreparePresetImage(parent.parent.index)
+                    onClicked: Hub.PresetPaintingController.PreparePresetImage(cell.index)
                 }
             }
         }

@@ -6,8 +6,7 @@ import Quellix
 // The visualiser's start: paint a photo of your own wall, or one of the prepared rooms.
 Item {
     id: root
-    property var page
-    readonly property var painter: hub.WallPainter
+    readonly property var painter: Hub.WallPainter
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -17,7 +16,8 @@ Item {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/tile-visualiser.svg"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
         }
         Label {
             Layout.fillWidth: true
@@ -45,7 +45,7 @@ Item {
             Layout.fillWidth: true
             flat: true
             text: "Try a Preset Room"
-            onClicked: hub.PageManager.ShowPage("PresetRooms", true)
+            onClicked: Hub.PageManager.ShowPage("PresetRooms", true)
         }
     }
 }

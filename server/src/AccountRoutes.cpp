@@ -1,4 +1,5 @@
 // Registration with a one-time code, login, and password recovery.
+#include "Limits.h"
 #include "Log.h"
 #include "Routes.h"
 #include "Security.h"
@@ -12,49 +13,92 @@ namespace {
 constexpr const char *kRegister = "register";
 constexpr const char *kReset = "reset";
 
-void issueOtp(Db &db, const std::string &phone, const char *purpose, const std::string &what)
+// Seconds left of a number's code lock, 0 when it is not locked.
+int64_t lockLeft(Db &db, const std::string &phone, const char *purpose, int64_t now)
 {
-    int code = security::newOtp();
-    db.run("INSERT INTO otps(phone, purpose, code_hash, expires_at, attempts, confirmed_until) VALUES(?, ?, ?, ?, 0, 0) "
-           "ON CONFLICT(phone, purpose) DO UPDATE SET code_hash = excluded.code_hash, expires_at = excluded.expires_at, "
-           "attempts = 0, confirmed_until = 0",
-           phone, purpose, security::hashSecret(std::to_string(code)), nowSeconds() + security::kOtpLifetime);
-    sendText(db, phone,
-             "Your Tovira Quellix " + what + " code is " + std::to_string(code) + ". It expires in 5 minutes.");
+    auto q = db.query("SELECT attempts, tries_since FROM otps WHERE phone = ? AND purpose = ?", phone, purpose);
+    if (!q.next() || q.i32(0) < security::kOtpMaxAttempts || q.i64(1) + security::kOtpLockTime <= now)
+        return 0;
+    return q.i64(1) + security::kOtpLockTime - now;
 }
 
-// Checks a code; a wrong one counts against the limit at once, outside any transaction, so that a
-// refusal can't roll the count back.
+HttpError lockedError(const std::string &property, int64_t left)
+{
+    HttpError e = HttpError::field(429, property, "Too many wrong codes. Please try again in " + minutesText(left));
+    e.retryAfter = left;
+    return e;
+}
+
+// Stores a new code for the number and texts `text` (with "%CODE%" replaced by the code) to it. With
+// an empty text nothing is texted and the stored code is one nobody knows, so that a number without
+// an account behaves, to whoever asks, exactly like one with. The count of wrong tries is kept, so a
+// new code never reopens a locked number. Run inside a transaction.
+void issueOtp(Db &db, const std::string &phone, const char *purpose, const std::string &address,
+              const std::string &text)
+{
+    const int64_t now = nowSeconds();
+    if (int64_t left = lockLeft(db, phone, purpose, now))
+        throw lockedError("phoneNumber", left);
+    claimCodeSend(db, phone, address);
+    int code = security::newOtp();
+    std::string hash = security::hashSecret(text.find("%CODE%") != std::string::npos ? std::to_string(code)
+                                                                                       : security::newToken());
+    db.run("INSERT INTO otps(phone, purpose, code_hash, expires_at, attempts, confirmed_until, tries_since) "
+           "VALUES(?, ?, ?, ?, 0, 0, 0) "
+           "ON CONFLICT(phone, purpose) DO UPDATE SET code_hash = excluded.code_hash, expires_at = excluded.expires_at",
+           phone, purpose, hash, now + security::kOtpLifetime);
+    if (!text.empty()) {
+        std::string body = text;
+        if (auto at = body.find("%CODE%"); at != std::string::npos)
+            body.replace(at, 6, std::to_string(code));
+        sendText(db, phone, body);
+    }
+}
+
+// Checks a code. Claiming the try and counting it is one statement, so parallel guesses are each
+// counted and none is checked beyond the limit. The fifth try starts the lock time; a right code
+// gives its try back.
 void verifyOtp(Db &db, const std::string &phone, const char *purpose, const std::string &code,
                const std::string &property)
 {
+    const int64_t now = nowSeconds();
+    const int64_t lock = security::kOtpLockTime;
+    const int max = security::kOtpMaxAttempts;
+    int tries = 0;
+    int64_t since = 0, expires = 0;
     std::string storedHash;
-    int64_t expires = 0;
-    int attempts = 0;
+    bool found = false;
     {
-        auto q = db.query("SELECT code_hash, expires_at, attempts FROM otps WHERE phone = ? AND purpose = ?", phone,
-                          purpose);
+        auto q = db.query("UPDATE otps SET "
+                          "attempts = CASE WHEN tries_since + ?1 <= ?2 THEN 1 ELSE attempts + 1 END, "
+                          "tries_since = CASE WHEN tries_since + ?1 <= ?2 OR attempts + 1 = ?3 THEN ?2 ELSE tries_since END "
+                          "WHERE phone = ?4 AND purpose = ?5 RETURNING attempts, tries_since, code_hash, expires_at",
+                          lock, now, max, phone, purpose);
         if (q.next()) {
-            storedHash = q.text(0);
-            expires = q.i64(1);
-            attempts = q.i32(2);
+            found = true;
+            tries = q.i32(0);
+            since = q.i64(1);
+            storedHash = q.text(2);
+            expires = q.i64(3);
+            while (q.next()) {
+            }
         }
     }
-    if (storedHash.empty())
+    if (!found || storedHash.empty())
         throw HttpError::field(400, property, "No code was sent to this number. Please ask for a new one");
-    if (attempts >= security::kOtpMaxAttempts)
-        throw HttpError::field(429, property, "Too many wrong codes. Please ask for a new one");
-    if (expires <= nowSeconds())
+    if (tries > max)
+        throw lockedError(property, std::max<int64_t>(1, since + lock - now));
+    if (expires <= now)
         throw HttpError::field(410, property, "The code has expired. Please ask for a new one");
     std::string given = security::hashSecret(code);
     if (given.size() != storedHash.size() || sodium_memcmp(given.data(), storedHash.data(), given.size()) != 0) {
-        db.run("UPDATE otps SET attempts = attempts + 1 WHERE phone = ? AND purpose = ?", phone, purpose);
-        int left = security::kOtpMaxAttempts - attempts - 1;
+        int left = max - tries;
         if (left <= 0)
-            throw HttpError::field(429, property, "Too many wrong codes. Please ask for a new one");
+            throw lockedError(property, lock);
         throw HttpError::field(400, property,
                                "Wrong OTP. " + std::to_string(left) + (left == 1 ? " try" : " tries") + " left");
     }
+    db.run("UPDATE otps SET attempts = CASE WHEN attempts > 0 THEN attempts - 1 ELSE 0 END WHERE phone = ? AND purpose = ?", phone, purpose);
 }
 
 struct Location {
@@ -105,14 +149,14 @@ bool phoneRegistered(Db &db, const std::string &phone)
     return q.next();
 }
 
-void registerFirstStep(Db &db, const json &body, httplib::Response &res)
+void registerFirstStep(Db &db, const json &body, const std::string &address_, httplib::Response &res)
 {
     Fields f(body);
     std::string fullName = f.text("fullName", "Name", true, 100);
     std::string phone = f.text("phoneNumber", "Phone Number", true, 64);
     if (!phone.empty() && !isPhoneNumber(phone))
         f.errors.add("phoneNumber", "Phone Number must be an 11-digit mobile number starting with 01");
-    std::string password = f.text("password", "Password", true, 128);
+    std::string password = f.secret("password", "Password", true, 128);
     if (!password.empty() && password.size() < 6)
         f.errors.add("password", "Password must be at least 6 characters long");
     std::string address = f.text("address", "Address", true, 250);
@@ -135,8 +179,6 @@ void registerFirstStep(Db &db, const json &body, httplib::Response &res)
     bool ambassador = f.boolean("isUnderAmbassadorCampaign", "Ambassador campaign");
     f.refuseIfAny();
 
-    if (phoneRegistered(db, phone))
-        throw HttpError::field(409, "phoneNumber", "This phone number is already registered");
     if (ambassador) {
         auto c = db.query("SELECT 1 FROM campaigns WHERE is_active = 1");
         if (!c.next())
@@ -149,10 +191,29 @@ void registerFirstStep(Db &db, const json &body, httplib::Response &res)
                  {"isUnderAmbassadorCampaign", ambassador}};
     {
         Transaction tx(db);
+        const int64_t now = nowSeconds();
+        {
+            // Someone else's waiting registration stays until its code has expired.
+            auto q = db.query("SELECT o.expires_at FROM pending_registrations p JOIN otps o "
+                              "ON o.phone = p.phone AND o.purpose = ? WHERE p.phone = ? AND o.code_hash <> ''",
+                              kRegister, phone);
+            if (q.next() && q.i64(0) > now) {
+                HttpError e = HttpError::field(409, "phoneNumber",
+                                               "A code was already sent to this number. Please enter it, or register "
+                                               "again in " + minutesText(q.i64(0) - now));
+                e.retryAfter = q.i64(0) - now;
+                throw e;
+            }
+        }
         db.run("INSERT INTO pending_registrations(phone, record, created) VALUES(?, ?, ?) "
                "ON CONFLICT(phone) DO UPDATE SET record = excluded.record, created = excluded.created",
-               phone, pending.dump(), nowSeconds());
-        issueOtp(db, phone, kRegister, "registration");
+               phone, pending.dump(), now);
+        // The answer is the same for a number that already has an account; only the text tells its owner.
+        issueOtp(db, phone, kRegister, address_,
+                 phoneRegistered(db, phone)
+                     ? "Someone tried to register a Tovira Quellix account with this number, which already has one. "
+                       "If you forgot your password, use Forgot password on the login page."
+                     : "Your Tovira Quellix registration code is %CODE%. It expires in 5 minutes.");
         tx.commit();
     }
     json echo{{"fullName", fullName}, {"phoneNumber", phone}, {"password", nullptr}, {"address", address},
@@ -200,7 +261,7 @@ void registerOtpStep(Db &db, const json &body, const std::string &otp, httplib::
         db.run("DELETE FROM otps WHERE phone = ? AND purpose = ?", phone, kRegister);
         tx.commit();
     }
-    logLine("account: registered user " + id);
+    logLine("account: registered user " + security::logId(id));
     reply(res, userInfoJson(db, id, ""), "Registration complete", 201);
 }
 
@@ -209,10 +270,12 @@ void login(Db &db, const httplib::Request &req, httplib::Response &res)
     json body = bodyObject(req);
     Fields f(body);
     std::string phone = f.text("phoneNumber", "Phone Number", true, 64);
-    std::string password = f.text("password", "Password", true, 1024);
+    std::string password = f.secret("password", "Password", true, 1024);
     f.text("fcmToken", "Notification token", false, 4096);
     f.refuseIfAny();
 
+    const std::string address = clientAddress(req);
+    checkLoginAllowed(db, phone, address);
     std::string id, hash;
     {
         auto q = db.query("SELECT id, password_hash FROM users WHERE phone = ?", phone);
@@ -224,8 +287,11 @@ void login(Db &db, const httplib::Request &req, httplib::Response &res)
     // An unknown number costs as much time as a wrong password, so timing tells nothing.
     static const std::string dummy = security::hashPassword("not a password of anyone");
     bool ok = security::verifyPassword(hash.empty() ? dummy : hash, password) && !id.empty();
-    if (!ok)
+    if (!ok) {
+        recordLoginFailure(db, phone, address);
         throw HttpError::field(401, "password", "Phone number or password is incorrect");
+    }
+    clearLoginFailures(db, phone);
 
     std::string token = security::newToken();
     db.run("INSERT INTO tokens(hash, user_id, expires_at) VALUES(?, ?, ?)", security::hashSecret(token), id,
@@ -238,7 +304,8 @@ void login(Db &db, const httplib::Request &req, httplib::Response &res)
 void sendText(Db &db, const std::string &phone, const std::string &text)
 {
     db.run("INSERT INTO outbox(phone, body, created) VALUES(?, ?, ?)", phone, text, nowSeconds());
-    logLine("outbox: to " + phone + ": " + text);
+    // The text may hold a code: the log says only that one was written, and to whom by a hash.
+    logLine("outbox: a text to " + security::logId(phone) + " (" + std::to_string(text.size()) + " bytes)");
 }
 
 json userInfoJson(Db &db, const std::string &userId, const std::string &token)
@@ -280,34 +347,40 @@ json userInfoJson(Db &db, const std::string &userId, const std::string &token)
     return info;
 }
 
-void addAccountRoutes(httplib::Server &svr, ServerContext &)
+void addAccountRoutes(HardenedServer &svr, ServerContext &)
 {
     const std::string api = paths::kApi;
 
-    svr.Post(api + "/account/register", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/account/register", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  json body = bodyObject(req);
                  if (req.has_header("AppRegistrationOTP"))
                      registerOtpStep(db, body, req.get_header_value("AppRegistrationOTP"), res);
                  else
-                     registerFirstStep(db, body, res);
+                     registerFirstStep(db, body, clientAddress(req), res);
              }));
 
-    svr.Post(api + "/account/login",
+    svr.post(api + "/account/login",
              route([](const httplib::Request &req, httplib::Response &res) { login(Db::local(), req, res); }));
 
+    // The same answer whether or not the number has an account; the text says the rest to its owner.
     svr.Get(api + R"(/account/forgot-password/([^/]*))", route([](const httplib::Request &req, httplib::Response &res) {
                 Db &db = Db::local();
                 std::string phone = req.matches[1];
                 if (!isPhoneNumber(phone))
                     throw HttpError::field(400, "phoneNumber", "A valid 11-digit phone number is required");
-                if (!phoneRegistered(db, phone))
-                    throw HttpError::field(404, "phoneNumber", "This phone number is not registered");
-                issueOtp(db, phone, kReset, "password reset");
-                reply(res, nullptr, "A code has been sent to your phone");
+                Transaction tx(db);
+                issueOtp(db, phone, kReset, clientAddress(req),
+                         phoneRegistered(db, phone)
+                             ? "Your Tovira Quellix password reset code is %CODE%. It expires in 5 minutes."
+                             : "Someone asked to reset the password of a Tovira Quellix account for this number, "
+                               "but no account uses it. You can register with it in the app.");
+                tx.commit();
+                reply(res, nullptr, "If this number has an account, a code has been sent to it");
             }));
 
-    svr.Post(api + "/account/forgot-password/otp", route([](const httplib::Request &req, httplib::Response &res) {
+    // A confirmed code gives a one-use grant to whoever confirmed it; only its hash is kept.
+    svr.post(api + "/account/forgot-password/otp", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  json body = bodyObject(req);
                  Fields f(body);
@@ -316,34 +389,48 @@ void addAccountRoutes(httplib::Server &svr, ServerContext &)
                  f.refuseIfAny();
                  // A code below 100000 can never have been sent (its leading zero would be lost).
                  verifyOtp(db, phone, kReset, otp && *otp >= 100000 ? std::to_string(*otp) : std::string("x"), "OTP");
-                 db.run("UPDATE otps SET code_hash = '', confirmed_until = ? WHERE phone = ? AND purpose = ?",
-                        nowSeconds() + security::kResetGrantLifetime, phone, kReset);
-                 reply(res, nullptr, "Code confirmed");
+                 std::string grant = security::newToken();
+                 {
+                     Transaction tx(db);
+                     db.run("UPDATE otps SET code_hash = '' WHERE phone = ? AND purpose = ?", phone, kReset);
+                     db.run("INSERT INTO reset_grants(hash, phone, expires_at) VALUES(?, ?, ?)",
+                            security::hashSecret(grant), phone, nowSeconds() + security::kResetGrantLifetime);
+                     tx.commit();
+                 }
+                 reply(res, json{{"grant", grant}, {"expiresIn", security::kResetGrantLifetime}}, "Code confirmed");
              }));
 
-    svr.Post(api + "/account/forgot-password/new-password",
+    // The new password needs the grant as the bearer token; it is used up whatever the outcome.
+    svr.post(api + "/account/forgot-password/new-password",
              route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  json body = bodyObject(req);
                  Fields f(body);
                  std::string phone = f.text("PhoneNumber", "Phone Number", true, 11);
-                 std::string password = f.text("NewPassword", "New password", true, 128);
+                 std::string password = f.secret("NewPassword", "New password", true, 128);
                  if (!password.empty() && password.size() < 6)
                      f.errors.add("NewPassword", "Password must be at least 6 characters long");
                  f.refuseIfAny();
-                 {
-                     auto q = db.query("SELECT 1 FROM otps WHERE phone = ? AND purpose = ? AND confirmed_until > ?",
-                                       phone, kReset, nowSeconds());
-                     if (!q.next())
-                         throw HttpError::field(403, "PhoneNumber", "Please confirm the code sent to this number first");
+                 const std::string grant = bearerToken(req);
+                 std::string grantPhone;
+                 if (!grant.empty()) {
+                     auto q = db.query("DELETE FROM reset_grants WHERE hash = ? AND expires_at > ? RETURNING phone",
+                                       security::hashSecret(grant), nowSeconds());
+                     if (q.next())
+                         grantPhone = q.text(0);
+                     while (q.next()) {
+                     }
                  }
+                 if (grantPhone.empty() || grantPhone != phone)
+                     throw HttpError::field(403, "Authorization", "Please confirm the code sent to this number first");
                  std::string hash = security::hashPassword(password);
                  Transaction tx(db);
                  db.run("UPDATE users SET password_hash = ?, password_changed_count = password_changed_count + 1 "
                         "WHERE phone = ?",
                         hash, phone);
-                 // A new password ends every session of the old one.
+                 // A new password ends every session and every other grant.
                  db.run("DELETE FROM tokens WHERE user_id = (SELECT id FROM users WHERE phone = ?)", phone);
+                 db.run("DELETE FROM reset_grants WHERE phone = ?", phone);
                  db.run("DELETE FROM otps WHERE phone = ? AND purpose = ?", phone, kReset);
                  tx.commit();
                  reply(res, nullptr, "Your password has been changed");

@@ -6,7 +6,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <regex>
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tovira {
 
@@ -73,7 +76,7 @@ json envelope(int status, const json &data, const std::string &message, const Fi
 void reply(httplib::Response &res, const json &data, const std::string &message, int status)
 {
     res.status = status;
-    res.set_content(envelope(status, data, message).dump(), "application/json; charset=utf-8");
+    res.set_content(envelope(status, data, message).dump(-1, ' ', false, json::error_handler_t::replace), "application/json; charset=utf-8");
 }
 
 void replyRaw(httplib::Response &res, const std::string &envelopeText, int status)
@@ -87,7 +90,39 @@ void replyError(httplib::Response &res, const HttpError &err)
     res.status = err.status;
     if (err.status == 401)
         res.set_header("WWW-Authenticate", "Bearer");
-    res.set_content(envelope(err.status, nullptr, err.message, err.errors).dump(), "application/json; charset=utf-8");
+    if (err.retryAfter > 0)
+        res.set_header("Retry-After", std::to_string(err.retryAfter));
+    res.set_content(envelope(err.status, nullptr, err.message, err.errors).dump(-1, ' ', false, json::error_handler_t::replace),
+                    "application/json; charset=utf-8");
+}
+
+void replyFault(const httplib::Request &req, httplib::Response &res, std::exception_ptr ep)
+{
+    // Every fault gets a fixed text; what went wrong inside goes to the log only.
+    try {
+        std::rethrow_exception(ep);
+    } catch (const HttpError &e) {
+        replyError(res, e);
+    } catch (const json::exception &) {
+        replyError(res, HttpError(400, "The request body does not have the expected form"));
+    } catch (const DbError &e) {
+        if (e.badInput()) {
+            replyError(res, HttpError(400, "The request holds characters that can't be stored"));
+        } else if (e.busy()) {
+            HttpError busy(503, "The service is busy. Please try again in a moment");
+            busy.retryAfter = 1;
+            replyError(res, busy);
+        } else {
+            logLine(std::string("error: ") + req.method + " " + logPath(req.path) + ": database: " + e.what());
+            replyError(res, HttpError(500, "Internal server error"));
+        }
+    } catch (const std::exception &e) {
+        logLine(std::string("error: ") + req.method + " " + logPath(req.path) + ": " + e.what());
+        replyError(res, HttpError(500, "Internal server error"));
+    } catch (...) {
+        logLine(std::string("error: ") + req.method + " " + logPath(req.path) + ": unknown fault");
+        replyError(res, HttpError(500, "Internal server error"));
+    }
 }
 
 httplib::Server::Handler route(RouteFn fn)
@@ -95,14 +130,8 @@ httplib::Server::Handler route(RouteFn fn)
     return [fn = std::move(fn)](const httplib::Request &req, httplib::Response &res) {
         try {
             fn(req, res);
-        } catch (const HttpError &e) {
-            replyError(res, e);
-        } catch (const json::exception &) {
-            replyError(res, HttpError(400, "The request body does not have the expected form"));
-        } catch (const std::exception &e) {
-            // The fault goes to the log; the client learns nothing about the inside.
-            logLine(std::string("error: ") + req.method + " " + req.path + ": " + e.what());
-            replyError(res, HttpError(500, "Internal server error"));
+        } catch (...) {
+            replyFault(req, res, std::current_exception());
         }
     };
 }
@@ -125,7 +154,67 @@ json bodyObject(const httplib::Request &req)
     return v;
 }
 
+namespace {
+// Length of the UTF-8 sequence starting at s[i] if it is a White_Space character (or a zero-width
+// space or byte-order mark, which look as empty), else 0.
+size_t spaceAt(const std::string &s, size_t i)
+{
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == ' ' || (c >= 0x09 && c <= 0x0d))
+        return 1;
+    auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    if (c == 0xc2 && (at(1) == 0x85 || at(1) == 0xa0))
+        return 2;
+    if (c == 0xe1 && at(1) == 0x9a && at(2) == 0x80) // U+1680
+        return 3;
+    if (c == 0xe2 && at(1) == 0x80 && ((at(2) >= 0x80 && at(2) <= 0x8b) || at(2) == 0xa8 || at(2) == 0xa9 || at(2) == 0xaf))
+        return 3; // U+2000..U+200B, U+2028, U+2029, U+202F
+    if (c == 0xe2 && at(1) == 0x81 && at(2) == 0x9f) // U+205F
+        return 3;
+    if (c == 0xe3 && at(1) == 0x80 && at(2) == 0x80) // U+3000
+        return 3;
+    if (c == 0xef && at(1) == 0xbb && at(2) == 0xbf) // U+FEFF
+        return 3;
+    return 0;
+}
+} // namespace
+
+std::string trimSpaces(const std::string &s)
+{
+    size_t begin = 0;
+    while (begin < s.size()) {
+        size_t n = spaceAt(s, begin);
+        if (!n)
+            break;
+        begin += n;
+    }
+    // Scan forward so that multi-byte spaces are found whole; remember where the last non-space ended.
+    size_t end = begin;
+    for (size_t i = begin; i < s.size();) {
+        size_t n = spaceAt(s, i);
+        if (n) {
+            i += n;
+        } else {
+            const auto c = static_cast<unsigned char>(s[i]);
+            size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+            i = std::min(s.size(), i + len);
+            end = i;
+        }
+    }
+    return s.substr(begin, end - begin);
+}
+
 std::string Fields::text(const char *key, const char *label, bool required, size_t maxLength)
+{
+    return read(key, label, required, maxLength, true);
+}
+
+std::string Fields::secret(const char *key, const char *label, bool required, size_t maxLength)
+{
+    return read(key, label, required, maxLength, false);
+}
+
+std::string Fields::read(const char *key, const char *label, bool required, size_t maxLength, bool trim)
 {
     if (!has(key)) {
         if (required)
@@ -138,7 +227,9 @@ std::string Fields::text(const char *key, const char *label, bool required, size
         return {};
     }
     std::string s = v.get<std::string>();
-    if (required && s.find_first_not_of(" \t\r\n") == std::string::npos) {
+    if (trim)
+        s = trimSpaces(s);
+    if (required && trimSpaces(s).empty()) {
         errors.add(key, std::string(label) + " can not be empty");
         return {};
     }
@@ -146,8 +237,11 @@ std::string Fields::text(const char *key, const char *label, bool required, size
     size_t chars = 0;
     for (unsigned char c : s)
         chars += (c & 0xc0) != 0x80;
-    if (chars > maxLength)
+    if (chars > maxLength) {
+        // Refused text is never handed on: callers parse what they get.
         errors.add(key, std::string(label) + " can be at most " + std::to_string(maxLength) + " characters long");
+        return {};
+    }
     return s;
 }
 
@@ -162,8 +256,20 @@ std::optional<int64_t> Fields::integer(const char *key, const char *label, bool 
     int64_t n = 0;
     if (v.is_number_integer()) {
         n = v.get<int64_t>();
-    } else if (v.is_number_float() && v.get<double>() == double(int64_t(v.get<double>()))) {
-        n = int64_t(v.get<double>());
+    } else if (v.is_number_unsigned()) {
+        // Above INT64_MAX does not fit; anything this large is out of every range anyway.
+        n = v.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(v.get<uint64_t>());
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        // Only whole values inside the range are converted; anything else would be undefined.
+        if (!(d >= double(min) && d <= double(max)) || std::fabs(d) >= 9.0e18 || d != std::floor(d)) {
+            errors.add(key, std::isfinite(d) && d == std::floor(d)
+                                ? std::string(label) + " must be between " + std::to_string(min) + " and " +
+                                      std::to_string(max)
+                                : std::string(label) + " must be a whole number");
+            return std::nullopt;
+        }
+        n = int64_t(d);
     } else {
         errors.add(key, std::string(label) + " must be a whole number");
         return std::nullopt;
@@ -195,17 +301,59 @@ void Fields::refuseIfAny(int status) const
 
 bool isPhoneNumber(const std::string &s)
 {
-    static const std::regex re("^01[3-9][0-9]{8}$");
-    return std::regex_match(s, re);
+    if (s.size() != 11 || s[0] != '0' || s[1] != '1' || s[2] < '3' || s[2] > '9')
+        return false;
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+namespace {
+bool digitsAt(const std::string &s, size_t pos, size_t n)
+{
+    if (pos + n > s.size())
+        return false;
+    for (size_t i = pos; i < pos + n; ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
+}
+} // namespace
+
+// Read by position, not by a backtracking pattern: the text comes from outside and may be long.
 std::optional<std::string> parseBirthDate(const std::string &s)
 {
-    static const std::regex re(R"(^(\d{4})-(\d{2})-(\d{2})(T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:?\d{2})?)?$)");
-    std::smatch m;
-    if (!std::regex_match(s, m, re))
+    if (s.size() > 40 || !digitsAt(s, 0, 4) || s.size() < 10 || s[4] != '-' || !digitsAt(s, 5, 2) || s[7] != '-' ||
+        !digitsAt(s, 8, 2))
         return std::nullopt;
-    int y = std::stoi(m[1]), mo = std::stoi(m[2]), d = std::stoi(m[3]);
+    size_t i = 10;
+    if (i < s.size()) {
+        // "T00:00:00", then an optional fraction and zone.
+        if (s[i] != 'T' || !digitsAt(s, i + 1, 2) || s.size() < i + 9 || s[i + 3] != ':' || !digitsAt(s, i + 4, 2) ||
+            s[i + 6] != ':' || !digitsAt(s, i + 7, 2))
+            return std::nullopt;
+        i += 9;
+        if (i < s.size() && s[i] == '.') {
+            size_t start = ++i;
+            while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+                ++i;
+            if (i == start)
+                return std::nullopt;
+        }
+        if (i < s.size() && s[i] == 'Z') {
+            ++i;
+        } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            if (!digitsAt(s, i + 1, 2))
+                return std::nullopt;
+            i += 3;
+            if (i < s.size() && s[i] == ':')
+                ++i;
+            if (!digitsAt(s, i, 2))
+                return std::nullopt;
+            i += 2;
+        }
+        if (i != s.size())
+            return std::nullopt;
+    }
+    int y = std::stoi(s.substr(0, 4)), mo = std::stoi(s.substr(5, 2)), d = std::stoi(s.substr(8, 2));
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mo < 1 || mo > 12 || d < 1)
         return std::nullopt;
@@ -237,7 +385,34 @@ std::string isoTime(int64_t t)
     return buf;
 }
 
-std::string requireUser(const httplib::Request &req)
+namespace {
+bool g_trustProxy = false;
+}
+
+void trustProxy(bool on) { g_trustProxy = on; }
+
+std::string clientAddress(const httplib::Request &req)
+{
+    std::string addr = req.remote_addr;
+    if (g_trustProxy) {
+        std::string fwd = req.get_header_value("X-Forwarded-For");
+        auto comma = fwd.rfind(',');
+        std::string last = trimSpaces(comma == std::string::npos ? fwd : fwd.substr(comma + 1));
+        if (!last.empty() && last.size() <= 45)
+            addr = last;
+    }
+    unsigned char v6[16];
+    if (addr.find(':') != std::string::npos && inet_pton(AF_INET6, addr.c_str(), v6) == 1) {
+        // The first 64 bits name the network a phone or household gets.
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%02x%02x:%02x%02x:%02x%02x:%02x%02x::/64", v6[0], v6[1], v6[2], v6[3], v6[4],
+                      v6[5], v6[6], v6[7]);
+        addr = buf;
+    }
+    return addr;
+}
+
+std::string bearerToken(const httplib::Request &req)
 {
     std::string header = req.get_header_value("Authorization");
     std::string token;
@@ -248,8 +423,12 @@ std::string requireUser(const httplib::Request &req)
         if (scheme == "bearer ")
             token = header.substr(7);
     }
-    while (!token.empty() && token.front() == ' ')
-        token.erase(token.begin());
+    return trimSpaces(token);
+}
+
+std::string requireUser(const httplib::Request &req)
+{
+    std::string token = bearerToken(req);
     if (token.empty())
         throw HttpError::field(401, "Authorization", "Please log in to continue");
     Db &db = Db::local();

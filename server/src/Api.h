@@ -29,6 +29,7 @@ struct HttpError {
     int status;
     std::string message;
     FieldErrors errors;
+    int64_t retryAfter = 0; // seconds, sent as Retry-After when set
 
     HttpError(int status, std::string message, FieldErrors errors = {});
     // One error about one property; the message is that error's text.
@@ -43,6 +44,8 @@ void replyError(httplib::Response &res, const HttpError &err);
 std::string statusWord(int status);
 
 using RouteFn = std::function<void(const httplib::Request &, httplib::Response &)>;
+// Answers the exception ep as an envelope with a fixed text (503 with Retry-After for a busy database).
+void replyFault(const httplib::Request &req, httplib::Response &res, std::exception_ptr ep);
 // Catches refusals, malformed JSON and internal faults so that every answer is an envelope.
 httplib::Server::Handler route(RouteFn fn);
 
@@ -55,7 +58,10 @@ class Fields {
 public:
     explicit Fields(const json &object) : obj_(object) {}
 
+    // Text with every Unicode space trimmed from both ends; "required" refuses text that is only spaces.
     std::string text(const char *key, const char *label, bool required, size_t maxLength);
+    // Text taken exactly as sent (passwords).
+    std::string secret(const char *key, const char *label, bool required, size_t maxLength);
     std::optional<int64_t> integer(const char *key, const char *label, bool required, int64_t min, int64_t max);
     bool boolean(const char *key, const char *label);
     bool has(const char *key) const { return obj_.contains(key) && !obj_.at(key).is_null(); }
@@ -64,8 +70,12 @@ public:
     void refuseIfAny(int status = 400) const;
 
 private:
+    std::string read(const char *key, const char *label, bool required, size_t maxLength, bool trim);
     const json &obj_;
 };
+
+// s without the Unicode spaces (and zero-width spaces) at either end.
+std::string trimSpaces(const std::string &s);
 
 // Bangladesh mobile numbers: 11 digits, 01 then an operator digit 3 to 9.
 bool isPhoneNumber(const std::string &s);
@@ -75,6 +85,14 @@ std::optional<std::string> parseBirthDate(const std::string &s);
 int64_t nowSeconds();
 // Server times are written in Bangladesh time, without a zone, as the app reads them.
 std::string isoTime(int64_t unixSeconds);
+
+// The client's address: the connection's peer, or with a trusted reverse proxy in front the address
+// that proxy appended to X-Forwarded-For. IPv6 clients count by their /64 network.
+std::string clientAddress(const httplib::Request &req);
+void trustProxy(bool on);
+
+// The bearer token of the Authorization header, or an empty string.
+std::string bearerToken(const httplib::Request &req);
 
 // The user of a valid bearer token (401 otherwise).
 std::string requireUser(const httplib::Request &req);

@@ -168,7 +168,7 @@ Estimate estimate(Db &db, const httplib::Request &req)
 
 } // namespace
 
-void addCalculatorRoutes(httplib::Server &svr, ServerContext &)
+void addCalculatorRoutes(HardenedServer &svr, ServerContext &)
 {
     const std::string api = paths::kApi;
 

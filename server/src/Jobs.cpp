@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Security.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -49,12 +50,8 @@ std::string createServiceRequest(Db &db, const std::string &userId, int64_t type
                                  const std::string &customerPhone, const std::string &detail, bool campaignLead,
                                  bool redeem, int64_t redeemedPoints, int64_t createdAt)
 {
-    int64_t workNo = 10001;
-    {
-        auto q = db.query("SELECT MAX(CAST(work_id AS INTEGER)) FROM service_requests");
-        if (q.next() && !q.isNull(0))
-            workNo = q.i64(0) + 1;
-    }
+    // Work numbers come from a counter: one indexed update (or a sequence), however many works there are.
+    const int64_t workNo = nextWorkNumber(db);
     int leads = 1;
     {
         auto q = db.query("SELECT lead_count FROM service_types WHERE id = ?", typeId);
@@ -134,7 +131,8 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
         db.run("UPDATE leads SET stage = ? WHERE id = ?", l.stage, l.id);
         summary += " lead " + l.workDetailsId + " -> " + l.stage;
         if (l.stage == "WIP") {
-            std::string url = "estimates/" + l.workDetailsId + "-" + l.guid.substr(0, 8) + ".pdf";
+            // 128 random bits in the name: the file server has no accounts, so the name is the key.
+            std::string url = "estimates/" + l.workDetailsId + "-" + security::newUrlSecret() + ".pdf";
             int64_t share = cost / int64_t(leads.size());
             writePdf(assetsDir + "/" + url, "Financial estimate", "Work " + workId + ", lead " + l.workDetailsId,
                      {{"Customer", customer},
@@ -161,7 +159,7 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
     if (nowCompleted && !wasCompleted) {
         int64_t points = cost / 100;
         for (const auto &l : leads) {
-            std::string url = "payslips/" + l.workDetailsId + "-" + l.guid.substr(0, 8) + ".pdf";
+            std::string url = "payslips/" + l.workDetailsId + "-" + security::newUrlSecret() + ".pdf";
             int64_t share = cost / int64_t(leads.size());
             writePdf(assetsDir + "/" + url, "Payment slip", "Work " + workId + ", lead " + l.workDetailsId,
                      {{"Customer", customer},
@@ -206,6 +204,37 @@ std::string loseLead(Db &db, const std::string &workId, const std::string &workD
     db.run("UPDATE leads SET stage = 'LOST' WHERE id = ?", leadId);
     tx.commit();
     return "work " + workId + ": lead " + workDetailsId + " -> LOST";
+}
+
+void upgradeDocumentUrls(Db &db, const std::string &assetsDir)
+{
+    std::vector<std::pair<int64_t, std::string>> weak;
+    {
+        auto q = db.query("SELECT id, url FROM documents");
+        while (q.next()) {
+            std::string url = q.text(1);
+            auto dash = url.rfind('-');
+            auto dot = url.rfind('.');
+            if (dash == std::string::npos || dot == std::string::npos || dot < dash || dot - dash - 1 < 32)
+                weak.push_back({q.i64(0), url});
+        }
+    }
+    if (weak.empty())
+        return;
+    Transaction tx(db);
+    for (const auto &[id, url] : weak) {
+        auto dash = url.rfind('-');
+        auto dot = url.rfind('.');
+        std::string stem = dash == std::string::npos ? url.substr(0, dot) : url.substr(0, dash);
+        std::string fresh = stem + "-" + security::newUrlSecret() + (dot == std::string::npos ? "" : url.substr(dot));
+        std::error_code ec;
+        std::filesystem::rename(assetsDir + "/" + url, assetsDir + "/" + fresh, ec);
+        if (ec && std::filesystem::exists(assetsDir + "/" + url))
+            continue; // keep the old name rather than point at a file that isn't there
+        db.run("UPDATE documents SET url = ? WHERE id = ?", fresh, id);
+    }
+    tx.commit();
+    logLine("documents: " + std::to_string(weak.size()) + " file name(s) renewed with 128-bit names");
 }
 
 } // namespace tovira

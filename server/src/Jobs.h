@@ -18,4 +18,6 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
 // Marks one lead of a work (by its work details id) LOST; only a lead that is not finished can be
 // lost. Returns a summary line; throws std::runtime_error for an unknown work or lead.
 std::string loseLead(Db &db, const std::string &workId, const std::string &workDetailsId);
+// Renames job documents whose file names carry fewer than 128 random bits (older databases).
+void upgradeDocumentUrls(Db &db, const std::string &assetsDir);
 } // namespace tovira

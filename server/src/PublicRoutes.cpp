@@ -183,7 +183,7 @@ void buildStaticCache(Db &db, StaticCache &c)
     }
 }
 
-void addPublicRoutes(httplib::Server &svr, ServerContext &ctx)
+void addPublicRoutes(HardenedServer &svr, ServerContext &ctx)
 {
     const std::string api = paths::kApi;
     StaticCache &c = ctx.cache;

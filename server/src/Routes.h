@@ -3,6 +3,7 @@
 // are the defaults of the app's config/app.json.
 #include "Api.h"
 #include "Database.h"
+#include "Http.h"
 
 #include <map>
 #include <string>
@@ -34,10 +35,10 @@ struct ServerContext {
 
 void buildStaticCache(Db &db, StaticCache &cache);
 
-void addAccountRoutes(httplib::Server &svr, ServerContext &ctx);
-void addPublicRoutes(httplib::Server &svr, ServerContext &ctx);
-void addUserRoutes(httplib::Server &svr, ServerContext &ctx);
-void addCalculatorRoutes(httplib::Server &svr, ServerContext &ctx);
+void addAccountRoutes(HardenedServer &svr, ServerContext &ctx);
+void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);
+void addUserRoutes(HardenedServer &svr, ServerContext &ctx);
+void addCalculatorRoutes(HardenedServer &svr, ServerContext &ctx);
 
 // Shared record builders.
 json userInfoJson(Db &db, const std::string &userId, const std::string &token);

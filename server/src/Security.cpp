@@ -86,4 +86,45 @@ std::string newReferralCode()
     return code;
 }
 
+std::string newUrlSecret()
+{
+    unsigned char b[16];
+    randombytes_buf(b, sizeof b);
+    return hex(b, sizeof b);
+}
+
+namespace {
+unsigned char g_logKey[crypto_generichash_KEYBYTES];
+bool g_haveLogKey = false;
+} // namespace
+
+std::string newLogKey()
+{
+    unsigned char b[crypto_generichash_KEYBYTES];
+    randombytes_buf(b, sizeof b);
+    return hex(b, sizeof b);
+}
+
+void setLogKey(const std::string &hexKey)
+{
+    size_t len = 0;
+    g_haveLogKey = sodium_hex2bin(g_logKey, sizeof g_logKey, hexKey.data(), hexKey.size(), nullptr, &len, nullptr) == 0 &&
+                   len == sizeof g_logKey;
+    if (!g_haveLogKey)
+        randombytes_buf(g_logKey, sizeof g_logKey);
+    g_haveLogKey = true;
+}
+
+std::string logId(const std::string &value)
+{
+    if (!g_haveLogKey) {
+        randombytes_buf(g_logKey, sizeof g_logKey);
+        g_haveLogKey = true;
+    }
+    unsigned char out[16];
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(value.data()), value.size(), g_logKey,
+                       sizeof g_logKey);
+    return "#" + hex(out, 6);
+}
+
 } // namespace tovira::security

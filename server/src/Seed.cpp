@@ -365,18 +365,22 @@ void seedDemoAccount(Db &db, const std::string &assetsDir)
 
 } // namespace
 
-bool seedIfEmpty(Db &db, const std::string &assetsDir)
+bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
 {
     if (metaGet(db, "seeded") == "1")
         return false;
     Transaction tx(db);
+    // Another instance on the same database may have seeded it while this one waited for its turn.
+    if (metaGet(db, "seeded") == "1")
+        return false;
     seedGeography(db);
     seedShades(db);
     seedDealers(db);
     seedLists(db);
     seedBanners(db, assetsDir);
     seedPages(assetsDir);
-    seedDemoAccount(db, assetsDir);
+    if (withDemo)
+        seedDemoAccount(db, assetsDir);
     metaSet(db, "seeded", "1");
     tx.commit();
     return true;

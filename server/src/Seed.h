@@ -6,7 +6,8 @@
 namespace tovira {
 // Fills an empty database with the seed (geography, catalogue, dealers, prices, texts, demo account)
 // and writes its files below assetsDir. Deterministic apart from ids and secrets. True if it seeded.
-bool seedIfEmpty(Db &db, const std::string &assetsDir);
+// withDemo adds the demo account with its well-known password (not for a database in production).
+bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo = true);
 
 inline constexpr const char *kDemoPhone = "01700000000";
 inline constexpr const char *kDemoPassword = "tovira123";

@@ -129,7 +129,9 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
     ServiceBody s = readServiceBody(db, user, body);
     std::string id;
     {
-        Transaction tx(db);
+        // Points are taken by one conditional update and the work number from the counter: nothing
+        // here reads first and writes later, so row locks are enough.
+        Transaction tx(db, Transaction::RowLocks);
         if (s.redeemedPoints > 0) {
             db.run("UPDATE users SET points = points - ? WHERE id = ? AND points >= ?", s.redeemedPoints, user,
                    s.redeemedPoints);
@@ -194,7 +196,7 @@ json serviceDataJson(Db &db, const std::string &requestId)
                 {"paymentSlipUrl", documentList(db, requestId, "payslip", "", false)}};
 }
 
-void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
+void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
 {
     const std::string api = paths::kApi;
     StaticCache &cache = ctx.cache;
@@ -270,14 +272,14 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                 json list = json::array();
                 auto q = db.query("SELECT s.id, s.shade_sequence, s.shade_code, s.r, s.g, s.b, s.is_deleted, s.is_active "
                                   "FROM my_shades m JOIN shades s ON s.id = m.shade_id WHERE m.user_id = ? "
-                                  "ORDER BY m.created, m.rowid",
+                                  "ORDER BY m.seq, m.created, m.shade_id",
                                   user);
                 while (q.next())
                     list.push_back(shadeJson(q, 0));
                 reply(res, list);
             }));
 
-    svr.Post(api + "/my-shades", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/my-shades", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireUser(req);
                  json body = bodyObject(req);
@@ -295,9 +297,10 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                          throw HttpError::field(404, "colorCodeId", "There is no shade with this id");
                      code = q.text(0);
                  }
-                 db.run("INSERT INTO my_shades(user_id, shade_id, name, created) VALUES(?,?,?,?) "
+                 db.run("INSERT INTO my_shades(user_id, shade_id, name, created, seq) VALUES(?,?,?,?, "
+                        "(SELECT COALESCE(MAX(seq), 0) + 1 FROM my_shades WHERE user_id = ?)) "
                         "ON CONFLICT(user_id, shade_id) DO NOTHING",
-                        user, *shadeId, code, nowSeconds());
+                       user, *shadeId, code, nowSeconds(), user);
                  // Saving a shade that is already there is no error: it stays once, and the
                  // answer is the entry that exists.
                  if (db.changes() == 0) {
@@ -311,7 +314,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
              }));
 
     // The failure texts are shown from the envelope's message.
-    svr.Post(api + R"(/referral/([^/]*)/([^/]*))", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + R"(/referral/([^/]*)/([^/]*))", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireSelf(req, req.matches[1]);
                  std::string code = upper(req.matches[2]);
@@ -339,10 +342,10 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                  reply(res, true, "Referral code accepted: 100 points have been added to your account");
              }));
 
-    svr.Post(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
                  submitService(req, res, false);
              }));
-    svr.Post(api + "/campaign/leads", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/campaign/leads", route([](const httplib::Request &req, httplib::Response &res) {
                  submitService(req, res, true);
              }));
 
@@ -362,7 +365,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                 reply(res, list);
             }));
 
-    svr.Post(api + "/services/rating", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/services/rating", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireUser(req);
                  json body = bodyObject(req);
@@ -382,7 +385,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                      request = q.text(0);
                  }
                  {
-                     auto q = db.query("SELECT COUNT(*), SUM(stage IN ('COMPLETED','CLOSED')) FROM leads WHERE request_id = ?",
+                     auto q = db.query("SELECT COUNT(*), SUM(CASE WHEN stage IN ('COMPLETED','CLOSED') THEN 1 ELSE 0 END) FROM leads WHERE request_id = ?",
                                        request);
                      q.next();
                      if (q.i64(0) == 0 || q.i64(0) != q.i64(1))
@@ -404,7 +407,7 @@ void addUserRoutes(httplib::Server &svr, ServerContext &ctx)
                        "Thank you for your rating", 201);
              }));
 
-    svr.Post(api + "/complaints", route([](const httplib::Request &req, httplib::Response &res) {
+    svr.post(api + "/complaints", route([](const httplib::Request &req, httplib::Response &res) {
                  Db &db = Db::local();
                  std::string user = requireUser(req);
                  json body = bodyObject(req);

@@ -1,15 +1,18 @@
-// tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file.
+// tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file
+// or, for several instances behind a proxy, on one PostgreSQL database (--db postgresql://...).
 //
-//   tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]
-//   tovira-server outbox --db FILE [--phone P] [--limit N] [--code]
-//   tovira-server advance --db FILE --work W [--assets DIR] [--lose LEAD]
-//   tovira-server expire-otps --db FILE
+//   tovira-server [serve] [--host H] [--port N] [--db DB] [--assets DIR] [--threads N]
+//                 [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]
+//   tovira-server outbox --db DB [--phone P] [--limit N] [--code]
+//   tovira-server advance --db DB --work W [--assets DIR] [--lose LEAD]
+//   tovira-server expire-otps --db DB
 #include "Database.h"
 #include "Jobs.h"
 #include "Log.h"
 #include "Routes.h"
 #include "Security.h"
 #include "Seed.h"
+#include "Server.h"
 
 #include <QGuiApplication>
 
@@ -42,14 +45,23 @@ struct Options {
 
 const char *kUsage =
     "usage:\n"
-    "  tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]\n"
+    "  tovira-server [serve] [--host H] [--port N] [--db DB] [--assets DIR] [--threads N]\n"
+    "                [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]\n"
+    "      --db is a SQLite file (created when missing) or a postgresql://user@host/dbname address\n"
+    "      (password from ~/.pgpass or PGPASSWORD); instances on one PostgreSQL database share all state.\n"
     "      --port 0 picks a free port; the first line on standard output names the address.\n"
-    "  tovira-server outbox --db FILE [--phone P] [--limit N] [--code]\n"
+    "      --log writes the log to FILE instead of standard error, starting a new file every\n"
+    "      --log-max-mb (default 10) and keeping --log-keep (default 5) old ones.\n"
+    "      --trust-proxy takes the client address from the last X-Forwarded-For entry (only\n"
+    "      behind a reverse proxy that sets it; otherwise clients could pick their address).\n"
+    "      --header-ms, --body-ms, --idle-ms set the read deadlines (defaults 10000, 30000, 5000).\n"
+    "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
+    "  tovira-server outbox --db DB [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
-    "  tovira-server advance --db FILE --work W [--assets DIR] [--lose LEAD]\n"
+    "  tovira-server advance --db DB --work W [--assets DIR] [--lose LEAD]\n"
     "      moves every lead of work W one stage on: NEW, WIP, WON, COMPLETED, CLOSED;\n"
     "      with --lose, marks only the lead LEAD (its work details id, e.g. 1000302) LOST.\n"
-    "  tovira-server expire-otps --db FILE\n"
+    "  tovira-server expire-otps --db DB\n"
     "      makes every outstanding one-time code expire (for trying the expiry without waiting).\n";
 
 bool parse(int argc, char **argv, Options &o)
@@ -59,7 +71,7 @@ bool parse(int argc, char **argv, Options &o)
         o.command = argv[i++];
     for (; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--code" || a == "--help" || a == "-h") {
+        if (a == "--code" || a == "--help" || a == "-h" || a == "--trust-proxy" || a == "--no-demo") {
             o.flags[a] = true;
         } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
             o.values[a.substr(2)] = argv[++i];
@@ -85,14 +97,23 @@ std::string assetsFor(Db &db, const Options &o, const std::string &dbPath)
     if (a.empty())
         a = metaGet(db, "assets_dir");
     if (a.empty())
-        a = (fs::absolute(dbPath).parent_path() / "files").string();
+        a = ((Db::isServerAddress(dbPath) ? fs::path(defaultDbPath()).parent_path() : fs::absolute(dbPath).parent_path()) /
+             "files")
+                .string();
     return fs::absolute(a).string();
 }
 
-// Opens the database file for a command; the file must exist unless the server creates it.
+// Opens the database for a command: a SQLite file, which must exist unless the server creates it,
+// or a postgresql:// address.
 bool openDb(const Options &o, bool create, std::string &dbPath)
 {
-    dbPath = fs::absolute(o.get("db", defaultDbPath())).lexically_normal().string();
+    dbPath = o.get("db", defaultDbPath());
+    if (Db::isServerAddress(dbPath)) {
+        Db::setPath(dbPath);
+        migrate(Db::local());
+        return true;
+    }
+    dbPath = fs::absolute(dbPath).lexically_normal().string();
     if (!create && !fs::exists(dbPath)) {
         std::fprintf(stderr, "tovira-server: no database at %s\n", dbPath.c_str());
         return false;
@@ -127,7 +148,7 @@ int cmdOutbox(const Options &o)
         return 1;
     }
     auto q = db.query("SELECT created, phone, body FROM (SELECT id, created, phone, body FROM outbox "
-                      "WHERE (? = '' OR phone = ?) ORDER BY id DESC LIMIT ?) ORDER BY id",
+                      "WHERE (? = '' OR phone = ?) ORDER BY id DESC LIMIT ?) AS latest ORDER BY id",
                       phone, phone, limit);
     int n = 0;
     while (q.next()) {
@@ -172,17 +193,27 @@ int cmdAdvance(int argc, char **argv, const Options &o)
     return 0;
 }
 
-thread_local std::chrono::steady_clock::time_point t_requestStart;
-
 int cmdServe(int argc, char **argv, const Options &o)
 {
     std::string host = o.get("host", "127.0.0.1");
     int port = std::atoi(o.get("port", "8377").c_str());
-    int threads = std::clamp(std::atoi(o.get("threads", "64").c_str()), 4, 512);
+    // A kept-alive connection holds a worker while it waits for its next request (at most 5 s), so
+    // the pool is sized for a few hundred clients at once.
+    int threads = std::clamp(std::atoi(o.get("threads", "512").c_str()), 4, 2048);
+    if (!o.get("log").empty()) {
+        int64_t maxBytes = int64_t(std::max(1, std::atoi(o.get("log-max-mb", "10").c_str()))) * 1024 * 1024;
+        int keep = std::clamp(std::atoi(o.get("log-keep", "5").c_str()), 0, 100);
+        if (!openLogFile(o.get("log"), maxBytes, keep)) {
+            std::fprintf(stderr, "tovira-server: cannot write the log %s\n", o.get("log").c_str());
+            return 1;
+        }
+    }
+    trustProxy(o.flags.count("--trust-proxy") > 0);
     std::string dbPath;
     if (!openDb(o, true, dbPath))
         return 1;
     Db &db = Db::local();
+    loadLogKey(db);
     std::string assets = assetsFor(db, o, dbPath);
     metaSet(db, "assets_dir", assets);
 
@@ -191,62 +222,37 @@ int cmdServe(int argc, char **argv, const Options &o)
     {
         QGuiApplication app(argc, argv); // the seed paints banners and documents
         auto t0 = std::chrono::steady_clock::now();
-        if (seedIfEmpty(db, assets)) {
+        if (seedIfEmpty(db, assets, !o.flags.count("--no-demo"))) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
             logLine("seed: a fresh database was filled in " + std::to_string(ms.count()) + " ms");
         }
     }
+    upgradeDocumentUrls(db, assets);
+    logLine("purge: " + std::to_string(purgeExpired(db)) + " expired row(s) deleted");
     buildStaticCache(db, ctx.cache);
 
-    httplib::Server svr;
-    // Keep-alive connections hold a worker each, so the pool is sized for many clients at once.
+    HttpLimits limits;
+    // Shorter deadlines let tests see a slow client cut without waiting for the real ones.
+    limits.headerMs = std::clamp(std::atoi(o.get("header-ms", std::to_string(limits.headerMs)).c_str()), 100, 600000);
+    limits.bodyMs = std::clamp(std::atoi(o.get("body-ms", std::to_string(limits.bodyMs)).c_str()), 100, 600000);
+    limits.idleMs = std::clamp(std::atoi(o.get("idle-ms", std::to_string(limits.idleMs)).c_str()), 100, 600000);
+    limits.firstRequestMs = limits.headerMs;
+    HardenedServer svr(limits);
     svr.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
-    svr.set_payload_max_length(1024 * 1024);
-    svr.set_keep_alive_max_count(1000);
-    svr.set_read_timeout(30, 0);
-
-    svr.set_pre_routing_handler([](const httplib::Request &, httplib::Response &) {
-        t_requestStart = std::chrono::steady_clock::now();
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // Only method, path, status and time: never a header, a query value or a body.
-    svr.set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                        t_requestStart)
-                      .count();
-        char ms[32];
-        std::snprintf(ms, sizeof ms, "%.1f", double(us) / 1000.0);
-        logLine(req.method + " " + req.path + " " + std::to_string(res.status) + " " + ms + " ms");
-    });
-    svr.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &, httplib::Response &res) {
-        if (!res.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        std::string text = res.status == 413   ? "The request body is larger than 1 MiB"
-                           : res.status == 404 ? "There is nothing at this address"
-                           : res.status == 405 ? "This address does not take this method"
-                                               : "The request could not be served";
-        replyError(res, HttpError(res.status, text));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
 
     std::error_code ec;
     fs::create_directories(assets, ec);
-    if (!svr.set_mount_point(paths::kFiles, assets)) {
+    if (!addRoutes(svr, ctx)) {
         std::fprintf(stderr, "tovira-server: cannot serve files from %s\n", assets.c_str());
         return 1;
     }
-    svr.Get(std::string(paths::kApi) + "/health",
-            [](const httplib::Request &, httplib::Response &res) { reply(res, json{{"ready", true}}, "ready"); });
-    addAccountRoutes(svr, ctx);
-    addPublicRoutes(svr, ctx);
-    addCalculatorRoutes(svr, ctx);
-    addUserRoutes(svr, ctx);
 
     int bound = port == 0 ? svr.bind_to_any_port(host) : (svr.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
         std::fprintf(stderr, "tovira-server: cannot listen on %s:%d\n", host.c_str(), port);
         return 1;
     }
+    svr.widenBacklog();
 
     // SIGINT/SIGTERM stop the server cleanly from a thread of its own rather than inside a signal handler.
     sigset_t set;
@@ -257,12 +263,24 @@ int cmdServe(int argc, char **argv, const Options &o)
     std::thread stopper([&svr, set] {
         int sig = 0;
         sigwait(&set, &sig);
-        svr.stop();
+        svr.stopServing();
     });
     stopper.detach();
+    // Expired rows go hourly as well as at start.
+    std::thread purger([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+            try {
+                logLine("purge: " + std::to_string(purgeExpired(Db::local())) + " expired row(s) deleted");
+            } catch (const std::exception &e) {
+                logLine(std::string("purge: failed: ") + e.what());
+            }
+        }
+    });
+    purger.detach();
 
     std::printf("tovira-server listening on http://%s:%d (database %s, files %s)\n", host.c_str(), bound,
-                dbPath.c_str(), assets.c_str());
+                Db::displayName(dbPath).c_str(), assets.c_str());
     std::fflush(stdout);
     logLine("tovira-server listening on http://" + host + ":" + std::to_string(bound));
     svr.listen_after_bind();

@@ -2,6 +2,7 @@
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/ForgetPasswordController.h"
 #include "analytics/FacebookManager.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -246,7 +247,7 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
         m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
-        ShowMessage(QStringLiteral("Wrong OTP"));
+        ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

@@ -13,10 +13,11 @@ struct UserInfo
     QString userName;
     QString email;
     QString phoneNumber;
-    Records::json imageUrl;
+    // The picture's address (not shown).
+    QString imageUrl;
     QString token;
     bool isUnderAmbassadorCampaign = false;
-    Records::json campaignID;
+    qint32 campaignID = 0;
     qint32 passwordChangedCount = 0;
     bool isReferralCodeUsed = false;
     QString roleId;
@@ -31,13 +32,13 @@ struct UserInfo
     template<class Self, class V>
     static void fields(Self &self, V &&field)
     {
-        field("id", self.id);
+        field("id", self.id, Records::Required);
         field("fullName", self.fullName);
         field("userName", self.userName);
         field("email", self.email);
         field("phoneNumber", self.phoneNumber);
         field("imageUrl", self.imageUrl);
-        field("token", self.token);
+        field("token", self.token, Records::NonEmpty);
         field("isUnderAmbassadorCampaign", self.isUnderAmbassadorCampaign);
         field("campaignID", self.campaignID);
         field("passwordChangedCount", self.passwordChangedCount);

@@ -13,15 +13,10 @@
 #include "location/DealerLocatorController.h"
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/RuntimeCamera.h"
-// --- colours (begin)
-#include "colours/ColorBankGenerator.h"
-#include "colours/ColorCodesController.h"
-#include "colours/ColorManager.h"
-#include "colours/ColorPickerManager.h"
-// --- colours (end)
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
+#include <QJSEngine>
 #include <QLoggingCategory>
 
 
@@ -39,6 +34,8 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
+    pageBackground = new ui::Element(QStringLiteral("PageBackground"), this);
+    referralPanel = new ui::Element(QStringLiteral("ReferralPanel"), this, false);
 
     // Starting layout of the splash page and the closed colour menu.
     splashLogo->setAnchoredY(0);
@@ -58,6 +55,15 @@ UIManager::~UIManager()
 {
     if (instance == this)
         instance = nullptr;
+}
+
+UIManager *UIManager::create(QQmlEngine *, QJSEngine *)
+{
+    if (!instance)
+        qCWarning(lcApp) << "QML asked for the hub before the app made one";
+    else
+        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
 }
 
 void UIManager::Start()
@@ -132,42 +138,3 @@ QString UIManager::richText(const QString &message) const
 {
     return ui::richTextToHtml(message);
 }
-
-QObject *UIManager::pageManagerObject() const { return PageManager; }
-QObject *UIManager::messageBoxObject() const { return MessageBoxController; }
-QObject *UIManager::hamburgerObject() const { return HamburgerController; }
-QObject *UIManager::authenticationObject() const { return authenticationManager; }
-QObject *UIManager::loginPageObject() const { return loginPageController; }
-QObject *UIManager::locationDataObject() const { return LocationDataManager; }
-QObject *UIManager::registrationPageObject() const { return registrationPageController; }
-QObject *UIManager::serviceRequisitionObject() const { return serviceRequisitionController; }
-QObject *UIManager::paintCalculationObject() const { return PaintCalculationManager; }
-QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }
-QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
-QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
-
-// --- colours (begin)
-QObject *UIManager::colorCodesObject() const { return ColorCodesController; }
-QObject *UIManager::colorManagerObject() const { return ColorManager; }
-QObject *UIManager::colorBankObject() const { return ColorBankGenerator; }
-QObject *UIManager::colorPickerObject() const { return ColorPickerManager; }
-// --- colours (end)
-// ---- Visualiser: the wall painter and the preset rooms ----
-#include "visualiser/WallPainter.h"
-#include "visualiser/PresetPaintingController.h"
-QObject *UIManager::wallPainterObject() const { return WallPainter; }
-QObject *UIManager::presetPaintingObject() const { return PresetPaintingController; }
-// ---- end of the visualiser block ----
-
-// ---- Services: work status, leads, ratings, payslips, downloads, documents ----
-#include "services/DocumentViewer.h"
-#include "services/ExpressPaintingController.h"
-#include "services/LeadRatingController.h"
-#include "services/LeadsManager.h"
-#include "services/PayslipUI.h"
-QObject *UIManager::expressPaintingObject() const { return expressPaintingController; }
-QObject *UIManager::leadsManagerObject() const { return leadsManager; }
-QObject *UIManager::leadRatingObject() const { return leadRatingController; }
-QObject *UIManager::payslipUiObject() const { return payslipUi; }
-QObject *UIManager::documentViewerObject() const { return documentViewer; }
-// ---- end of the services block ----

@@ -14,7 +14,7 @@ struct Disclaimer
     static void fields(Self &self, V &&field)
     {
         field("disclaimerType", self.DisclaimerType);
-        field("sequence", self.Sequence);
-        field("text", self.Text);
+        field("sequence", self.Sequence, Records::Required);
+        field("text", self.Text, Records::Required);
     }
 };

@@ -88,7 +88,7 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
 
     m_calculatorTypeGroup = new ToggleGroup(this);
     const QStringList types = {QStringLiteral("Products Only"), QStringLiteral("Express Painting Service")};
-    calculatorTypeDropdown->setOptions(types);
+    calculatorTypeDropdown->replaceOptions(types);
     for (int i = 0; i < types.size(); ++i) {
         auto *toggle = new ui::Toggle(QStringLiteral("CalculatorTypeToggle%1").arg(i), m_calculatorTypeGroup);
         toggle->setText(types.at(i));
@@ -146,12 +146,15 @@ void PaintCalculationManager::OnPageShown()
     GetPackages();
 }
 
-QList<QObject *> PaintCalculationManager::calculatorTypeToggleObjects() const
+QQmlListProperty<BaseToggleModifier> PaintCalculationManager::calculatorTypeToggleList()
 {
-    QList<QObject *> list;
-    for (BaseToggleModifier *m : calculatorTypeModifiers)
-        list.append(m);
-    return list;
+    // A typed list, so that QML (and qmllint) knows its entries.
+    return {this, &calculatorTypeModifiers, [](QQmlListProperty<BaseToggleModifier> *list) {
+                return static_cast<QList<CategoryTypeToggleModifier *> *>(list->data)->size();
+            },
+            [](QQmlListProperty<BaseToggleModifier> *list, qsizetype i) -> BaseToggleModifier * {
+                return static_cast<QList<CategoryTypeToggleModifier *> *>(list->data)->at(i);
+            }};
 }
 
 // ---- choice lists ----

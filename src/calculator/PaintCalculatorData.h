@@ -12,7 +12,7 @@ struct PaintCalculatorData
     template<class Self, class V>
     static void fields(Self &self, V &&field)
     {
-        field("total", self.total);
+        field("total", self.total, Records::Required);
         field("items", self.items);
     }
 };

@@ -16,7 +16,7 @@ struct PaintItems
     template<class Self, class V>
     static void fields(Self &self, V &&field)
     {
-        field("product", self.product);
+        field("product", self.product, Records::Required);
         field("productCode", self.productCode);
         field("groupCode", self.groupCode);
         field("netPrice", self.netPrice);

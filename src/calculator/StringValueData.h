@@ -14,7 +14,7 @@ struct StringValueData
     template<class Self, class V>
     static void fields(Self &self, V &&field)
     {
-        field("value", self.value);
-        field("text", self.text);
+        field("value", self.value, Records::Required);
+        field("text", self.text, Records::Required);
     }
 };

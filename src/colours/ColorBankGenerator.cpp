@@ -3,6 +3,7 @@
 #include "analytics/FacebookManager.h"
 #include "app/UIManager.h"
 #include "colours/ColorCodesController.h"
+#include "colours/SwatchCell.h"
 
 #include <algorithm>
 
@@ -10,6 +11,9 @@ ColorBankGenerator::ColorBankGenerator(UIManager *hub, ColorManager *colorManage
                                        QObject *parent)
     : QObject(parent), m_hub(hub), m_shades(shades)
 {
+    // The grids' cells, for QML.
+    static const bool registered = (SwatchCell::registerType(), true);
+    Q_UNUSED(registered)
     userColorScrollParent = new ColorButtonGrid(QStringLiteral("UserColorScrollParent"), hub, colorManager, this);
     slideUpScrollParent = new ColorButtonGrid(QStringLiteral("SlideUpScrollParent"), hub, colorManager, this);
     WallPainterColorRect = new ScrollRect(QStringLiteral("WallPainterColorRect"), this);
@@ -33,7 +37,7 @@ ColorBankGenerator::ColorBankGenerator(UIManager *hub, ColorManager *colorManage
     // The colour menu opens on its first family.
     connect(shades, &ColorCodesController::toviraColorCodesChanged, this, [this] {
         if (m_bankBuilt && !tempPrefix && ColorBankParent->count() == 0)
-            ColorBankParent->build(m_shades->toviraColorCodes, {}, false);
+            ColorBankParent->buildAll(m_shades->toviraColorCodes, false);
         if (slideUpScrollParent->count() == 0 && familyButtons->count() > 0)
             ShowFamily(familyButtons->itemAt<ColorFamilyButton>(0)->prefix());
     });
@@ -141,5 +145,5 @@ void ColorBankGenerator::ShowWholeBankIfEmpty()
 {
     m_bankBuilt = true;
     if (ColorBankParent->count() == 0 && !tempPrefix)
-        ColorBankParent->build(m_shades->toviraColorCodes, {}, false);
+        ColorBankParent->buildAll(m_shades->toviraColorCodes, false);
 }

@@ -6,8 +6,6 @@
 void ColorButtonBehavior::Initialize(const ToviraColorCodes &colorCode, bool enableButtonAction)
 {
     ColorCode = &colorCode;
-    ColorImage = colorCode.Color().toQColor();
-    CodeText = colorCode.shadeCode;
     m_pick = enableButtonAction;
     rawImage = PaintablePicture::current;
 }
@@ -44,16 +42,15 @@ void ColorButtonGrid::clear()
     emit countChanged();
 }
 
-void ColorButtonGrid::build(const ShadeList &source, const std::function<bool(const ToviraColorCodes &)> &match,
-                            bool pick)
+QColor ColorButtonBehavior::ColorImage() const
 {
-    std::vector<ColorButtonBehavior> buttons;
-    if (source) {
-        buttons.reserve(source->size());
-        for (const ToviraColorCodes &shade : *source)
-            if (!match || match(shade))
-                buttons.emplace_back(this).Initialize(shade, pick);
-    }
+    if (!ColorCode)
+        return {};
+    return ColorCode->parsed ? ColorCode->parsedForDrawing : ColorCode->Color().toQColor();
+}
+
+void ColorButtonGrid::replace(std::vector<ColorButtonBehavior> buttons, const ShadeList &source)
+{
     const bool countChanges = buttons.size() != m_buttons.size();
     beginResetModel();
     m_buttons = std::move(buttons);
@@ -68,7 +65,7 @@ QStringList ColorButtonGrid::codes() const
     QStringList list;
     list.reserve(count());
     for (const auto &button : m_buttons)
-        list.append(button.CodeText);
+        list.append(button.CodeText());
     return list;
 }
 
@@ -85,9 +82,9 @@ QVariant ColorButtonGrid::data(const QModelIndex &index, int role) const
     const ColorButtonBehavior &button = m_buttons[size_t(index.row())];
     switch (role) {
     case ShadeCodeRole:
-        return button.CodeText;
+        return button.CodeText();
     case SwatchColorRole:
-        return button.ColorImage;
+        return button.ColorImage();
     case PicksRole:
         return button.picks();
     default:

@@ -44,9 +44,9 @@ public:
 
     // The shade, in the grid's source list (which the grid keeps alive).
     const ToviraColorCodes *ColorCode = nullptr;
-    // The swatch colour and the code label.
-    QColor ColorImage;
-    QString CodeText;
+    // The swatch colour and the code label, read from the shade when drawn.
+    QColor ColorImage() const;
+    QString CodeText() const { return ColorCode ? ColorCode->shadeCode : QString(); }
     bool picks() const { return m_pick; }
 
 private:
@@ -70,7 +70,22 @@ public:
     // Removes every button at once.
     void clear();
     // Replaces the buttons with one per shade of `source` that `match` accepts, in list order.
-    void build(const ShadeList &source, const std::function<bool(const ToviraColorCodes &)> &match, bool pick);
+    template<class Match>
+    void build(const ShadeList &source, Match &&match, bool pick)
+    {
+        std::vector<ColorButtonBehavior> buttons;
+        if (source) {
+            buttons.reserve(source->size());
+            for (const ToviraColorCodes &shade : *source)
+                if (match(shade))
+                    buttons.emplace_back(this).Initialize(shade, pick);
+        }
+        replace(std::move(buttons), source);
+    }
+    void buildAll(const ShadeList &source, bool pick)
+    {
+        build(source, [](const ToviraColorCodes &) { return true; }, pick);
+    }
 
     int count() const { return int(m_buttons.size()); }
     const ColorButtonBehavior &at(int i) const { return m_buttons[size_t(i)]; }
@@ -89,6 +104,8 @@ signals:
     void countChanged();
 
 private:
+    void replace(std::vector<ColorButtonBehavior> buttons, const ShadeList &source);
+
     UIManager *m_hub;
     ColorManager *m_colorManager;
     ShadeList m_source;

@@ -134,14 +134,18 @@ ShadeColor ColorPickerManager::ReadPixel(const QPoint &pixel) const
     const int w = imageMap.width(), h = imageMap.height();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= w || pixel.y() >= h)
         return {};
-    const int radius = sampleAverage->isOn() ? 2 : 0;
+    if (!sampleAverage->isOn()) {
+        // Pixel rows count from the bottom.
+        const uchar *p = imageMap.constScanLine(h - 1 - pixel.y()) + 4 * pixel.x();
+        return ShadeColor{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+    const int radius = 2;
     float r = 0, g = 0, b = 0, a = 0;
     int n = 0;
     for (int dy = -radius; dy <= radius; ++dy) {
         const int y = pixel.y() + dy;
         if (y < 0 || y >= h)
             continue;
-        // Pixel rows count from the bottom.
         const uchar *row = imageMap.constScanLine(h - 1 - y);
         for (int dx = -radius; dx <= radius; ++dx) {
             const int x = pixel.x() + dx;

@@ -23,10 +23,22 @@ public:
     explicit ShadeMatcher(ShadeList shades);
 
     const ShadeList &shades() const { return m_shades; }
-    int size() const { return int(m_r.size()); }
+    int size() const { return int(m_colours.size()); }
 
-    // The weighted distance of two colours, in the order above; alpha is ignored.
-    static float GetDelta(float R1, float G1, float B1, float R2, float G2, float B2);
+    // The weighted distance of two colours, in the order above; alpha is ignored. Inline so
+    // that the match loop has no call in it; no fused multiply-add, so every platform gets the
+    // same distances (and the same ties).
+    static float GetDelta(float R1, float G1, float B1, float R2, float G2, float B2)
+    {
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#endif
+        const float dr = (R1 - R2) * RMultiplier;
+        const float dg = (G1 - G2) * GMultiplier;
+        const float db = (B1 - B2) * BMultiplier;
+        const float rg = dr * dr + dg * dg;
+        return rg + db * db;
+    }
 
     // Indices into shades() of the `count` closest shades, closest first.
     std::vector<int> Closest(const ShadeColor &pixel, int count = 5) const;
@@ -34,6 +46,10 @@ public:
     std::vector<int> Ordered(const ShadeColor &pixel) const;
 
 private:
+    struct Rgb
+    {
+        float r, g, b;
+    };
     ShadeList m_shades;
-    std::vector<float> m_r, m_g, m_b;
+    std::vector<Rgb> m_colours;
 };

@@ -31,6 +31,7 @@ std::vector<ToviraColorCodes> ToviraColorCodes::Prepare(std::vector<ToviraColorC
         shade.parsed.reset();
         if (auto color = shade.TryColor()) {
             shade.parsed = color;
+            shade.parsedForDrawing = color->toQColor();
             readable.push_back(std::move(shade));
         }
     }

@@ -63,6 +63,7 @@ struct ToviraColorCodes
     // Set by Prepare (never serialised): the parsed colour, so that grids of thousands of
     // shades don't parse text on every build.
     std::optional<ShadeColor> parsed;
+    QColor parsedForDrawing;
 };
 
 // A shade list as it is held and handed out: loads replace the whole list, readers keep the

@@ -24,8 +24,8 @@ struct DealerData
     template<class Self, class V>
     static void fields(Self &self, V &&field)
     {
-        field("id", self.id);
-        field("name", self.name);
+        field("id", self.id, Records::Required);
+        field("name", self.name, Records::Required);
         field("address", self.address);
         field("isActive", self.isActive);
         field("nearYouType", self.officeLocation);

@@ -15,8 +15,8 @@ struct ValueData
     template<class Self, class V>
     static void fields(Self &self, V &&field)
     {
-        field("value", self.value);
-        field("text", self.text);
+        field("value", self.value, Records::Required);
+        field("text", self.text, Records::Required);
     }
 
     bool operator==(const ValueData &other) const { return value == other.value && text == other.text; }
@@ -44,7 +44,7 @@ struct ThanaClass
     static void fields(Self &self, V &&field)
     {
         field("id", self.id);
-        field("name", self.name);
+        field("name", self.name, Records::Required);
         field("districtName", self.districtName);
         field("districtId", self.districtId);
         field("isActive", self.isActive);
@@ -64,7 +64,7 @@ struct DistrictClass
     static void fields(Self &self, V &&field)
     {
         field("id", self.id);
-        field("name", self.name);
+        field("name", self.name, Records::Required);
         field("divisionName", self.divisionName);
         field("divisionId", self.divisionId);
         field("isActive", self.isActive);
@@ -83,7 +83,7 @@ struct DivisionClass
     static void fields(Self &self, V &&field)
     {
         field("id", self.id);
-        field("name", self.name);
+        field("name", self.name, Records::Required);
         field("isActive", self.isActive);
         field("districts", self.districts);
     }

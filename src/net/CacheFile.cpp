@@ -10,7 +10,7 @@
 
 namespace CacheFile {
 
-std::optional<json> Read(const QString &path)
+std::optional<QByteArray> ReadBytes(const QString &path)
 {
     QFile file(path);
     if (!file.exists())
@@ -19,8 +19,15 @@ std::optional<json> Read(const QString &path)
         qCWarning(lcNet) << "cache: cannot read" << path << file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    auto value = Records::Parse(bytes);
+    return file.readAll();
+}
+
+std::optional<json> Read(const QString &path)
+{
+    const auto bytes = ReadBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    auto value = Records::Parse(*bytes);
     if (!value || value->is_null()) {
         qCWarning(lcNet) << "cache: ignoring unreadable" << path;
         return std::nullopt;
@@ -49,7 +56,7 @@ bool Write(const QString &path, const json &value, bool createFolder)
 
 void ReportWrongShape(const QString &path)
 {
-    qCWarning(lcNet) << "cache: ignoring a file of the wrong shape:" << path;
+    qCWarning(lcNet) << "cache: ignoring a file that is corrupt or of the wrong shape:" << path;
 }
 
 bool Load(const QString &path, const std::function<void(const json &)> &use, const std::function<void()> &fetch)

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,19 +24,20 @@ bool Write(const QString &path, const json &value, bool createFolder = false);
 // Debug error log line for a file of the wrong shape.
 void ReportWrongShape(const QString &path);
 
-// The file read as a T; nothing when it is missing, unreadable or not a T (then the caller asks
-// the server again, as for a missing file).
+// The file's bytes; nothing when it is missing or unreadable.
+std::optional<QByteArray> ReadBytes(const QString &path);
+
+// The file read as a T; nothing when it is missing, unreadable, null or not a T (then the
+// caller asks the server again, as for a missing file). A list is read entry by entry.
 template<class T>
 std::optional<T> ReadRecord(const QString &path)
 {
-    auto cached = Read(path);
-    if (!cached)
+    const auto bytes = ReadBytes(path);
+    if (!bytes)
         return std::nullopt;
-    T value{};
-    if (!Records::Read(*cached, value)) {
+    auto value = Records::ReadText<T>(*bytes);
+    if (!value)
         ReportWrongShape(path);
-        return std::nullopt;
-    }
     return value;
 }
 

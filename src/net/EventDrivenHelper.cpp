@@ -3,6 +3,7 @@
 
 #include "net/ErrorLogger.h"
 #include "net/Network.h"
+#include "platform/Clock.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -10,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <utility>
 
 
 namespace {
@@ -53,6 +56,8 @@ EventDrivenHelperBase::EventDrivenHelperBase(const QString &baseUrl, const QStri
 
 EventDrivenHelperBase::~EventDrivenHelperBase()
 {
+    if (m_clock && !m_done)
+        m_clock->cancel(m_deadline);
     if (m_reply) {
         // Whoever waited for this answer is going away: nothing may call back into it.
         disconnect(m_reply, nullptr, this, nullptr);
@@ -106,12 +111,13 @@ void EventDrivenHelperBase::send(Verb verb, const QByteArray &body)
         return;
     }
     m_sent = true;
+    m_verb = verb;
     const QUrl url(m_baseUrl + m_requestUri);
     qCDebug(lcNet) << (verb == Verb::Get ? "GET" : "POST") << m_requestUri;
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
         qCWarning(lcNet) << "not a usable request address:" << m_requestUri;
         // Reported like an unreachable server, on a later turn as every answer is.
-        QTimer::singleShot(0, this, [this, verb] { complete(verb, HttpResponse{}); });
+        QTimer::singleShot(0, this, [this] { complete(HttpResponse{}); });
         return;
     }
     QNetworkRequest request(url);
@@ -126,28 +132,116 @@ void EventDrivenHelperBase::send(Verb verb, const QByteArray &body)
         reply = Network::manager()->post(request, body);
     }
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, verb] {
-        HttpResponse response;
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
-            response.StatusCode = status.toInt();
-            response.ReasonPhrase = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
-            response.Content = reply->readAll();
-        } else {
-            qCDebug(lcNet) << "no answer to" << m_requestUri << ":" << reply->errorString();
-        }
-        m_reply = nullptr;
-        reply->deleteLater();
-        complete(verb, response);
+    m_maxBytes = Network::config.maxAnswerBytes;
+    // TLS errors are never ignored: nothing connects to sslErrors, so a bad certificate fails the
+    // request like no connection.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBytes)
+            giveUp(QStringLiteral("announces %1 bytes, more than the limit of %2").arg(length.toLongLong()).arg(m_maxBytes));
+        else if (length.isValid() && length.toLongLong() > 0)
+            m_body.reserve(length.toLongLong()); // one block instead of doubling up to it
     });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        m_body += reply->readAll();
+        if (m_body.size() > m_maxBytes)
+            giveUp(QStringLiteral("grew past the limit of %1 bytes").arg(m_maxBytes));
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+
+    // The whole request, from now to the last byte, not only the time between two bytes.
+    const double seconds = Network::config.requestDeadlineSeconds;
+    const auto expire = [this, seconds] { giveUp(QStringLiteral("no whole answer within %1 s").arg(seconds)); };
+    if (platform::Clock *clock = platform::Clock::instance()) {
+        m_clock = clock;
+        m_deadline = clock->after(seconds, expire);
+    } else {
+        QTimer::singleShot(std::chrono::milliseconds(qint64(seconds * 1000)), this, expire);
+    }
 }
 
-void EventDrivenHelperBase::complete(Verb verb, const HttpResponse &response)
+namespace {
+
+// Failures of the connection itself, as opposed to the HTTP status Qt also reports as an error.
+bool connectionFailed(QNetworkReply::NetworkError error)
 {
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        || error == QNetworkReply::ProtocolFailure;
+}
+
+// A captive portal or a proxy answers with its own page, often with 200.
+bool isWebPage(const QNetworkReply *reply, const QByteArray &body)
+{
+    const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().trimmed().toLower();
+    if (type.startsWith("text/html") || type.startsWith("application/xhtml"))
+        return true;
+    for (const char c : body) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '<';
+    }
+    return false;
+}
+
+} // namespace
+
+void EventDrivenHelperBase::finished(QNetworkReply *reply)
+{
+    m_body += reply->readAll();
+    m_reply = nullptr;
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool decoded = !reply->rawHeader("Content-Encoding").isEmpty();
+    QString failure;
+    if (!status.isValid())
+        failure = QStringLiteral("no answer: ") + reply->errorString();
+    else if (connectionFailed(reply->error()))
+        failure = QStringLiteral("cut off after its headers: ") + reply->errorString();
+    else if (length.isValid() && !decoded && m_body.size() < length.toLongLong())
+        failure = QStringLiteral("cut off after %1 of %2 bytes").arg(m_body.size()).arg(length.toLongLong());
+    else if (m_body.size() > m_maxBytes)
+        failure = QStringLiteral("grew past the limit of %1 bytes").arg(m_maxBytes);
+    else if (status.toInt() >= 200 && status.toInt() <= 299 && isWebPage(reply, m_body))
+        failure = QStringLiteral("a web page, not the server's answer (a captive portal or a proxy)");
+    if (!failure.isEmpty()) {
+        qCWarning(lcNet) << m_requestUri << failure;
+        complete(HttpResponse{});
+        return;
+    }
+    HttpResponse response;
+    response.StatusCode = status.toInt();
+    response.ReasonPhrase = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+    response.Content = std::exchange(m_body, {});
+    complete(response);
+}
+
+void EventDrivenHelperBase::giveUp(const QString &why)
+{
+    if (m_done)
+        return;
+    qCWarning(lcNet) << m_requestUri << why;
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    complete(HttpResponse{});
+}
+
+void EventDrivenHelperBase::complete(const HttpResponse &response)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_body.clear();
+    if (m_clock)
+        m_clock->cancel(m_deadline);
     qCDebug(lcNet) << m_requestUri << "answered" << response.StatusCode;
     if (!response.IsSuccessStatusCode())
-        logFailure(verb, response);
-    if (verb == Verb::Get)
+        logFailure(m_verb, response);
+    if (m_verb == Verb::Get)
         OnGetRequestComplete.Invoke(response);
     else
         OnPostRequestComplete.Invoke(response);

@@ -5,6 +5,12 @@
 // first, with every secret redacted. The helper deletes itself once its handlers have run;
 // giving it a parent (the controller whose handler it calls) aborts it with that parent.
 //
+// The handler gets status 500, reason "Unknown" and no body (as for no connection) when the
+// answer is not the server's whole answer: no status (refused, closed, TLS refused), cut off
+// after its headers, larger than Network::config.maxAnswerBytes (dropped as soon as its length
+// or its body shows it), not finished within requestDeadlineSeconds on the app's Clock (stalled
+// or trickling), or a 2xx web page (a captive portal or proxy).
+//
 //   auto *helper = new EventDrivenHelper<UserLoginInfo>(auth->baseURL, auth->signInURLExt, this);
 //   helper->AddHeaders(auth->customHeaders);
 //   helper->OnPostRequestComplete += [this](const HttpResponse &r) { LoginResponse(r); };
@@ -24,6 +30,9 @@
 #include <vector>
 
 class QNetworkReply;
+namespace platform {
+class Clock;
+}
 
 using HttpEvent = EventList<HttpResponse>::Handler;
 
@@ -66,7 +75,10 @@ protected:
 private:
     enum class Verb { Get, Post };
     void send(Verb verb, const QByteArray &body);
-    void complete(Verb verb, const HttpResponse &response);
+    void finished(QNetworkReply *reply);
+    // Ends the request as no connection: the reply is dropped, the handlers get 500 "Unknown".
+    void giveUp(const QString &why);
+    void complete(const HttpResponse &response);
     void logFailure(Verb verb, const HttpResponse &response) const;
 
     QString m_baseUrl;
@@ -74,7 +86,13 @@ private:
     QList<QPair<QString, QString>> m_headers;
     QString m_logBody;
     QPointer<QNetworkReply> m_reply;
+    Verb m_verb = Verb::Get;
+    QByteArray m_body;
+    qint64 m_maxBytes = 0;
+    QPointer<platform::Clock> m_clock;
+    quint64 m_deadline = 0;
     bool m_sent = false;
+    bool m_done = false;
 };
 
 // `T` is the POST body's type; for a GET it only names the payload the caller expects.

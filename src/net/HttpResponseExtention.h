@@ -22,17 +22,12 @@ struct HttpResponse
 namespace HttpResponseExtention {
 
 // Parses `content` (UTF-8 JSON) into a T by the read rule (null and default values keep the
-// field). Nothing when the text is not JSON of T's shape, e.g. an empty body.
+// field, anything of the wrong shape is refused). Nothing when the text is not JSON of T's
+// shape, e.g. an empty body, or nests too deep.
 template<class T>
 std::optional<T> ReadAsObject(const QByteArray &content)
 {
-    const auto j = Records::json::parse(content.constBegin(), content.constEnd(), nullptr, false);
-    if (j.is_discarded())
-        return std::nullopt;
-    T value{};
-    if (!Records::Read(j, value))
-        return std::nullopt;
-    return value;
+    return Records::ReadText<T>(content);
 }
 
 template<class T>

@@ -1,6 +1,8 @@
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
 
+#include "net/Records.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
@@ -15,9 +17,9 @@ std::optional<nlohmann::ordered_json> parseFile(const QString &path, QString *wh
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    auto value = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
-        *why = QStringLiteral("%1 is not a JSON object").arg(path);
+    auto value = Records::Parse(bytes);
+    if (!value || !value->is_object()) {
+        *why = QStringLiteral("%1 is not a JSON object (or nests too deep)").arg(path);
         return std::nullopt;
     }
     return value;

@@ -45,10 +45,9 @@ void PresetPicture::TapAt(double u, double v)
         }
 }
 
-PresetPaintingController::PresetPaintingController(UIManager *hub, ColorManager *colorManager,
-                                                   platform::Gallery *gallery, paint::ScreenCapture *screen,
-                                                   QObject *parent)
-    : QObject(parent), m_hub(hub), m_colorManager(colorManager), m_gallery(gallery), m_screen(screen)
+PresetPaintingController::PresetPaintingController(UIManager *hub, platform::Gallery *gallery,
+                                                   paint::ScreenCapture *screen, QObject *parent)
+    : QObject(parent), m_hub(hub), m_gallery(gallery), m_screen(screen)
 {
     presetImageRoot = new ui::ItemList(QStringLiteral("PresetImageRoot"), this);
     LegendButtons = new ui::ItemList(QStringLiteral("LegendButtons"), this);
@@ -83,7 +82,7 @@ void PresetPaintingController::PreparePresetImage(const std::function<PresetPict
     TransformExtention::RemoveChildTransforms(presetImageRoot);
     PresetPicture *picture = make(presetImageRoot);
     for (int i = 0; i < picture->surfaces->count(); ++i)
-        picture->surfaces->itemAt<PaintSurface>(i)->Start(this, m_colorManager);
+        picture->surfaces->itemAt<PaintSurface>(i)->Start(this, m_hub->ColorManager);
     m_hub->PageManager->ShowPage(QStringLiteral("PresetImageEdit"), false);
 }
 

@@ -49,8 +49,8 @@ public:
     static constexpr int LegendButtonCount = 6;
     static inline const QString Album = QStringLiteral("Tovira");
 
-    PresetPaintingController(UIManager *hub, ColorManager *colorManager, platform::Gallery *gallery,
-                             paint::ScreenCapture *screen, QObject *parent = nullptr);
+    PresetPaintingController(UIManager *hub, platform::Gallery *gallery, paint::ScreenCapture *screen,
+                             QObject *parent = nullptr);
 
     // Prepares the room of that index of `rooms`.
     Q_INVOKABLE void PreparePresetImage(int room);
@@ -71,7 +71,6 @@ public:
 
 private:
     UIManager *m_hub;
-    ColorManager *m_colorManager;
     platform::Gallery *m_gallery;
     paint::ScreenCapture *m_screen;
 };

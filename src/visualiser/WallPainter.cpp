@@ -34,15 +34,14 @@ double RawImage::aspect() const
     return s.height() > 0 ? double(s.width()) / s.height() : 1.0;
 }
 
-WallPainter::WallPainter(UIManager *hub, ColorManager *manager, RuntimeCamera *camera, platform::Gallery *gallery,
-                         paint::ScreenCapture *screen, QObject *parent)
-    : QObject(parent), colorManager(manager), m_hub(hub), m_camera(camera), m_gallery(gallery)
+WallPainter::WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Gallery *gallery, paint::ScreenCapture *screen,
+                         QObject *parent)
+    : QObject(parent), m_hub(hub), m_camera(camera), m_gallery(gallery)
 {
-    paint::PaintCanvasItem::registerType();
     rawImage = new RawImage(this);
     ColorSpaceController = new ::ColorSpaceController(hub->clock(), gallery, screen, this);
     ColorSpaceController->usedColors = &usedColors;
-    settings = new ::Settings(rawImage->canvas, manager, this);
+    settings = new ::Settings(rawImage->canvas, nullptr, this);
     undoTool = new PaintToolButton(PaintToolButton::Tool::Undo, rawImage->canvas, this);
     redoTool = new PaintToolButton(PaintToolButton::Tool::Redo, rawImage->canvas, this);
     clearTool = new PaintToolButton(PaintToolButton::Tool::Clear, rawImage->canvas, this);
@@ -70,6 +69,12 @@ WallPainter::~WallPainter()
 {
     if (PaintablePicture::current == rawImage)
         PaintablePicture::current = nullptr;
+}
+
+void WallPainter::Start()
+{
+    colorManager = m_hub->ColorManager;
+    settings->colorManager = colorManager;
 }
 
 QObject *WallPainter::settingsObject() const { return settings; }
@@ -137,11 +142,15 @@ void WallPainter::AssignTextureandProceed(const QImage &texture)
 
 void WallPainter::AddToUsedColor()
 {
+    if (!colorManager)
+        Start();
     usedColors.set(colorManager->selectedColorShadeCode(), colorManager->selectedColor());
 }
 
 void WallPainter::SendDataAndTakeSS()
 {
+    if (!colorManager)
+        Start();
     usedColors.clear();
     usedColors.set(colorManager->selectedColorShadeCode(), colorManager->selectedColor());
     ColorSpaceController->usedColors = &usedColors;
@@ -187,6 +196,8 @@ void WallPainter::FillAt(QPointF canvasPoint)
 void WallPainter::OnPageShown()
 {
     m_active = true;
+    if (!colorManager)
+        Start();
     m_hub->HomemButton->setVisible(false);
     if (!m_frames)
         m_frames = m_hub->clock()->everyFrame([this] { Step(); });

@@ -69,11 +69,14 @@ class WallPainter : public QObject
 public:
     static constexpr int GalleryMaxSize = 1024;
 
-    WallPainter(UIManager *hub, ColorManager *colorManager, RuntimeCamera *camera, platform::Gallery *gallery,
-                paint::ScreenCapture *screen, QObject *parent = nullptr);
+    WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Gallery *gallery, paint::ScreenCapture *screen,
+                QObject *parent = nullptr);
     ~WallPainter() override;
 
-    ColorManager *colorManager;
+    // Takes the hub's selected shade (the hub's controllers are all made by now).
+    void Start();
+
+    ColorManager *colorManager = nullptr;
     QImage imageMap;
     RawImage *rawImage;
     UsedColors usedColors;

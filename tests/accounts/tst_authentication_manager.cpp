@@ -63,7 +63,7 @@ private slots:
                                           << false << 0 << 1 << "";
         QTest::newRow("success without data") << 200 << QByteArray(R"({"status":"OK","message":"none"})") << false << -1
                                               << 0 << "";
-        QTest::newRow("success, body is not an envelope") << 200 << QByteArray("<html/>") << false << -1 << 0 << "";
+        QTest::newRow("success, body is not an envelope") << 200 << QByteArray("{\"status\":") << false << -1 << 0 << "";
         QTest::newRow("server error") << 500 << QByteArray(R"({"status":"Error"})") << false << -1 << -1
                                       << HttpResponseExtention::ServerErrorMessage(500);
         QTest::newRow("unreachable") << 0 << QByteArray() << false << -1 << -1

@@ -267,7 +267,7 @@ private slots:
         const QString packages = "No <color=yellow>Package</color> data received from server";
         QTest::newRow("types 500") << "/calculator/surface-types" << 500 << QByteArray() << types;
         QTest::newRow("types empty") << "/calculator/surface-types" << 200 << envelope("[]") << types;
-        QTest::newRow("types no envelope") << "/calculator/surface-types" << 200 << QByteArray("<html>") << QString();
+        QTest::newRow("types no envelope") << "/calculator/surface-types" << 200 << QByteArray("{\"status\":") << QString();
         QTest::newRow("conditions 404") << "/calculator/surface-conditions" << 404 << QByteArray() << conditions;
         QTest::newRow("conditions without data") << "/calculator/surface-conditions" << 200 << envelope("null")
                                                  << conditions;
@@ -457,7 +457,7 @@ private slots:
                                       << "Critical Server Error!  \nError Code: <color=red>400</color>";
         QTest::newRow("service without data") << 1 << 200 << envelope("null")
                                               << "No <color=yellow>Estimate</color> data received from server";
-        QTest::newRow("products not JSON") << 0 << 200 << QByteArray("<html>")
+        QTest::newRow("products not JSON") << 0 << 200 << QByteArray("{\"status\":")
                                            << "No <color=yellow>Estimate</color> data received from server";
     }
     void resultFailures()

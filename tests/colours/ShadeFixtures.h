@@ -4,6 +4,7 @@
 #include "colours/ToviraColorCodes.h"
 
 #include <QColor>
+#include <QQuickItem>
 #include <QStringList>
 #include <initializer_list>
 #include <tuple>
@@ -57,4 +58,13 @@ inline QStringList shadeCodes(const std::vector<ToviraColorCodes> &list)
     for (const auto &s : list)
         out << s.shadeCode;
     return out;
+}
+
+// The cell of a shade grid (a GridView) at that row, once the view has made it.
+inline QQuickItem *gridCell(QQuickItem *grid, int row)
+{
+    QQuickItem *cell = nullptr;
+    if (grid)
+        QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, row));
+    return cell;
 }

@@ -236,7 +236,7 @@ private slots:
 
         // The bank: the whole catalogue, then a typed search.
         f->app->pageManager->ShowPage("ColorOfHappiness", true);
-        QTRY_VERIFY(f->item("bankGridCell0"));
+        QTRY_VERIFY(gridCell(f->item("bankGrid"), 0));
         QCOMPARE(f->item("bankCount")->property("text").toString(), QString("288 shades"));
         press("bankSearchInput");
         type("bl");
@@ -262,11 +262,15 @@ private slots:
         press("colorMenuButton");
         f->clock.advance(0.5);
         QVERIFY(hub()->currentStateOfColorMenu());
-        QTRY_VERIFY(f->item("familyGridCell0"));
+        QTRY_VERIFY(gridCell(f->item("familyGrid"), 0));
         press("family4"); // Reds
         QTRY_COMPARE(bank()->slideUpScrollParent->codes().first(), QString("RD3800"));
         f->screenshot("colour-menu-families");
-        press("familyGridCell3");
+        {
+            QQuickItem *cell = gridCell(f->item("familyGrid"), 3);
+            QVERIFY(cell);
+            QTest::mouseClick(f->window(), Qt::LeftButton, {}, cell->mapToScene(QPointF(20, 20)).toPoint());
+        }
         QCOMPARE(selection()->selectedColorShadeCode(), QString("RD3815"));
         QVERIFY(selection()->canPaint());
         QVERIFY(!hub()->currentStateOfColorMenu());
@@ -286,7 +290,7 @@ private slots:
         type("rd3");
         QTRY_COMPARE(bank()->SearchPanel->count(), 24);
         QTRY_VERIFY(!f->item("menuNoResults")->isVisible());
-        QTRY_VERIFY(f->item("searchGridCell0"));
+        QTRY_VERIFY(gridCell(f->item("searchGrid"), 0));
         f->screenshot("colour-menu-search");
         QVERIFY(f->item("colorMenuMine")->isVisible());
     }

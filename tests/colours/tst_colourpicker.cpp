@@ -12,6 +12,7 @@
 #include "colours/ColorCodesController.h"
 #include "colours/ColorPickerManager.h"
 #include "colours/ShadeFixtures.h"
+#include "visualiser/RuntimeCamera.h"
 #include "net/CacheFile.h"
 #include "net/EventDrivenHelper.h"
 #include "net/FilePaths.h"
@@ -284,6 +285,25 @@ private slots:
         QCOMPARE(message(), QString("Please Login to Save your shades."));
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
+    }
+
+    void cameraPhoto()
+    {
+        f->camera.present = true;
+        f->camera.frame = solid(64, 48, QColor(255, 0, 0));
+        f->start();
+        hub()->ColorCodesController->toviraColorCodes = makeShades({{"red", 255, 0, 0}});
+        bool otherHandlerCalled = false;
+        f->app->runtimeCamera->OnPhotoCapture.AddListener([&](const QImage &) { otherHandlerCalled = true; });
+        picker()->TakePicture();
+        f->clock.advance(0.1);
+        QVERIFY(f->app->runtimeCamera->camAvailable());
+        f->app->runtimeCamera->shutterButton->click();
+        QVERIFY(!otherHandlerCalled); // one photo goes to one feature
+        QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("PickColor"));
+        QCOMPARE(picker()->imageMap.size(), QSize(48, 64)); // turned upright
+        picker()->PickAt(0.5, 0.5);
+        QCOMPARE(swatchCodes(), QStringList{"red"});
     }
 
     void pickerPageInQml()

@@ -190,7 +190,8 @@ private slots:
         QTest::newRow("unnamed status") << 599 << QByteArray() << failed + "599";
         QTest::newRow("empty list") << 200 << envelope("[]") << empty;
         QTest::newRow("no data") << 200 << QByteArray(R"({"status":"OK","data":null})") << empty;
-        QTest::newRow("not an envelope") << 200 << QByteArray("<html>portal</html>") << failed + "200";
+        QTest::newRow("a web page is no answer") << 200 << QByteArray("<html>portal</html>") << failed + "InternalServerError";
+        QTest::newRow("not an envelope") << 200 << QByteArray("[1,2]") << failed + "200";
         QTest::newRow("data of another shape") << 200 << envelope(R"({"id":1})") << failed + "200";
     }
     void catalogueFailures()

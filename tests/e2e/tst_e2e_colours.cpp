@@ -11,6 +11,7 @@
 #include "colours/ColorBankGenerator.h"
 #include "colours/ColorCodesController.h"
 #include "colours/ColorPickerManager.h"
+#include "colours/ShadeFixtures.h"
 #include "net/ErrorLogger.h"
 #include "net/FilePaths.h"
 
@@ -115,7 +116,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bank->userColorScrollParent->count(), 4, 20000);
         QCOMPARE(bank->userColorScrollParent->codes().first(), target.shadeCode);
         QCOMPARE(bank->userColorScrollParent->codes().count(target.shadeCode), 1);
-        QTRY_VERIFY(f->item("myShadesGridCell3"));
+        QTRY_VERIFY(gridCell(f->item("myShadesGrid"), 3));
         QVERIFY(!box()->isShown());
         f->screenshot("my-shades");
     }

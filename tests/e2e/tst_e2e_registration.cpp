@@ -9,6 +9,7 @@
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "location/LocationDataManager.h"
+#include "net/EventDrivenHelper.h"
 #include "net/FilePaths.h"
 #include "services/ServiceRequisitionController.h"
 
@@ -44,7 +45,9 @@ private slots:
         // The registration page fills its lists from the server.
         pages->ShowPage(QStringLiteral("Registration"), true);
         auto *reg = app->registrationPageController;
-        QTRY_VERIFY_WITH_TIMEOUT(reg->count >= 2 && !hub->loadingPanel->visible(), 20000);
+        // Five answers in any order; each one takes the loading panel down.
+        QTRY_VERIFY_WITH_TIMEOUT(reg->count >= 2 && app->findChildren<EventDrivenHelperBase *>().isEmpty(), 20000);
+        QVERIFY(!hub->loadingPanel->visible());
         QVERIFY2(!box->isShown(), qPrintable(box->messageText->text()));
         QVERIFY(reg->signUp_division->options().size() > 1);
         QVERIFY(QFile::exists(FilePaths::ToviraDistrictThanaJSON));

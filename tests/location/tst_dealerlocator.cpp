@@ -42,7 +42,7 @@ class tst_DealerLocator : public QObject
     ScriptedHttpServer server;
     std::unique_ptr<AppFixture> f;
 
-    DealerLocatorController *locator() const { return f->app->dealerLocatorController; }
+    DealerLocatorController *locator() const { return f->app->hub->DealerLocatorController; }
     MessageBoxController *box() const { return f->app->messageBox; }
     bool loading() const { return f->app->hub->loadingPanel->visible(); }
     QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
@@ -98,6 +98,23 @@ private slots:
         QCOMPARE(locator()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur"}));
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
+    }
+
+    void mapBeforeTheDivisionList()
+    {
+        // The map and the districts come from their files at once; the divisions arrive later.
+        f.reset();
+        build(server.baseUrl("/api"));
+        QVERIFY(QFile::remove(FilePaths::ToviraDivisionJSON));
+        server.on("GET", "/api/location/divisions", 200, envelope(R"([{"value":3,"text":"Dhaka"},{"value":6,"text":"Sylhet"}])"));
+        locator()->OnPageShown();
+        QCOMPARE(locator()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur", "Sylhet"}));
+        QTRY_COMPARE(locator()->dlDivisionDropdown->options(), (QStringList{"Dhaka", "Sylhet"}));
+        // The map waited for the division list instead of leaving every district listed.
+        QCOMPARE(locator()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur"}));
+        QTRY_VERIFY(!loading());
+        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        server.on("GET", "/api/location/divisions", 404);
     }
 
     void divisionWithoutDistricts()

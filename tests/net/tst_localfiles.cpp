@@ -2,6 +2,8 @@
 #include "net/CacheFile.h"
 #include "net/ErrorLogger.h"
 #include "net/FilePaths.h"
+#include "location/ValueData.h"
+#include "platform/AppConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,6 +125,49 @@ private slots:
         QCOMPARE(loaded, fromFile);
         QTEST(used, "used");
         QCOMPARE(fetches, fromFile ? 0 : 1);
+    }
+
+    // A cached list of the wrong shape counts as missing: it is asked for again, never shown.
+    void cacheRecord_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // empty: no file
+        QTest::addColumn<int>("entries");     // -1: nothing read
+        QTest::newRow("missing") << QByteArray() << -1;
+        QTest::newRow("list") << QByteArray(R"([{"value":2,"text":"Khulna"},{"value":1,"text":"Dhaka"}])") << 2;
+        QTest::newRow("empty list") << QByteArray("[]") << 0;
+        QTest::newRow("null") << QByteArray("null") << -1;
+        QTest::newRow("half written") << QByteArray("[{\"value\":2,\"text\":\"Khu") << -1;
+        QTest::newRow("a blank entry") << QByteArray(R"([{"value":2,"text":"Khulna"},{}])") << -1;
+        QTest::newRow("wrong types") << QByteArray(R"([{"value":"x","text":5}])") << -1;
+        QTest::newRow("an object") << QByteArray(R"({"value":2,"text":"Khulna"})") << -1;
+        QTest::newRow("nested too deep") << QByteArray(100000, '[') << -1;
+    }
+    void cacheRecord()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, entries);
+        if (!file.isEmpty()) {
+            writeAll(FilePaths::ToviraDivisionJSON, file);
+            if (entries < 0)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("wrong shape"));
+        }
+        const auto read = CacheFile::ReadRecord<std::vector<ValueData>>(FilePaths::ToviraDivisionJSON);
+        QCOMPARE(read.has_value(), entries >= 0);
+        if (read)
+            QCOMPARE(int(read->size()), entries);
+    }
+
+    // A configuration file nested thousands deep is refused at start, not a crash.
+    void deepConfigurationIsRefused()
+    {
+        const QString path = dir->filePath("deep.json");
+        writeAll(path, "{\"a\":" + QByteArray(8000, '[') + QByteArray(8000, ']') + "}");
+        QString error;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nests too deep"));
+        const AppConfig config = AppConfig::Load(path, &error);
+        QVERIFY(error.contains("deep.json"));
+        // The built-in configuration stands instead.
+        QVERIFY(config.section("AuthenticationManager").contains("baseURL"));
     }
 
     void cacheWrite()

@@ -1,8 +1,10 @@
 // The record layer: the read rule, request bodies and cache files, and the envelope.
 #include "accounts/UserInfo.h"
+#include "location/ValueData.h"
 #include "net/APIResponse.h"
 #include "net/CacheFile.h"
 #include "net/HttpResponseExtention.h"
+#include "net/ReadData.h"
 #include "net/Records.h"
 
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@ struct Sample
     qint32 count = 7;
     bool flag = true;
     double ratio = 1.5;
+    float price = 2.5f;
     QDateTime when;
     std::vector<qint32> list{9};
     std::optional<Nested> nested;
@@ -38,11 +41,33 @@ struct Sample
         field("count", self.count);
         field("flag", self.flag);
         field("ratio", self.ratio);
+        field("price", self.price);
         field("when", self.when);
         field("list", self.list);
         field("nested", self.nested);
     }
 };
+
+// A choice-list entry that needs its id and a text.
+struct Entry
+{
+    qint32 id = 0;
+    QString text;
+    QString note;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("id", self.id, Records::Required);
+        field("text", self.text, Records::NonEmpty);
+        field("note", self.note);
+    }
+};
+
+QByteArray nested(int depth, const QByteArray &inner = "1")
+{
+    return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
+}
 } // namespace
 
 class tst_Records : public QObject
@@ -53,32 +78,54 @@ private slots:
     void readRule_data()
     {
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("expected"); // the record afterwards, as compact JSON
+        QTest::addColumn<QByteArray>("expected"); // the record afterwards as compact JSON; empty: unread
 
-        const QByteArray untouched = R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"when":null,"list":[9],"nested":null})";
+        const QByteArray untouched =
+            R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":null,"list":[9],"nested":null})";
+        const QByteArray unread;
         QTest::newRow("nulls keep every field")
-            << QByteArray(R"({"name":null,"count":null,"flag":null,"ratio":null,"when":null,"list":null,"nested":null})")
+            << QByteArray(R"({"name":null,"count":null,"flag":null,"ratio":null,"price":null,"when":null,"list":null,"nested":null})")
             << untouched;
-        QTest::newRow("default values keep the field") << QByteArray(R"({"count":0,"flag":false,"ratio":0.0})") << untouched;
-        QTest::newRow("wrong types are skipped")
-            << QByteArray(R"({"name":5,"count":"x","flag":"yes","list":{},"when":"not a date","nested":[1]})") << untouched;
-        QTest::newRow("out-of-range integer is skipped") << QByteArray(R"({"count":3000000000})") << untouched;
+        QTest::newRow("default values keep the field") << QByteArray(R"({"count":0,"flag":false,"ratio":0.0,"price":0})") << untouched;
         QTest::newRow("unknown keys are ignored") << QByteArray(R"({"notSent":"server","extra":1})") << untouched;
         QTest::newRow("values replace; an empty text is a value")
             << QByteArray(R"({"name":"","count":-3,"ratio":2.25,"nested":{"label":"n"}})")
-            << QByteArray(R"({"name":"","count":-3,"flag":true,"ratio":2.25,"when":null,"list":[9],"nested":{"label":"n"}})");
+            << QByteArray(R"({"name":"","count":-3,"flag":true,"ratio":2.25,"price":2.5,"when":null,"list":[9],"nested":{"label":"n"}})");
+        QTest::newRow("an integral float is an integer")
+            << QByteArray(R"({"count":3.0})")
+            << QByteArray(R"({"name":"keep","count":3,"flag":true,"ratio":1.5,"price":2.5,"when":null,"list":[9],"nested":null})");
         QTest::newRow("list elements keep their zeros")
             << QByteArray(R"({"list":[0,1,0]})")
-            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"when":null,"list":[0,1,0],"nested":null})");
+            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":null,"list":[0,1,0],"nested":null})");
         QTest::newRow("an empty list replaces the list")
             << QByteArray(R"({"list":[]})")
-            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"when":null,"list":[],"nested":null})");
+            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":null,"list":[],"nested":null})");
         QTest::newRow("dates are read and written without a zone")
             << QByteArray(R"({"when":"1990-05-17T00:00:00"})")
-            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"when":"1990-05-17T00:00:00","list":[9],"nested":null})");
+            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":"1990-05-17T00:00:00","list":[9],"nested":null})");
         QTest::newRow("a zone sent by the server is dropped")
             << QByteArray(R"({"when":"1990-05-17T08:30:00Z"})")
-            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"when":"1990-05-17T08:30:00","list":[9],"nested":null})");
+            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":"1990-05-17T08:30:00","list":[9],"nested":null})");
+
+        // Anything of the wrong shape refuses the whole record, however good the rest is.
+        const QByteArray good = R"("name":"fine","count":2,)";
+        QTest::newRow("number for a text") << "{" + good + R"("name":5})" << unread;
+        QTest::newRow("text for a number") << "{" + good + R"("count":"x"})" << unread;
+        QTest::newRow("text for a boolean") << "{" + good + R"("flag":"yes"})" << unread;
+        QTest::newRow("object for a list") << "{" + good + R"("list":{}})" << unread;
+        QTest::newRow("not a date") << "{" + good + R"("when":"not a date"})" << unread;
+        QTest::newRow("list for a record") << "{" + good + R"("nested":[1]})" << unread;
+        QTest::newRow("wrong type inside a nested record") << "{" + good + R"("nested":{"label":7}})" << unread;
+        QTest::newRow("one bad list entry") << "{" + good + R"("list":[1,"x",3]})" << unread;
+        QTest::newRow("a null list entry") << "{" + good + R"("list":[1,null]})" << unread;
+        QTest::newRow("integer out of range") << "{" + good + R"("count":3000000000})" << unread;
+        QTest::newRow("fraction for an integer") << "{" + good + R"("count":3.5})" << unread;
+        QTest::newRow("float out of range (1e39)") << "{" + good + R"("price":1e39})" << unread;
+        QTest::newRow("infinite double (1e400)") << "{" + good + R"("ratio":1e400})" << unread;
+        QTest::newRow("a list, not a record") << QByteArray(R"([{"name":"x"}])") << unread;
+        QTest::newRow("null document") << QByteArray("null") << unread;
+        QTest::newRow("truncated") << QByteArray(R"({"name":"x")") << unread;
+        QTest::newRow("trailing garbage") << QByteArray(R"({"name":"x"} x)") << unread;
     }
 
     void readRule()
@@ -86,9 +133,176 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
         auto read = HttpResponseExtention::ReadAsObject<Sample>(input);
-        QVERIFY(read);
+        QCOMPARE(bool(read), !expected.isEmpty());
+        if (!read)
+            return;
         QCOMPARE(QByteArray::fromStdString(Records::ToCompactJson(*read)), expected);
         QCOMPARE(read->notSent, QStringLiteral("local"));
+    }
+
+    // An unread record leaves the target as it was, even when some fields came before the fault.
+    void unreadRecordLeavesTargetAlone()
+    {
+        Sample s;
+        s.name = "mine";
+        const auto j = Records::Parse(QByteArray(R"({"name":"theirs","count":"x"})"));
+        QVERIFY(j);
+        QVERIFY(!Records::Read(*j, s));
+        QCOMPARE(s.name, QStringLiteral("mine"));
+    }
+
+    void requiredFields_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("entries"); // -1: unread
+
+        QTest::newRow("all there") << QByteArray(R"([{"id":1,"text":"Dhaka"},{"id":2,"text":"Khulna","note":null}])") << 2;
+        QTest::newRow("an optional field missing") << QByteArray(R"([{"id":1,"text":"Dhaka"}])") << 1;
+        QTest::newRow("an id of 0 is there") << QByteArray(R"([{"id":0,"text":"Dhaka"}])") << 1;
+        QTest::newRow("empty list") << QByteArray("[]") << 0;
+        QTest::newRow("required id missing") << QByteArray(R"([{"id":1,"text":"Dhaka"},{"text":"Khulna"}])") << -1;
+        QTest::newRow("required id null") << QByteArray(R"([{"id":null,"text":"Dhaka"}])") << -1;
+        QTest::newRow("non-empty text empty") << QByteArray(R"([{"id":1,"text":""}])") << -1;
+        QTest::newRow("a blank entry") << QByteArray(R"([{}])") << -1;
+        QTest::newRow("the issue's answer") << QByteArray(R"([{"value":"x","text":5}])") << -1;
+        QTest::newRow("a null entry") << QByteArray(R"([{"id":1,"text":"Dhaka"},null])") << -1;
+        QTest::newRow("not a list") << QByteArray(R"({"id":1,"text":"Dhaka"})") << -1;
+    }
+
+    void requiredFields()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, entries);
+        // Both readers: the document one, and the one that reads a list entry by entry.
+        const auto streamed = Records::ReadText<std::vector<Entry>>(input);
+        std::vector<Entry> fromDocument;
+        const auto doc = Records::Parse(input);
+        QVERIFY(doc);
+        const bool documentRead = Records::Read(*doc, fromDocument);
+        QCOMPARE(bool(streamed), entries >= 0);
+        QCOMPARE(documentRead, entries >= 0);
+        if (entries >= 0) {
+            QCOMPARE(int(streamed->size()), entries);
+            QCOMPARE(int(fromDocument.size()), entries);
+        }
+    }
+
+    void nestingLimit_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("at the limit") << nested(Records::MaxDepth) << true;
+        QTest::newRow("one level deeper") << nested(Records::MaxDepth + 1) << false;
+        QTest::newRow("objects, one level deeper")
+            << QByteArray(R"({"a":)").repeated(Records::MaxDepth + 1) + "1" + QByteArray("}").repeated(Records::MaxDepth + 1)
+            << false;
+        QTest::newRow("a hundred thousand deep") << nested(100000) << false;
+        QTest::newRow("deep inside a list entry") << "[" + nested(Records::MaxDepth) + "]" << false;
+    }
+
+    // Deeper than the limit is unreadable on every path, never a stack overflow.
+    void nestingLimit()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, readable);
+        QCOMPARE(Records::Parse(text).has_value(), readable);
+        QCOMPARE(Records::ReadText<Records::json>(text).has_value(), readable);
+        bool streamed = false;
+        QCOMPARE(Records::ParseStreaming(text, nullptr, [](std::size_t, Records::json &&) {}, &streamed).has_value(),
+                 readable);
+        HttpResponse answer{200, "OK", "{\"data\":" + text + "}"};
+        if (readable)
+            return;
+        QCOMPARE(ReadData<Records::json>(answer).outcome, ReadOutcome::NoEnvelope);
+        QCOMPARE(ReadData<std::vector<Records::json>>(answer).outcome, ReadOutcome::NoEnvelope);
+    }
+
+    // What a handler learns from an answer; the entries a list holds when it is received.
+    void readData_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<ReadOutcome>("outcome");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("firstError");
+
+        const auto env = [](const QByteArray &data) {
+            return R"({"status":"OK","statusCode":200,"data":)" + data + R"(,"message":"","errors":[]})";
+        };
+        const QByteArray user = R"({"id":"u1","userName":"rahim","token":"t0k","imageUrl":"img/u1.png","campaignID":4})";
+        using O = ReadOutcome;
+        QTest::newRow("list") << "list" << 200 << env(R"([{"value":2,"text":"Khulna"},{"value":1,"text":"Dhaka"}])") << O::Received << 2 << "";
+        QTest::newRow("empty list") << "list" << 200 << env("[]") << O::Received << 0 << "";
+        QTest::newRow("no connection") << "list" << 500 << QByteArray() << O::Failed << 0 << "";
+        QTest::newRow("refusal with its error") << "user" << 400
+            << QByteArray(R"({"data":null,"errors":[{"propertyName":"password","errorList":["Wrong password"]}]})") << O::Failed << 0 << "Wrong password";
+        QTest::newRow("refusal whose list is long and odd") << "list" << 404
+            << QByteArray(R"({"data":[1,"x",{}],"message":"gone","errors":[{"errorList":["No such list"]}]})") << O::Failed << 0 << "No such list";
+        QTest::newRow("empty 200") << "list" << 200 << QByteArray() << O::NoEnvelope << 0 << "";
+        QTest::newRow("HTML 200") << "list" << 200 << QByteArray("<html><body>Sign in</body></html>") << O::NoEnvelope << 0 << "";
+        QTest::newRow("truncated JSON") << "list" << 200 << QByteArray("{\"data\":[{\"value\":1,\"text\":\"Dha") << O::NoEnvelope << 0 << "";
+        QTest::newRow("a list, not an envelope") << "list" << 200 << QByteArray(R"([{"value":1,"text":"Dhaka"}])") << O::NoEnvelope << 0 << "";
+        QTest::newRow("envelope of the wrong shape") << "list" << 200 << QByteArray(R"({"message":5,"data":[]})") << O::NoEnvelope << 0 << "";
+        QTest::newRow("no data") << "list" << 200 << QByteArray(R"({"status":"OK","statusCode":200})") << O::NoData << 0 << "";
+        QTest::newRow("null data") << "user" << 200 << env("null") << O::NoData << 0 << "";
+        QTest::newRow("the issue's list") << "list" << 200 << env(R"([{"value":"x","text":5}])") << O::WrongShape << 0 << "";
+        QTest::newRow("numbers for texts") << "list" << 200 << env(R"([{"value":1,"text":1}])") << O::WrongShape << 0 << "";
+        QTest::newRow("one blank entry among good ones") << "list" << 200
+            << env(R"([{"value":1,"text":"Dhaka"},{},{"value":3,"text":"Sylhet"}])") << O::WrongShape << 0 << "";
+        QTest::newRow("nulls for every field") << "list" << 200 << env(R"([{"value":null,"text":null}])") << O::WrongShape << 0 << "";
+        QTest::newRow("object for a list") << "list" << 200 << env(R"({"value":1,"text":"Dhaka"})") << O::WrongShape << 0 << "";
+        QTest::newRow("a later data key wins") << "list" << 200
+            << QByteArray(R"({"data":[{"value":"bad"}],"data":[{"value":1,"text":"Dhaka"}]})") << O::Received << 1 << "";
+        QTest::newRow("a later non-list data wins") << "list" << 200
+            << QByteArray(R"({"data":[{"value":1,"text":"Dhaka"}],"data":7})") << O::WrongShape << 0 << "";
+        QTest::newRow("user") << "user" << 200 << env(user) << O::Received << 0 << "";
+        QTest::newRow("user with an empty token") << "user" << 200 << env(R"({"id":"u1","token":""})") << O::WrongShape << 0 << "";
+        QTest::newRow("user without a token") << "user" << 200 << env(R"({"id":"u1"})") << O::WrongShape << 0 << "";
+        QTest::newRow("user of wrong types") << "user" << 200
+            << env(R"({"id":1,"fullName":2,"token":3,"isReferralCodeUsed":"no"})") << O::WrongShape << 0 << "";
+        QTest::newRow("picture nested deep") << "user" << 200
+            << env(R"({"id":"u1","token":"t","imageUrl":)" + nested(Records::MaxDepth - 2) + "}") << O::WrongShape << 0 << "";
+        QTest::newRow("picture nested too deep") << "user" << 200
+            << env(R"({"id":"u1","token":"t","imageUrl":)" + nested(8300) + "}") << O::NoEnvelope << 0 << "";
+        QTest::newRow("estimate") << "number" << 200 << env("15000.5") << O::Received << 0 << "";
+        QTest::newRow("estimate out of range") << "number" << 200 << env("1e39") << O::WrongShape << 0 << "";
+        QTest::newRow("estimate as text") << "number" << 200 << env(R"("15000")") << O::WrongShape << 0 << "";
+    }
+
+    void readData()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(ReadOutcome, outcome);
+        QFETCH(int, entries);
+        QFETCH(QString, firstError);
+        const HttpResponse response{status, QStringLiteral("x"), body};
+        if (type == "list") {
+            const auto answer = ReadData<std::vector<ValueData>>(response);
+            QCOMPARE(answer.outcome, outcome);
+            QCOMPARE(int(answer.data.size()), entries);
+            QCOMPARE(answer.firstError, firstError);
+            if (answer.received() && entries == 2)
+                QCOMPARE(answer.data[1], (ValueData{1, "Dhaka"}));
+        } else if (type == "user") {
+            const auto answer = ReadData<UserInfo>(response);
+            QCOMPARE(answer.outcome, outcome);
+            QCOMPARE(answer.firstError, firstError);
+            if (answer.received()) {
+                QCOMPARE(answer.data.token, QStringLiteral("t0k"));
+                QCOMPARE(answer.data.imageUrl, QStringLiteral("img/u1.png"));
+                QCOMPARE(answer.data.campaignID, 4);
+            } else {
+                QVERIFY(answer.data.token.isEmpty());
+            }
+        } else {
+            const auto answer = ReadData<float>(response);
+            QCOMPARE(answer.outcome, outcome);
+            if (answer.received())
+                QCOMPARE(answer.data, 15000.5f);
+        }
     }
 
     void requestBodyIsIndentedInDeclaredOrderWithNulls()
@@ -98,7 +312,7 @@ private slots:
         s.when = QDateTime(QDate(1990, 5, 17), QTime(0, 0));
         QCOMPARE(QString::fromStdString(Records::ToIndentedJson(s)),
                  QStringLiteral("{\n  \"name\": null,\n  \"count\": 7,\n  \"flag\": true,\n  \"ratio\": 1.5,\n"
-                                "  \"when\": \"1990-05-17T00:00:00\",\n  \"list\": [\n    9\n  ],\n  \"nested\": null\n}"));
+                                "  \"price\": 2.5,\n  \"when\": \"1990-05-17T00:00:00\",\n  \"list\": [\n    9\n  ],\n  \"nested\": null\n}"));
     }
 
     void cacheFileRoundTrip()

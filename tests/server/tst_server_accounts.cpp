@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <csignal>
+
 class TestServerAccounts : public QObject {
     Q_OBJECT
 
@@ -24,7 +26,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(srv.start(), qPrintable(srv.errorString())); }
+    void initTestCase()
+    {
+        // A refused upload may find the server's end closed; that is an answer, not a crash.
+        std::signal(SIGPIPE, SIG_IGN);
+        QVERIFY2(srv.start({QStringLiteral("--trust-proxy")}), qPrintable(srv.errorString()));
+    }
 
     void registerConfirmLoginAndUseToken()
     {
@@ -42,7 +49,7 @@ private slots:
         QString code = srv.latestOtp("01811000001");
         QVERIFY2(code.size() == 6 && code.toInt() >= 100000 && code.toInt() <= 999999, qPrintable(code));
         QVERIFY(srv.outbox("01811000001").join('\n').contains(code));
-        QVERIFY2(srv.log().contains(code.toUtf8()), "the text message is written to the log");
+        QVERIFY2(!srv.log().contains(code.toUtf8()), "the code stays out of the log");
 
         Reply second = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", code.toStdString()}});
         QVERIFY2(second.status >= 200 && second.status <= 299, second.raw.c_str());
@@ -71,12 +78,13 @@ private slots:
         JCOMPARE(loyalty.data()["user"]["id"], u["id"]);
         QCOMPARE(api.get(ext("saveMyShadesExt") + "/" + u["id"].get<std::string>()).status, 200);
 
-        // Registering the same number again is refused with a text about the number.
+        // Registering the same number again answers as for a new number; only the text tells the owner.
         Reply again = api.post(ext("regURLExt"), body);
-        QCOMPARE(again.status, 409);
-        VERIFY_ENVELOPE(again);
-        QCOMPARE(again.firstProperty(), "phoneNumber");
-        QVERIFY(!again.firstError().isEmpty());
+        QCOMPARE(again.status, first.status);
+        JCOMPARE(again.body["message"], first.body["message"]);
+        QVERIFY(srv.outbox("01811000001", 1).join("").contains("already has one"));
+        Reply confirmAgain = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", code.toStdString()}});
+        QCOMPARE(confirmAgain.status, 400);
     }
 
     void registrationRefusals_data()
@@ -109,8 +117,15 @@ private slots:
         QTest::newRow("unknown thana") << "thanaId" << "99999" << 400 << "thanaId" << "Choose a thana from the list";
         QTest::newRow("id as text") << "divisionId" << "\"6\"" << 400 << "divisionId" << "Division must be a whole number";
         QTest::newRow("bad e-mail") << "email" << "\"rafiq@\"" << 400 << "email" << "E-mail address is not valid";
-        QTest::newRow("demo number registered") << "phoneNumber" << "\"01700000000\"" << 409 << "phoneNumber"
-                                                << "This phone number is already registered";
+        QTest::newRow("only non-breaking spaces") << "fullName" << "\"\u00a0\u2003\u00a0\"" << 400 << "fullName"
+                                                  << "Name can not be empty";
+        QTest::newRow("huge id") << "thanaId" << "1e300" << 400 << "thanaId" << "Thana must be between 1 and 2147483647";
+        QTest::newRow("fractional id") << "thanaId" << "3.5" << 400 << "thanaId" << "Thana must be a whole number";
+        QTest::newRow("very long date") << "dateOfBirth"
+                                        << "\"1990-05-17T00:00:00." + QString(30000, QLatin1Char('1')) + "\"" << 400
+                                        << "dateOfBirth" << "Date of birth can be at most 40 characters long";
+        QTest::newRow("long fraction") << "dateOfBirth" << "\"1990-05-17T00:00:00.1234567890123\"" << 200 << ""
+                                       << "";
     }
 
     void registrationRefusals()
@@ -131,29 +146,23 @@ private slots:
         VERIFY_ENVELOPE(r);
         QCOMPARE(r.firstProperty(), property);
         QCOMPARE(r.firstError(), text);
+        if (status == 200)
+            return;
         QVERIFY2(srv.latestOtp("01811000002").isEmpty(), "a refused registration texts no code");
     }
 
     void thanaSharedByNameIsTakenFromTheChosenDistrict()
     {
         // The app resolves a thana by name in the country-wide list; "Kaliganj" exists in several districts.
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "geo");
-        db.setDatabaseName(srv.dbPath());
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec("SELECT t1.id, t2.id, t2.district_id, d.division_id FROM thanas t1 JOIN thanas t2 "
-                       "ON t1.name = t2.name AND t2.id > t1.id JOIN districts d ON d.id = t2.district_id "
-                       "WHERE t1.district_id <> t2.district_id ORDER BY t1.id LIMIT 1"));
-        QVERIFY(q.next());
-        const int firstId = q.value(0).toInt(), ownId = q.value(1).toInt();
+        const auto rows = dbRows(srv, "SELECT t1.id, t2.id, t2.district_id, d.division_id FROM thanas t1 JOIN thanas t2 "
+                                      "ON t1.name = t2.name AND t2.id > t1.id JOIN districts d ON d.id = t2.district_id "
+                                      "WHERE t1.district_id <> t2.district_id ORDER BY t1.id LIMIT 1");
+        QCOMPARE(rows.size(), 1);
+        const int firstId = rows[0][0].toInt(), ownId = rows[0][1].toInt();
         json body = registrationBody("01811000003");
         body["thanaId"] = firstId;
-        body["districtId"] = q.value(2).toInt();
-        body["divisionId"] = q.value(3).toInt();
-        q = QSqlQuery();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("geo");
+        body["districtId"] = rows[0][2].toInt();
+        body["divisionId"] = rows[0][3].toInt();
 
         Api api(srv);
         Reply r = api.post(ext("regURLExt"), body);
@@ -161,7 +170,7 @@ private slots:
         JCOMPARE(r.data()["thanaId"], ownId);
     }
 
-    void wrongCodesLockTheCode()
+    void wrongCodesLockTheNumberWhateverCodesFollow()
     {
         Api api(srv);
         json body = registrationBody("01811000004");
@@ -179,13 +188,14 @@ private slots:
         // Locked: even the right code is refused now.
         Reply right = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", code.toStdString()}});
         QCOMPARE(right.status, 429);
-        QCOMPARE(right.firstError(), "Too many wrong codes. Please ask for a new one");
+        QCOMPARE(right.firstError(), "Too many wrong codes. Please try again in 15 minutes");
 
-        // A new first step sends a new code with fresh tries.
-        QCOMPARE(api.post(ext("regURLExt"), body).status, 200);
-        const QString fresh = srv.latestOtp("01811000004");
-        Reply ok = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", fresh.toStdString()}});
-        QVERIFY2(ok.status >= 200 && ok.status <= 299, ok.raw.c_str());
+        // Once the code has expired, a new first step does not reopen the number either.
+        QVERIFY(srv.expireOtps());
+        Reply again = api.post(ext("regURLExt"), body);
+        QCOMPARE(again.status, 429);
+        VERIFY_ENVELOPE(again);
+        QCOMPARE(srv.latestOtp("01811000004"), code);
     }
 
     void expiredCodeIsRefused()
@@ -242,9 +252,10 @@ private slots:
         QVERIFY(user.is_object());
         const std::string oldToken = api.token;
 
+        // A number without an account gets the same answer; its text says there is no account.
         Reply unknown = api.get(ext("forgetPasswordRequestExt") + "/01899999998");
-        QCOMPARE(unknown.status, 404);
-        QCOMPARE(unknown.firstError(), "This phone number is not registered");
+        QCOMPARE(unknown.status, 200);
+        QVERIFY(srv.outbox("01899999998", 1).join("").contains("no account uses it"));
         QCOMPARE(api.get(ext("forgetPasswordRequestExt") + "/12345").status, 400);
 
         // Without a confirmed code the new password is refused.
@@ -256,6 +267,7 @@ private slots:
         Reply start = api.get(ext("forgetPasswordRequestExt") + "/01811000007");
         QCOMPARE(start.status, 200);
         VERIFY_ENVELOPE(start);
+        JCOMPARE(start.body["message"], unknown.body["message"]);
         const int code = srv.latestOtp("01811000007").toInt();
         QVERIFY(code >= 100000);
         Reply wrong = api.post(ext("forgetPasswordOTPExt"),
@@ -264,16 +276,21 @@ private slots:
         // The code travels as a JSON number.
         Reply confirm = api.post(ext("forgetPasswordOTPExt"), json{{"PhoneNumber", "01811000007"}, {"OTP", code}});
         QCOMPARE(confirm.status, 200);
+        const std::string grant = confirm.data()["grant"].get<std::string>();
+        QVERIFY(grant.size() >= 32);
         // A confirmed code can't be confirmed again.
         QCOMPARE(api.post(ext("forgetPasswordOTPExt"), json{{"PhoneNumber", "01811000007"}, {"OTP", code}}).status, 400);
 
-        Reply set = api.post(ext("forgetPasswordNewpasswordExt"),
-                             json{{"PhoneNumber", "01811000007"}, {"NewPassword", "changed99"}});
+        // The new password needs the grant as the bearer token; the session token is no grant.
+        const json newPassword{{"PhoneNumber", "01811000007"}, {"NewPassword", "changed99"}};
+        QCOMPARE(api.post(ext("forgetPasswordNewpasswordExt"), newPassword).status, 403);
+        Reply set = api.post(ext("forgetPasswordNewpasswordExt"), newPassword, {{"Authorization", "bearer " + grant}});
         QCOMPARE(set.status, 200);
         VERIFY_ENVELOPE(set);
         // The grant is used up, and the old sessions end with the old password.
         QCOMPARE(api.post(ext("forgetPasswordNewpasswordExt"),
-                          json{{"PhoneNumber", "01811000007"}, {"NewPassword", "again999"}})
+                          json{{"PhoneNumber", "01811000007"}, {"NewPassword", "again999"}},
+                          {{"Authorization", "bearer " + grant}})
                      .status,
                  403);
         api.token = oldToken;
@@ -380,24 +397,11 @@ private slots:
         Api api(srv);
         json user = freshUser(api, "01811000009");
         QVERIFY(user.is_object());
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "secrets");
-        db.setDatabaseName(srv.dbPath());
-        QVERIFY(db.open());
-        {
-            QSqlQuery q(db);
-            QVERIFY(q.exec("SELECT password_hash FROM users WHERE phone = '01811000009'"));
-            QVERIFY(q.next());
-            QVERIFY2(q.value(0).toString().startsWith("$argon2id$"), qPrintable(q.value(0).toString()));
-            QVERIFY(q.exec("SELECT COUNT(*) FROM tokens WHERE hash = '" + QString::fromStdString(api.token) + "'"));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toInt(), 0);
-            QVERIFY(q.exec("SELECT COUNT(*) FROM tokens"));
-            QVERIFY(q.next());
-            QVERIFY(q.value(0).toInt() > 0);
-        }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("secrets");
+        const auto hash = dbRows(srv, "SELECT password_hash FROM users WHERE phone = '01811000009'");
+        QCOMPARE(hash.size(), 1);
+        QVERIFY2(hash[0][0].startsWith("$argon2id$"), qPrintable(hash[0][0]));
+        QCOMPARE(dbInt(srv, "SELECT COUNT(*) FROM tokens WHERE hash = '" + QString::fromStdString(api.token) + "'"), 0);
+        QVERIFY(dbInt(srv, "SELECT COUNT(*) FROM tokens") > 0);
         const QByteArray log = srv.log();
         QVERIFY(!log.contains("secret12"));
         QVERIFY(!log.contains(QByteArray::fromStdString(api.token)));
@@ -405,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerAccounts)
+SERVER_TEST_MAIN(TestServerAccounts)
 #include "tst_server_accounts.moc"

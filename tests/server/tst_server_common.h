@@ -1,6 +1,7 @@
 #pragma once
 // What the server tests share: a loopback client that reads envelopes, the endpoint paths of the
 // app's config/app.json, and account helpers.
+#include "ServerBackends.h"
 #include "support/ServerProcess.h"
 
 #include <httplib.h>
@@ -20,6 +21,7 @@ struct Reply {
     json body;
     std::string raw;
     std::string contentType;
+    httplib::Headers headers;
 
     const json &data() const
     {
@@ -69,6 +71,8 @@ public:
     }
 
     std::string token;
+    // Sent as X-Forwarded-For, for a server started with --trust-proxy: a client address of its own.
+    std::string forwardedFor;
 
     Reply get(const std::string &path, httplib::Headers headers = {})
     {
@@ -95,6 +99,8 @@ private:
         // As the app does: "bearer " and the stored token, which is empty before a login.
         if (h.find("Authorization") == h.end())
             h.emplace("Authorization", "bearer " + token);
+        if (!forwardedFor.empty())
+            h.emplace("X-Forwarded-For", forwardedFor);
     }
     static Reply wrap(const httplib::Result &res, bool parse = true)
     {
@@ -104,6 +110,7 @@ private:
         r.status = res->status;
         r.raw = res->body;
         r.contentType = res->get_header_value("Content-Type");
+        r.headers = res->headers;
         if (parse)
             r.body = json::parse(res->body, nullptr, false);
         return r;

@@ -453,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerLists)
+SERVER_TEST_MAIN(TestServerLists)
 #include "tst_server_lists.moc"

@@ -16,10 +16,15 @@ public:
     void quit() override { ++quitCount; }
     QString launchUrl() const override { return launch; }
     void share(const QString &text, const QString &subject) override { shared.append({text, subject}); }
+    bool canOpenUrl(const QUrl &) const override { return urlHandled; }
+    bool shareIsClipboard() const override { return shareToClipboard; }
 
     QString version = QStringLiteral("1.2.3");
     QString launch;
     QList<QUrl> opened;
     QList<QPair<QString, QString>> shared;
     int quitCount = 0;
+    // What canOpenUrl answers, and whether sharing behaves like the desktop's clipboard.
+    bool urlHandled = true;
+    bool shareToClipboard = false;
 };

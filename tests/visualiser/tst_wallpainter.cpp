@@ -549,7 +549,7 @@ private slots:
         // The colour menu: a family, then a shade.
         press("openColoursButton");
         f->clock.advance(0.5);
-        QTRY_VERIFY(f->item("familyGridCell0"));
+        QTRY_VERIFY(gridCell(f->item("familyGrid"), 0));
         press("family4"); // Reds
         QTRY_COMPARE(hub()->ColorBankGenerator->slideUpScrollParent->codes().value(0), QString("RD3800"));
         f->clock.advance(0.5);
@@ -557,8 +557,11 @@ private slots:
             press("openColoursButton");
             f->clock.advance(0.5);
         }
-        QTRY_VERIFY(f->item("familyGridCell0") && f->item("familyGridCell0")->isVisible());
-        press("familyGridCell0");
+        QTRY_VERIFY(gridCell(f->item("familyGrid"), 0) && gridCell(f->item("familyGrid"), 0)->isVisible());
+        {
+            QQuickItem *cell = gridCell(f->item("familyGrid"), 0);
+            QTest::mouseClick(f->window(), Qt::LeftButton, {}, cell->mapToScene(QPointF(20, 20)).toPoint());
+        }
         const QString code = hub()->ColorManager->selectedColorShadeCode();
         QVERIFY(!code.isEmpty());
         QVERIFY(canvas()->paintingEnabled());

@@ -6,15 +6,6 @@
 
 namespace paint {
 
-void PaintCanvasItem::registerType()
-{
-    static const bool once = [] {
-        qmlRegisterType<PaintCanvasItem>("Quellix.Paint", 1, 0, "PaintCanvasView");
-        return true;
-    }();
-    Q_UNUSED(once)
-}
-
 PaintCanvasItem::PaintCanvasItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);

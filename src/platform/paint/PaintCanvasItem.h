@@ -36,8 +36,6 @@ public:
     // Item coordinates to canvas pixels.
     Q_INVOKABLE QPointF toCanvas(QPointF itemPoint) const;
 
-    static void registerType();
-
 signals:
     void canvasChanged();
     void keepShadingChanged();

@@ -1,0 +1,120 @@
+#include "Limits.h"
+
+#include "Api.h"
+#include "Security.h"
+
+#include <algorithm>
+
+namespace tovira {
+
+namespace {
+
+constexpr const char *kCodeNumber = "code-number";
+constexpr const char *kCodeAddress = "code-address";
+constexpr const char *kLoginNumber = "login-number";
+constexpr const char *kLoginAddress = "login-address";
+
+struct Count {
+    int64_t n = 0, oldest = 0, newest = 0;
+};
+
+Count countSince(Db &db, const char *kind, const std::string &key, int64_t since)
+{
+    auto q = db.query("SELECT COUNT(*), MIN(at), MAX(at) FROM rate_events WHERE kind = ? AND key = ? AND at > ?", kind,
+                      key, since);
+    Count c;
+    if (q.next()) {
+        c.n = q.i64(0);
+        c.oldest = q.i64(1);
+        c.newest = q.i64(2);
+    }
+    return c;
+}
+
+// The oldest event of a window leaves it first; until then the window is full.
+int64_t waitForWindow(Db &db, const char *kind, const std::string &key, int64_t now, int64_t window, int limit)
+{
+    Count c = countSince(db, kind, key, now - window);
+    if (c.n < limit)
+        return 0;
+    // The event whose leaving makes room: the (n - limit + 1)-th oldest.
+    auto q = db.query("SELECT at FROM rate_events WHERE kind = ? AND key = ? AND at > ? ORDER BY at LIMIT 1 OFFSET ?",
+                      kind, key, now - window, c.n - limit);
+    int64_t at = q.next() ? q.i64(0) : c.oldest;
+    return std::max<int64_t>(1, at + window - now);
+}
+
+int64_t loginWait(Db &db, const char *kind, const std::string &key, int64_t now, int freeFailures)
+{
+    Count c = countSince(db, kind, key, now - security::kShortWindow);
+    if (c.n < freeFailures)
+        return 0;
+    int extra = int(std::min<int64_t>(c.n - freeFailures, 20));
+    int64_t delay = std::min<int64_t>(security::kLoginMaxDelay, security::kLoginFirstDelay << extra);
+    return std::max<int64_t>(0, c.newest + delay - now);
+}
+
+std::string addressKey(const std::string &address) { return address.empty() ? std::string("unknown") : address; }
+
+} // namespace
+
+std::string minutesText(int64_t seconds)
+{
+    int64_t m = std::max<int64_t>(1, (seconds + 59) / 60);
+    return std::to_string(m) + (m == 1 ? " minute" : " minutes");
+}
+
+void claimCodeSend(Db &db, const std::string &phone, const std::string &address)
+{
+    using namespace security;
+    const int64_t now = nowSeconds();
+    const std::string addr = addressKey(address);
+    int64_t wait = std::max(waitForWindow(db, kCodeNumber, phone, now, kShortWindow, kCodesPerNumberShort),
+                            waitForWindow(db, kCodeNumber, phone, now, kDay, kCodesPerNumberDay));
+    if (wait > 0) {
+        HttpError e = HttpError::field(429, "phoneNumber",
+                                       "Too many codes were sent to this number. Please try again in " +
+                                           minutesText(wait));
+        e.retryAfter = wait;
+        throw e;
+    }
+    wait = std::max(waitForWindow(db, kCodeAddress, addr, now, kShortWindow, kCodesPerAddressShort),
+                    waitForWindow(db, kCodeAddress, addr, now, kDay, kCodesPerAddressDay));
+    if (wait > 0) {
+        HttpError e = HttpError::field(429, "phoneNumber",
+                                       "Too many codes were asked for from your network. Please try again in " +
+                                           minutesText(wait));
+        e.retryAfter = wait;
+        throw e;
+    }
+    db.run("INSERT INTO rate_events(kind, key, at) VALUES(?, ?, ?), (?, ?, ?)", kCodeNumber, phone, now, kCodeAddress,
+           addr, now);
+}
+
+void checkLoginAllowed(Db &db, const std::string &phone, const std::string &address)
+{
+    using namespace security;
+    const int64_t now = nowSeconds();
+    int64_t wait = std::max(loginWait(db, kLoginNumber, phone, now, kLoginFreeFailuresPerNumber),
+                            loginWait(db, kLoginAddress, addressKey(address), now, kLoginFreeFailuresPerAddress));
+    if (wait > 0) {
+        HttpError e = HttpError::field(429, "password",
+                                       "Too many failed logins. Please try again in " + minutesText(wait));
+        e.retryAfter = wait;
+        throw e;
+    }
+}
+
+void recordLoginFailure(Db &db, const std::string &phone, const std::string &address)
+{
+    const int64_t now = nowSeconds();
+    db.run("INSERT INTO rate_events(kind, key, at) VALUES(?, ?, ?), (?, ?, ?)", kLoginNumber, phone, now, kLoginAddress,
+           addressKey(address), now);
+}
+
+void clearLoginFailures(Db &db, const std::string &phone)
+{
+    db.run("DELETE FROM rate_events WHERE kind = ? AND key = ?", kLoginNumber, phone);
+}
+
+} // namespace tovira

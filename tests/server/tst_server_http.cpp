@@ -1,0 +1,395 @@
+// The HTTP side of a real tovira-server against clients that misbehave: bodies past the limit in
+// every encoding, slow and idle clients, oversized headers, pipelined requests, text that is not
+// UTF-8, and many writers at once. The server runs with 1 s read deadlines so that cuts show fast.
+#include "tst_server_common.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <chrono>
+#include <csignal>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A raw loopback connection, for what a well-behaved client library would never send.
+class RawSocket {
+public:
+    explicit RawSocket(quint16 port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~RawSocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool send(const std::string &s) const
+    {
+        size_t done = 0;
+        while (done < s.size()) {
+            ssize_t n = ::send(fd, s.data() + done, s.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += size_t(n);
+        }
+        return true;
+    }
+    // Reads until the server closes or `ms` pass; `closed` tells which.
+    std::string readAll(int ms, bool *closed = nullptr) const
+    {
+        std::string out;
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        bool eof = false;
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+            pollfd p{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+                break;
+            char buf[65536];
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) {
+                eof = true;
+                break;
+            }
+            out.append(buf, size_t(n));
+        }
+        if (closed)
+            *closed = eof;
+        return out;
+    }
+    int fd = -1;
+};
+
+std::string gzipped(const std::string &plain)
+{
+    std::string out;
+    httplib::detail::gzip_compressor gz;
+    gz.compress(plain.data(), plain.size(), true, [&out](const char *data, size_t n) {
+        out.append(data, n);
+        return true;
+    });
+    return out;
+}
+
+std::string chunked(const std::string &plain)
+{
+    std::string out;
+    for (size_t i = 0; i < plain.size(); i += 65536) {
+        std::string part = plain.substr(i, 65536);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", part.size());
+        out += size + part + "\r\n";
+    }
+    return out + "0\r\n\r\n";
+}
+
+// The resident memory of the process that serves the database, in KiB.
+long serverRssKiB(const QString &dbPath)
+{
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmd.open(QIODevice::ReadOnly) || !cmd.readAll().contains(dbPath.toUtf8()))
+            continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        static const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+)"));
+        auto m = rss.match(QString::fromUtf8(status.readAll()));
+        if (m.hasMatch())
+            return m.captured(1).toLong();
+    }
+    return -1;
+}
+
+int statusOf(const std::string &answer)
+{
+    return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
+}
+
+json bodyOf(const std::string &answer)
+{
+    auto at = answer.find("\r\n\r\n");
+    return at == std::string::npos ? json() : json::parse(answer.substr(at + 4), nullptr, false);
+}
+
+} // namespace
+
+class TestServerHttp : public QObject {
+    Q_OBJECT
+
+private:
+    ServerProcess srv;
+
+private slots:
+    void initTestCase()
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        QVERIFY2(srv.start({"--header-ms", "1000", "--body-ms", "2000", "--idle-ms", "1000"}), qPrintable(srv.errorString()));
+    }
+
+    // The limit holds for the decoded body, however it travels; the server reads no further.
+    void bodiesOverTheLimitAreRefused_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<int>("decodedBytes");
+        QTest::addColumn<int>("status");
+        QTest::newRow("plain, small") << "plain" << 1000 << 401;
+        QTest::newRow("plain, over") << "plain" << (1 << 20) + 10 << 413;
+        QTest::newRow("chunked, small") << "chunked" << 1000 << 401;
+        QTest::newRow("chunked, over") << "chunked" << (3 << 20) << 413;
+        QTest::newRow("gzip, small") << "gzip" << 1000 << 401;
+        QTest::newRow("gzip, 64 MiB of zeros") << "gzip" << (64 << 20) << 413;
+        QTest::newRow("gzip and chunked, 64 MiB") << "gzip+chunked" << (64 << 20) << 413;
+    }
+    void bodiesOverTheLimitAreRefused()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(int, decodedBytes);
+        QFETCH(int, status);
+        // A complaint without a token: a body that is read in full is answered 401.
+        std::string plain = "{\"complainType\":1,\"complainDetails\":\"" + std::string(size_t(decodedBytes) - 40, 'a') + "\"}";
+        std::string head = "POST /api" + ext("submitComplaintExt") + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+        std::string payload = plain;
+        if (encoding.startsWith("gzip")) {
+            payload = gzipped(plain);
+            head += "Content-Encoding: gzip\r\n";
+        }
+        if (encoding.endsWith("chunked")) {
+            payload = chunked(payload);
+            head += "Transfer-Encoding: chunked\r\n";
+        } else {
+            head += "Content-Length: " + std::to_string(payload.size()) + "\r\n";
+        }
+        const long before = serverRssKiB(srv.dbPath());
+        for (int i = 0; i < (status == 413 ? 4 : 1); ++i) {
+            RawSocket s(srv.port());
+            QVERIFY(s.fd >= 0);
+            s.send(head + "\r\n" + payload);
+            const std::string answer = s.readAll(5000);
+            QCOMPARE(statusOf(answer), status);
+            Reply r;
+            r.status = status;
+            r.body = bodyOf(answer);
+            VERIFY_ENVELOPE(r);
+        }
+        const long after = serverRssKiB(srv.dbPath());
+        QVERIFY(before > 0 && after > 0);
+        QVERIFY2(after - before < 64 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+        // The server still answers.
+        Api api(srv);
+        QCOMPARE(api.get("/health").status, 200);
+    }
+
+    // 64 clients that never finish their headers neither stop others nor stay connected.
+    void slowClientsDoNotStarveOthers()
+    {
+        std::vector<std::unique_ptr<RawSocket>> slow;
+        for (int i = 0; i < 64; ++i) {
+            slow.push_back(std::make_unique<RawSocket>(srv.port()));
+            QVERIFY(slow.back()->fd >= 0);
+            slow.back()->send("GET /api/health HTTP/1.1\r\nX-Slow: ");
+        }
+        // Answered at once, not once the slow ones are gone.
+        httplib::Client quick(srv.host().toStdString(), srv.port());
+        quick.set_keep_alive(true);
+        quick.set_read_timeout(0, 500000);
+        for (int i = 0; i < 20; ++i) {
+            auto res = quick.Get(("/api" + ext("hotlineNumberExt")).c_str());
+            QVERIFY(res);
+            QCOMPARE(res->status, 200);
+        }
+        // Each slow client is cut at its header deadline.
+        for (auto &s : slow) {
+            bool closed = false;
+            s->readAll(5000, &closed);
+            QVERIFY(closed);
+        }
+    }
+
+    void idleKeepAliveConnectionsAreClosed()
+    {
+        RawSocket s(srv.port());
+        s.send("GET /api/health HTTP/1.1\r\nHost: x\r\n\r\n");
+        bool closed = false;
+        std::string answer = s.readAll(5000, &closed);
+        QCOMPARE(statusOf(answer), 200);
+        QVERIFY(closed);
+    }
+
+    void oversizedHeadersAreRefused_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lineBytes");
+        QTest::newRow("200 header lines") << 200 << 10;
+        QTest::newRow("one 20 KiB header") << 1 << 20000;
+        QTest::newRow("three 7 KiB headers") << 3 << 7000;
+    }
+    void oversizedHeadersAreRefused()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, lineBytes);
+        std::string req = "GET /api/health HTTP/1.1\r\nHost: x\r\n";
+        for (int i = 0; i < lines; ++i)
+            req += "X-H" + std::to_string(i) + ": " + std::string(size_t(lineBytes), 'v') + "\r\n";
+        RawSocket s(srv.port());
+        s.send(req + "\r\n");
+        std::string answer = s.readAll(5000);
+        const int status = statusOf(answer);
+        QVERIFY2(status == 431 || status == 400, answer.substr(0, 200).c_str());
+        Reply r;
+        r.status = status;
+        r.body = bodyOf(answer);
+        VERIFY_ENVELOPE(r);
+    }
+
+    void pipelinedRequestsAreAnsweredInOrder()
+    {
+        RawSocket s(srv.port());
+        s.send("GET /api" + ext("hotlineNumberExt") + " HTTP/1.1\r\nHost: x\r\n\r\n"
+               "GET /api/no/such HTTP/1.1\r\nHost: x\r\n\r\n"
+               "GET /api/health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        std::string all = s.readAll(5000);
+        std::vector<int> statuses;
+        for (size_t at = all.find("HTTP/1.1 "); at != std::string::npos; at = all.find("HTTP/1.1 ", at + 1))
+            statuses.push_back(std::atoi(all.c_str() + at + 9));
+        QCOMPARE(statuses, (std::vector<int>{200, 404, 200}));
+    }
+
+    // Text that is not UTF-8, NULs and unknown methods get an envelope with a fixed text.
+    void badAddressesGetAnEnvelope_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("status");
+        QTest::newRow("query not UTF-8") << "GET /api/calculator/brands?surfaceType=%ff%fe HTTP/1.1" << 400;
+        QTest::newRow("overlong slash") << "GET /api/dealers/district/%c0%af HTTP/1.1" << 400;
+        QTest::newRow("NUL before a file type") << "GET /files/estimates/x.pdf%00.html HTTP/1.1" << 400;
+        QTest::newRow("PUT") << "PUT /api/health HTTP/1.1" << 405;
+        QTest::newRow("unknown POST") << "POST /api/nowhere HTTP/1.1" << 404;
+    }
+    void badAddressesGetAnEnvelope()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, status);
+        RawSocket s(srv.port());
+        s.send(request.toStdString() + "\r\nHost: x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        std::string answer = s.readAll(5000);
+        QCOMPARE(statusOf(answer), status);
+        QVERIFY2(answer.find("EXCEPTION") == std::string::npos, answer.c_str());
+        Reply r;
+        r.status = status;
+        r.body = bodyOf(answer);
+        VERIFY_ENVELOPE(r);
+    }
+
+    // Writers at once all get their own work number; none sees "database is locked".
+    void parallelWritersAllSucceed()
+    {
+        Api demo(srv);
+        json user = login(demo, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword);
+        QVERIFY(user.is_object());
+        const json request{{"typeOfRequirementId", 1}, {"districtId", 47}, {"thanaId", 365},
+                           {"addressLine1", "Road 3"}, {"customerName", "Nadia"}, {"customerPhoneNo", "01700000000"},
+                           {"requirementDetail", "Two rooms"}, {"IsCampaignLead", false},
+                           {"isPointRedemptionEnabled", false}, {"redeemedPoints", 0}};
+        std::mutex m;
+        std::set<std::string> works;
+        std::atomic<int> failed{0};
+        std::vector<std::thread> writers;
+        for (int i = 0; i < 20; ++i)
+            writers.emplace_back([&] {
+                Api api(srv);
+                api.token = demo.token;
+                Reply r = api.post(ext("requestServiceExt"), request);
+                if (r.status != 201) {
+                    ++failed;
+                    return;
+                }
+                std::lock_guard lock(m);
+                works.insert(r.data()["workId"].get<std::string>());
+            });
+        for (auto &t : writers)
+            t.join();
+        QCOMPARE(failed.load(), 0);
+        QCOMPARE(works.size(), size_t(20));
+    }
+
+    // The log file starts anew at its size limit and keeps the given number of old ones.
+    void theLogFileRotatesBySize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("server.log"));
+        ServerProcess logged;
+        QVERIFY2(logged.start({"--log", path, "--log-max-mb", "1", "--log-keep", "2"}), qPrintable(logged.errorString()));
+        // A long address of route words logs about 1 KB a request: 4,000 make more than three files.
+        std::string path404;
+        for (int i = 0; i < 100; ++i)
+            path404 += "/abcdefgh";
+        httplib::Client cli(logged.host().toStdString(), logged.port());
+        cli.set_keep_alive(true);
+        for (int i = 0; i < 4000; ++i)
+            QVERIFY(cli.Get(path404.c_str()));
+        logged.stop();
+        QVERIFY(QFile::exists(path + ".1"));
+        QVERIFY(QFile::exists(path + ".2"));
+        QVERIFY(!QFile::exists(path + ".3"));
+        for (const QString &f : {path, path + ".1", path + ".2"})
+            QVERIFY2(QFileInfo(f).size() <= 1024 * 1024, qPrintable(f));
+        QVERIFY(!logged.log().contains("abcdefgh"));
+    }
+
+    void productionDatabaseHasNoDemoAccount()
+    {
+        ServerProcess bare;
+        QVERIFY2(bare.start({"--no-demo"}), qPrintable(bare.errorString()));
+        Api api(bare);
+        QVERIFY(login(api, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_null());
+        QCOMPARE(api.get(ext("hotlineNumberExt")).status, 200);
+    }
+
+    // Documents are named with 128 random bits, and the file server finds them by that name only.
+    void documentNamesCantBeGuessed()
+    {
+        Api demo(srv);
+        QVERIFY(login(demo, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_object());
+        Reply list = demo.get(ext("requestServiceExt"));
+        QCOMPARE(list.status, 200);
+        static const QRegularExpression name(QStringLiteral("^(estimates|payslips)/\\d+-[0-9a-f]{32}\\.pdf$"));
+        int seen = 0;
+        for (const auto &work : list.data())
+            for (const auto &slip : work["paymentSlipUrl"]) {
+                const QString url = QString::fromStdString(slip["reportUrl"].get<std::string>());
+                QVERIFY2(name.match(url).hasMatch(), qPrintable(url));
+                QCOMPARE(demo.file(url.toStdString()).status, 200);
+                QCOMPARE(demo.file(url.left(url.lastIndexOf('-') + 9).toStdString() + ".pdf").status, 404);
+                ++seen;
+            }
+        QVERIFY(seen > 0);
+    }
+};
+
+SERVER_TEST_MAIN(TestServerHttp)
+#include "tst_server_http.moc"
