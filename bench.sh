@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps libbenchmark-dev libopencv-dev libjpeg-turbo-progs libjpeg-dev
+scripts/install-deps libbenchmark-dev libopencv-dev libjpeg-turbo-progs libjpeg-dev libmypaint-dev
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELLIX_BENCH=ON -DQUELLIX_TESTS=OFF >/dev/null
 

@@ -1,6 +1,268 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Quellix
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Paint Your Wall: the photo as a canvas inside a zoom view, the brush panel that slides down
+// from the top, the tools, and the legend shown while the screenshot is taken.
+Item {
+    id: root
+    readonly property var painter: Hub.WallPainter
+    readonly property var space: painter.ColorSpaceController
+    readonly property var settings: painter.Settings
+    readonly property var zoom: space.pinchScroll
+    readonly property var selection: Hub.ColorManager
+
+    // The zoom view: the picture fits the area at zoom 1.
+    Item {
+        id: viewport
+        objectName: "paintViewport"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: root.space.regularView.visible ? toolbar.top : legend.top
+        clip: true
+        onWidthChanged: root.zoom.viewportWidth = width
+        onHeightChanged: root.zoom.viewportHeight = height
+        Component.onCompleted: {
+            root.zoom.viewportWidth = width
+            root.zoom.viewportHeight = height
+        }
+
+        Rectangle { anchors.fill: parent; color: "#20262C" }
+
+        Item {
+            x: -root.zoom.contentX
+            y: -root.zoom.contentY
+            width: viewport.width * root.zoom.zoom
+            height: viewport.height * root.zoom.zoom
+
+            PaintCanvasView {
+                id: canvasView
+                objectName: "paintCanvas"
+                readonly property real fit: Math.min(parent.width / root.painter.rawImage.aspect, parent.height)
+                anchors.centerIn: parent
+                width: fit * root.painter.rawImage.aspect
+                height: fit
+                visible: root.painter.rawImage.visible && root.painter.rawImage.hasPicture
+                canvas: root.painter.rawImage.canvas
+                keepShading: root.painter.keepShading.isOn
+                interactive: !root.zoom.isOn
+                tool: root.painter.fillTool.isOn ? "fill" : "brush"
+                onTapped: (point) => root.painter.FillAt(point)
+            }
+        }
+
+        PinchArea {
+            anchors.fill: parent
+            enabled: root.zoom.isOn
+            property real last: 1
+            onPinchStarted: last = 1
+            onPinchUpdated: (pinch) => {
+                root.zoom.Pinch(pinch.scale / last, pinch.center.x, pinch.center.y)
+                last = pinch.scale
+            }
+            onPinchFinished: root.zoom.PinchEnded()
+            MouseArea {
+                anchors.fill: parent
+                enabled: root.zoom.isOn
+                property point last
+                onPressed: (m) => last = Qt.point(m.x, m.y)
+                onPositionChanged: (m) => {
+                    root.zoom.Pan(m.x - last.x, m.y - last.y)
+                    last = Qt.point(m.x, m.y)
+                }
+                onReleased: root.zoom.KeepLimit()
+                onWheel: (w) => root.zoom.Pinch(w.angleDelta.y > 0 ? 1.1 : 1 / 1.1, w.x, w.y)
+            }
+        }
+
+        Label {
+            anchors.centerIn: parent
+            visible: !root.selection.hasSelection && root.space.regularView.visible
+            text: "Open the colours and pick a shade to paint with"
+            color: "white"
+            background: Rectangle { color: "#99000000"; radius: 6 }
+            padding: 8
+        }
+    }
+
+    // The brush panel hangs above the page and slides down into view.
+    Rectangle {
+        id: brushPanel
+        objectName: "brushPanel"
+        width: parent.width
+        height: panelColumn.implicitHeight + 24
+        y: -height * (1 + root.space.slider.anchoredY / 220)
+        visible: root.space.regularView.visible && y > -height
+        color: "#F7FAFC"
+        border.color: "#D5DEE6"
+        z: 2
+        ColumnLayout {
+            id: panelColumn
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 2
+            component SliderRow: RowLayout {
+                id: sliderRow
+                property alias text: caption.text
+                property var model
+                property alias sliderName: s.objectName
+                Layout.fillWidth: true
+                Label { id: caption; Layout.preferredWidth: 80; color: Theme.text; font.pixelSize: 13 }
+                Slider {
+                    id: s
+                    Layout.fillWidth: true
+                    from: sliderRow.model.minValue
+                    to: sliderRow.model.maxValue
+                    value: sliderRow.model.value
+                    onMoved: sliderRow.model.setValue(value)
+                }
+            }
+            SliderRow { text: "Size"; model: root.settings.SizeSlider; sliderName: "brushSize" }
+            SliderRow { text: "Opacity"; model: root.settings.AlphaSlider; sliderName: "brushOpacity" }
+            SliderRow { text: "Softness"; model: root.settings.SoftnessSlider; sliderName: "brushSoftness" }
+            SliderRow { text: "Fill range"; model: root.painter.fillTolerance; sliderName: "fillTolerance" }
+            GridLayout {
+                columns: 2
+                Layout.fillWidth: true
+                component PanelSwitch: Switch {
+                    property var model
+                    Layout.fillWidth: true
+                    checked: model.isOn
+                    onToggled: model.setIsOn(checked)
+                    font.pixelSize: 13
+                }
+                PanelSwitch { objectName: "selfOverlaySwitch"; text: "Self overlay"; model: root.settings.SelfOverlay }
+                PanelSwitch { objectName: "blurSwitch"; text: "Blur edges"; model: root.settings.EnableBlur }
+                PanelSwitch { objectName: "maskSwitch"; text: "Mask"; model: root.settings.EnableMask }
+                PanelSwitch { objectName: "invertMaskSwitch"; text: "Invert mask"; model: root.settings.InvertMask }
+            }
+        }
+    }
+
+    // The normal controls.
+    Rectangle {
+        id: toolbar
+        objectName: "paintToolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: tools.implicitHeight + 16
+        visible: root.space.regularView.visible
+        color: Theme.surface
+        ColumnLayout {
+            id: tools
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                PaintToolIcon { objectName: "undoButton"; Layout.fillWidth: true; text: "Undo"; tool: root.painter.undoTool }
+                PaintToolIcon { objectName: "redoButton"; Layout.fillWidth: true; text: "Redo"; tool: root.painter.redoTool }
+                PaintToolIcon { objectName: "clearButton"; Layout.fillWidth: true; text: "Clear"; tool: root.painter.clearTool }
+                PaintToolIcon { objectName: "saveLayerButton"; Layout.fillWidth: true; text: "Layer"; tool: root.painter.saveLayerTool }
+                AppButton {
+                    objectName: "brushPanelButton"
+                    Layout.fillWidth: true
+                    implicitHeight: 40
+                    font.pixelSize: 13
+                    text: root.space.currentStateOfBrushSlider ? "Brush ▲" : "Brush ▼"
+                    onClicked: root.space.ToggleBrushPower()
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Switch {
+                    objectName: "keepShadingSwitch"
+                    text: "Keep shading"
+                    font.pixelSize: 12
+                    checked: root.painter.keepShading.isOn
+                    onToggled: root.painter.keepShading.setIsOn(checked)
+                }
+                Switch {
+                    objectName: "fillSwitch"
+                    text: "Fill"
+                    font.pixelSize: 12
+                    checked: root.painter.fillTool.isOn
+                    onToggled: root.painter.fillTool.setIsOn(checked)
+                }
+                Switch {
+                    objectName: "zoomSwitch"
+                    text: "Zoom"
+                    font.pixelSize: 12
+                    checked: root.painter.zoomSwitch.isOn
+                    onToggled: root.painter.zoomSwitch.setIsOn(checked)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                AppButton {
+                    objectName: "openColoursButton"
+                    Layout.fillWidth: true
+                    text: "Colours"
+                    icon.source: "../images/palette.svg"
+                    onClicked: Hub.ToggleColorMenu()
+                }
+                AppButton {
+                    objectName: "saveScreenshotButton"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    text: "Save"
+                    enabled: root.space.saveScreenShotButton.interactable
+                    onClicked: root.painter.SendDataAndTakeSS()
+                }
+            }
+        }
+    }
+
+    // The legend, shown only while the screenshot is taken.
+    Rectangle {
+        id: legend
+        objectName: "paintLegend"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 72
+        visible: root.space.screenShotView.visible
+        color: "white"
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 12
+            Image {
+                source: "../images/logo.svg"
+                sourceSize.height: 36
+                Layout.preferredHeight: 36
+                fillMode: Image.PreserveAspectFit
+            }
+            Repeater {
+                model: root.space.colorSpaceLegendRoot
+                delegate: RowLayout {
+                    required property var item
+                    required property int index
+                    spacing: 8
+                    Rectangle {
+                        objectName: "legendSwatch" + parent.index
+                        width: 40
+                        height: 40
+                        radius: 6
+                        color: parent.item.image.color
+                        border.color: "#33000000"
+                    }
+                    Label {
+                        objectName: "legendLabel" + parent.index
+                        text: parent.item.label.text
+                        font.pixelSize: 18
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                }
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
 }

@@ -3,74 +3,49 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quellix
 
-// Paint Your Wall: the photo to paint comes from the camera or the gallery, and a finished
-// picture goes to the gallery album.
+// The visualiser's start: paint a photo of your own wall, or one of the prepared rooms.
 Item {
     id: root
+    readonly property var painter: Hub.WallPainter
 
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 16
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            radius: Theme.radius
-            color: "#E8EEF3"
-            clip: true
-
-            Image {
-                objectName: "visualiserPhoto"
-                anchors.fill: parent
-                fillMode: Image.PreserveAspectFit
-                source: Hub.PhotoSourceController.photo.pictureUrl
-                visible: Hub.PhotoSourceController.photo.hasPicture
-            }
-            Column {
-                anchors.centerIn: parent
-                width: parent.width - 48
-                spacing: 8
-                visible: !Hub.PhotoSourceController.photo.hasPicture
-                Image {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    source: "../images/tile-visualiser.svg"
-                    sourceSize.width: 72; sourceSize.height: 72
-                }
-                Label {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: "Take a photo of your wall or choose one from your gallery."
-                    color: Theme.muted
-                }
-            }
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            source: "../images/tile-visualiser.svg"
+            sourceSize.width: 96
+            sourceSize.height: 96
         }
-
-        RowLayout {
+        Label {
             Layout.fillWidth: true
-            spacing: 12
-            AppButton {
-                objectName: "takePhotoButton"
-                Layout.fillWidth: true
-                text: "Take a Photo"
-                highlighted: true
-                onClicked: Hub.PhotoSourceController.TakePhoto()
-            }
-            AppButton {
-                objectName: "galleryButton"
-                Layout.fillWidth: true
-                text: "From Gallery"
-                onClicked: Hub.PhotoSourceController.ChooseFromGallery()
-            }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Take a photo of your wall or choose one from your gallery, pick a Tovira shade and paint it with your finger."
+            font.pixelSize: 16
+            color: Theme.text
         }
         AppButton {
-            objectName: "savePhotoButton"
+            objectName: "takePhotoButton"
             Layout.fillWidth: true
-            text: "Save to Gallery"
+            highlighted: true
+            text: "Take a Photo"
+            onClicked: root.painter.TakePicture()
+        }
+        AppButton {
+            objectName: "galleryButton"
+            Layout.fillWidth: true
+            text: "Choose from Gallery"
+            onClicked: root.painter.SelectPhotoAndShowColorSpace()
+        }
+        AppButton {
+            objectName: "presetRoomsButton"
+            Layout.fillWidth: true
             flat: true
-            enabled: Hub.PhotoSourceController.photo.hasPicture
-            onClicked: Hub.PhotoSourceController.SaveToGallery()
+            text: "Try a Preset Room"
+            onClicked: Hub.PageManager.ShowPage("PresetRooms", true)
         }
     }
 }

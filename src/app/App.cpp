@@ -20,6 +20,9 @@
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "visualiser/PhotoSourceController.h"
+#include "visualiser/PresetPaintingController.h"
+#include "visualiser/WallPainter.h"
+#include "platform/paint/ScreenCapture.h"
 #include "visualiser/RuntimeCamera.h"
 #include "net/Network.h"
 #include "platform/Analytics.h"
@@ -158,6 +161,13 @@ void App::composeVisualiser()
     runtimeCamera = make(hub->RuntimeCamera, m_platform.camera, m_platform.permissions, m_platform.clock);
     pageManager->setCamera(runtimeCamera);
     photoSource = make(hub->PhotoSourceController, runtimeCamera, m_platform.gallery);
+    // The painters take the selected shade when started: the colours are composed after them.
+    auto *screen = new paint::ScreenCapture(this);
+    onPageShown("PaintColor", make(hub->WallPainter, hub, runtimeCamera, m_platform.gallery, screen),
+                &WallPainter::OnPageShown);
+    if (UIPages *paint = pageManager->FindPage(QStringLiteral("PaintColor")))
+        connect(paint, &UIPages::OnPageClosed, hub->WallPainter, &WallPainter::OnPageHidden);
+    make(hub->PresetPaintingController, hub, m_platform.gallery, screen);
 }
 
 // Loyalty, the ambassador campaign, complaints, the question-and-answer pages, the hotline
@@ -273,6 +283,7 @@ void App::Start()
     authenticationManager->Start();
     paintCalculationManager->Start();
     hub->ColorCodesController->Start(hub->ColorBankGenerator);
+    hub->WallPainter->Start();
     KeyboardRecoveryLinks::Start(*this);
     hub->Start();
 }

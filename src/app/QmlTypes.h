@@ -6,6 +6,7 @@
 #include "calculator/PaintCalculatorDetails.h"
 #include "colours/SwatchCell.h"
 #include "location/DealerLocatorButton.h"
+#include "platform/paint/PaintCanvasItem.h"
 #include "services/RatingButtonLogic.h"
 #include "visualiser/RuntimeCamera.h"
 
@@ -32,4 +33,12 @@ struct SwatchCellQmlType
     Q_GADGET
     QML_FOREIGN(SwatchCell)
     QML_NAMED_ELEMENT(SwatchCell)
+};
+
+// The wall painter's canvas view, made by its page.
+struct PaintCanvasViewQmlType
+{
+    Q_GADGET
+    QML_FOREIGN(paint::PaintCanvasItem)
+    QML_NAMED_ELEMENT(PaintCanvasView)
 };

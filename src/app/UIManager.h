@@ -95,6 +95,8 @@ class UIManager : public QObject
     QX_CONSTANT(ui::Element, referralPanel)
     QX_CONTROLLER(RuntimeCamera, RuntimeCamera, "visualiser/RuntimeCamera.h")
     QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
+    QX_CONTROLLER(WallPainter, WallPainter, "visualiser/WallPainter.h")
+    QX_CONTROLLER(PresetPaintingController, PresetPaintingController, "visualiser/PresetPaintingController.h")
     QX_CONTROLLER(ColorCodesController, ColorCodesController, "colours/ColorCodesController.h")
     QX_CONTROLLER(ColorManager, ColorManager, "colours/ColorManager.h")
     QX_CONTROLLER(ColorBankGenerator, ColorBankGenerator, "colours/ColorBankGenerator.h")

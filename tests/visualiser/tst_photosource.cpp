@@ -6,10 +6,12 @@
 #include "app/UIManager.h"
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/RuntimeCamera.h"
+#include "visualiser/WallPainter.h"
 
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+
 #include <QtTest>
 
 class TestPhotoSource : public QObject
@@ -40,12 +42,14 @@ private slots:
         QVERIFY(f.app->runtimeCamera->camAvailable());
         f.app->runtimeCamera->shutterButton->click();
         QVERIFY(!f.app->runtimeCamera->camAvailable());
-        // The still stands upright: the sideways frame turned a quarter turn.
-        QCOMPARE(f.app->photoSource->photo->picture().size(), QSize(48, 64));
-        QTRY_VERIFY(f.item("visualiserPhoto")->isVisible());
-        f.screenshot("visualiser-photo");
+        // The still stands upright (the sideways frame turned a quarter turn) and is the canvas.
+        QCOMPARE(f.app->hub->WallPainter->imageMap.size(), QSize(48, 64));
+        QCOMPARE(f.app->pageManager->currentPage()->objectName(), QStringLiteral("PaintColor"));
+        QTRY_VERIFY(f.item("paintCanvas") && f.item("paintCanvas")->isVisible());
 
-        press(f, "savePhotoButton");
+        // The photo source keeps its own path to the album.
+        f.app->photoSource->photo->setPicture(f.app->hub->WallPainter->imageMap);
+        f.app->photoSource->SaveToGallery();
         QTRY_VERIFY(f.app->messageBox->isShown());
         QCOMPARE(f.app->messageBox->icon->source(), f.app->messageBox->stateIcons.value("success"));
         const QStringList saved = QDir(f.dataDir.filePath("Pictures/Tovira")).entryList({"*.png"});

@@ -1,0 +1,174 @@
+#pragma once
+// The painting toolkit: a canvas over a picture with one tiled paint layer, a round brush whose
+// dabs are spaced along the pointer path, region fills, and a history of per-stroke tile deltas.
+//
+// The layer is premultiplied ARGB32 in tiles of TileSize², allocated when first painted. A
+// stroke keeps, for each tile it touches, the tile as it was and a coverage tile; dabs only raise
+// coverage, and the touched tiles are composited (before OVER colour × coverage) when someone
+// asks for the pixels. When the stroke ends each touched tile leaves one XOR delta (before ^
+// after, compressed: unchanged pixels are zero words) in the history, so undo and redo are the
+// same operation and a thin stroke costs far less than the pixels it crosses.
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QRect>
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace paint {
+
+constexpr int TileSize = 64;
+
+// A blur of the stroke's edge, `width` pixels wide, applied when the stroke ends.
+struct BlurEffect
+{
+    float width = 0;
+    bool operator==(const BlurEffect &) const = default;
+};
+
+struct Brush
+{
+    // Straight (not premultiplied) colour; alpha is the stroke's opacity.
+    std::array<float, 4> color{0, 0, 0, 1};
+    // Radius in canvas pixels.
+    float size = 20;
+    // 0: a hard edge; 1: coverage falls off from the centre.
+    float softness = 0.2f;
+    // Whether a stroke builds up where it crosses itself.
+    bool selfOverlay = false;
+    std::vector<BlurEffect> postEffects;
+    bool operator==(const Brush &) const = default;
+};
+
+class PaintLayer
+{
+public:
+    PaintLayer() = default;
+    explicit PaintLayer(QSize size);
+    QSize size() const { return m_size; }
+    int tilesX() const { return m_tilesX; }
+    int tilesY() const { return m_tilesY; }
+    int tileCount() const { return m_tilesX * m_tilesY; }
+    QRect tileRect(int tile) const;
+    // Null while the tile was never painted (all transparent).
+    quint32 *tile(int index) const { return m_tiles[size_t(index)].get(); }
+    quint32 *ensureTile(int index);
+    // The layer as one premultiplied picture.
+    QImage toImage() const;
+
+private:
+    QSize m_size;
+    int m_tilesX = 0, m_tilesY = 0;
+    std::vector<std::unique_ptr<quint32[]>> m_tiles;
+};
+
+class PaintCanvas : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PaintCanvas(QObject *parent = nullptr);
+    ~PaintCanvas() override;
+
+    // Canvas initialisation: between begin and end the picture may change; end makes a fresh
+    // layer of the picture's size over it and forgets the history.
+    void BeginInitialization();
+    void EndInitialization(const QImage &picture);
+    bool isInitialised() const { return !m_picture.isNull(); }
+    QImage picture() const { return m_picture; }
+    QSize size() const { return m_layer.size(); }
+
+    // While off, strokes and fills do nothing.
+    bool paintingEnabled() const { return m_painting; }
+    void setPaintingEnabled(bool on);
+
+    const Brush &brush() const { return m_brush; }
+    void setBrush(const Brush &brush) { m_brush = brush; }
+    // Bumped when the brush object is replaced (not when its values change).
+    int brushSerial() const { return m_brushSerial; }
+    void replaceBrush(const Brush &brush);
+
+    // Painting limited to where the mask is light (grey level = strength), or dark when inverted.
+    void setMask(const QImage &mask, bool invert);
+    bool hasMask() const { return !m_mask.isNull(); }
+
+    // A stroke in canvas pixels (x right, y down).
+    void BeginStroke(QPointF at);
+    void StrokeTo(QPointF at);
+    void EndStroke();
+    bool inStroke() const { return m_stroke != nullptr; }
+    // One dab at `at` with the current brush (a stroke must be open).
+    void Dab(QPointF at);
+
+    // Paints the pixels of `region` (a mask of the canvas size, non-zero = paint) with the brush
+    // colour and opacity, as one history entry.
+    void FillRegion(const QImage &region);
+
+    bool CanUndo() const { return m_done > 0; }
+    bool CanRedo() const { return m_done < int(m_history.size()); }
+    void Undo();
+    void Redo();
+    // Removes all paint, as one history entry.
+    void ClearAll();
+
+    // The first (only) layer's painted pixels, straight alpha.
+    QImage FirstLayerPicture() const;
+    static bool SavePicture(const QImage &picture, const QString &path, int width, int height);
+
+    // Tiles whose pixels changed since the last call; composites pending stroke tiles first.
+    std::vector<int> takeDirtyTiles();
+    // The layer's tile, composited up to date (premultiplied ARGB32, may be null: transparent).
+    const quint32 *layerTile(int tile);
+    const PaintLayer &layer() const { return m_layer; }
+    // The photo with the paint on top, one tile or whole. `keepShading` lets the photo's
+    // luminance modulate the paint colour so the wall keeps its light and texture.
+    QImage displayTile(int tile, bool keepShading);
+    QImage composite(bool keepShading);
+    float referenceLuminance() const { return m_refLuma; }
+
+    // Bytes the history holds.
+    qsizetype historyBytes() const;
+    int historySize() const { return int(m_history.size()); }
+
+signals:
+    void changed();
+    void historyChanged();
+    void paintingEnabledChanged();
+
+private:
+    struct StrokeState;
+    struct Entry
+    {
+        std::vector<std::pair<int, QByteArray>> tiles; // tile, compressed XOR delta
+    };
+    void touchTile(int tile);
+    void compositeTile(int tile);
+    void flushStroke();
+    void applyDelta(const Entry &entry);
+    void pushEntry(Entry entry);
+    void applyBlur(float width);
+    void markDirty(int tile) { m_dirty.insert(tile); }
+
+    QImage m_picture;   // ARGB32, what is painted on
+    QImage m_mask;      // Grayscale8 of the canvas size, or null
+    bool m_invertMask = false;
+    PaintLayer m_layer;
+    Brush m_brush;
+    int m_brushSerial = 0;
+    bool m_painting = false;
+    float m_refLuma = 0.5f;
+    std::unique_ptr<StrokeState> m_stroke;
+    std::vector<Entry> m_history;
+    int m_done = 0;
+    std::set<int> m_dirty;
+};
+
+// The coverage of a brush dab at squared distance fraction t = d² / r² (0..1), 0..255.
+std::array<quint8, 257> dabProfile(float softness);
+
+} // namespace paint

@@ -1,0 +1,107 @@
+#pragma once
+// The wall painter's save with a legend: the legend entries, hiding the controls, the screenshot
+// routine across frames, and the brush panel's slide.
+#include "colours/ToviraColorCodes.h"
+#include "platform/Clock.h"
+#include "platform/ui/Widgets.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "visualiser/PinchScroll.h"
+namespace platform {
+class Gallery;
+}
+namespace paint {
+class ScreenCapture;
+}
+
+// Shade code → colour, in insertion order.
+class UsedColors
+{
+public:
+    void set(const QString &code, const ShadeColor &color)
+    {
+        for (auto &e : m_entries)
+            if (e.first == code) {
+                e.second = color;
+                return;
+            }
+        m_entries.emplace_back(code, color);
+    }
+    void clear() { m_entries.clear(); }
+    bool empty() const { return m_entries.empty(); }
+    int size() const { return int(m_entries.size()); }
+    const std::vector<std::pair<QString, ShadeColor>> &entries() const { return m_entries; }
+
+private:
+    std::vector<std::pair<QString, ShadeColor>> m_entries;
+};
+
+// One legend entry: the shade's colour with its code.
+class LegendEntry : public QObject
+{
+    Q_OBJECT
+    QX_CONSTANT(ui::Image, image)
+    QX_CONSTANT(ui::Label, label)
+
+public:
+    LegendEntry()
+    {
+        image = new ui::Image(QStringLiteral("LegendImage"), this);
+        label = new ui::Label(QStringLiteral("LegendLabel"), this);
+    }
+};
+
+class ColorSpaceController : public QObject
+{
+    Q_OBJECT
+    QX_CONSTANT(ui::Panel, slider)
+    QX_CONSTANT(ui::Panel, regularView)
+    QX_CONSTANT(ui::Panel, screenShotView)
+    QX_CONSTANT(ui::ItemList, colorSpaceLegendRoot)
+    QX_CONSTANT(ui::Button, saveScreenShotButton)
+    QX_CONSTANT(PinchScroll, pinchScroll)
+    Q_PROPERTY(bool currentStateOfBrushSlider READ brushPanelOpen NOTIFY brushPanelChanged)
+
+public:
+    static constexpr double ScreenshotPause = 0.4, SlideSeconds = 0.3, SliderOut = -220;
+    static inline const QString Album = QStringLiteral("Tovira");
+    static inline const QString NothingText = QStringLiteral("You haven't Painted with any color to save.");
+    static inline const QString SavedText = QStringLiteral("Image Saved to gallery ");
+    static inline const QString NotSavedText = QStringLiteral("Image was not saved");
+
+    ColorSpaceController(platform::Clock *clock, platform::Gallery *gallery, paint::ScreenCapture *screen,
+                         QObject *parent = nullptr);
+
+    // The legend's content; the wall painter hands its own map over before each save.
+    UsedColors *usedColors = nullptr;
+    bool currentStateOfBrushSlider = false;
+    bool brushPanelOpen() const { return currentStateOfBrushSlider; }
+
+    Q_INVOKABLE void ToggleBrushPower();
+    void SaveImageWithLegend();
+    void CaptureScreenshot();
+    bool capturing() const { return m_capturing; }
+
+    // The gallery file name for a screen of that size on that day.
+    static QString FileName(QSize screen, const QDate &day);
+
+    paint::ScreenCapture *screen() const { return m_screen; }
+    void setScreen(paint::ScreenCapture *screen) { m_screen = screen; }
+
+signals:
+    void brushPanelChanged();
+
+private:
+    void restoreViews();
+
+    platform::Clock *m_clock;
+    platform::Gallery *m_gallery;
+    paint::ScreenCapture *m_screen;
+    platform::Clock::Handle m_slide = 0;
+    bool m_capturing = false;
+};

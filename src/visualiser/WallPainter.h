@@ -1,0 +1,124 @@
+#pragma once
+// Paint Your Wall: a photo from the camera or the gallery becomes the canvas; the user paints it
+// with the selected shade (strokes, or a tap-to-fill of a region of similar colour) and saves a
+// screenshot with a legend of the shade to the gallery.
+#include "colours/ColorButtonBehavior.h"
+#include "platform/Clock.h"
+#include "platform/paint/PaintCanvas.h"
+#include "platform/ui/Widgets.h"
+#include "visualiser/ColorSpaceController.h"
+
+#include <QImage>
+#include <QObject>
+
+class ColorManager;
+class RuntimeCamera;
+class Settings;
+class PaintToolButton;
+class TextureFloodFIller;
+class UIManager;
+namespace platform {
+class Gallery;
+}
+
+// The paintable picture: shows the photo with its strokes, has the painting switch and a canvas.
+class RawImage : public QObject, public PaintablePicture
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *canvas READ canvasObject CONSTANT)
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
+    Q_PROPERTY(double aspect READ aspect NOTIFY pictureChanged)
+    Q_PROPERTY(bool paintingEnabled READ paintingEnabled NOTIFY paintingChanged)
+
+public:
+    explicit RawImage(QObject *parent = nullptr);
+    paint::PaintCanvas *canvas;
+    QObject *canvasObject() const { return canvas; }
+    bool visible() const { return m_visible; }
+    void setVisible(bool v);
+    bool hasPicture() const { return canvas->isInitialised(); }
+    double aspect() const;
+    bool paintingEnabled() const override { return canvas->paintingEnabled(); }
+    void setPaintingEnabled(bool on) override { canvas->setPaintingEnabled(on); }
+
+signals:
+    void visibleChanged();
+    void pictureChanged();
+    void paintingChanged();
+
+private:
+    bool m_visible = true;
+};
+
+class WallPainter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *rawImage READ rawImageObject CONSTANT)
+    Q_PROPERTY(QObject *ColorSpaceController READ colorSpaceObject CONSTANT)
+    Q_PROPERTY(QObject *Settings READ settingsObject CONSTANT)
+    Q_PROPERTY(QObject *undoTool READ undoObject CONSTANT)
+    Q_PROPERTY(QObject *redoTool READ redoObject CONSTANT)
+    Q_PROPERTY(QObject *clearTool READ clearObject CONSTANT)
+    Q_PROPERTY(QObject *saveLayerTool READ saveLayerObject CONSTANT)
+    QX_CONSTANT(ui::Toggle, keepShading)
+    QX_CONSTANT(ui::Toggle, fillTool)
+    QX_CONSTANT(ui::Toggle, zoomSwitch)
+    QX_CONSTANT(ui::Slider, fillTolerance)
+
+public:
+    static constexpr int GalleryMaxSize = 1024;
+
+    WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Gallery *gallery, paint::ScreenCapture *screen,
+                QObject *parent = nullptr);
+    ~WallPainter() override;
+
+    // Takes the hub's selected shade (the hub's controllers are all made by now).
+    void Start();
+
+    ColorManager *colorManager = nullptr;
+    QImage imageMap;
+    RawImage *rawImage;
+    UsedColors usedColors;
+    // Never set by the app: the fill tool keeps its own region filler.
+    TextureFloodFIller *floodFiller = nullptr;
+    ::ColorSpaceController *ColorSpaceController;
+    ::Settings *settings;
+    PaintToolButton *undoTool, *redoTool, *clearTool, *saveLayerTool;
+    qint32 fingerID = 0;
+
+    Q_INVOKABLE void TakePicture();
+    void OnCapture(const QImage &texture);
+    Q_INVOKABLE void SelectPhotoAndShowColorSpace();
+    void TakePictureFromGalleryColorSpace(int maxSize);
+    void AssignTextureandProceed(const QImage &texture);
+    Q_INVOKABLE void AddToUsedColor();
+    Q_INVOKABLE void SendDataAndTakeSS();
+    Q_INVOKABLE void UndoColorSpaceEdit();
+    // Tap-to-fill at a canvas point (x right, y down): the region of the photo similar to the
+    // tapped pixel, within the tolerance, takes the brush colour, as one history entry.
+    Q_INVOKABLE void FillAt(QPointF canvasPoint);
+    // The region a fill at that point would take (non-zero = in), on the photo.
+    QImage FillRegion(QPoint canvasPixel, float tolerance) const;
+
+    // The wall painter's page became active / inactive.
+    void OnPageShown();
+    void OnPageHidden();
+    // One frame of the brush panel and the tool buttons.
+    void Step();
+
+    QObject *rawImageObject() const { return rawImage; }
+    QObject *colorSpaceObject() const { return ColorSpaceController; }
+    QObject *settingsObject() const;
+    QObject *undoObject() const;
+    QObject *redoObject() const;
+    QObject *clearObject() const;
+    QObject *saveLayerObject() const;
+
+private:
+    UIManager *m_hub;
+    RuntimeCamera *m_camera;
+    platform::Gallery *m_gallery;
+    platform::Clock::Handle m_frames = 0;
+    bool m_active = false;
+};
