@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <chrono>
 #include <memory>
@@ -447,7 +448,9 @@ struct PgSetup {
 
 PgSetup g_pg;
 
-// Starts one instance on the shared database; its pid and port.
+// Starts one instance on the shared database; its pid and port. Each instance runs in a session of
+// its own, as a service manager starts it: a kernel that shares the processor among sessions would
+// otherwise give the instances together (and this program's clients) the share of one.
 std::pair<pid_t, int> startInstance(const std::string &db, const std::string &files)
 {
     int out[2];
@@ -455,6 +458,8 @@ std::pair<pid_t, int> startInstance(const std::string &db, const std::string &fi
         return {-1, 0};
     pid_t pid = fork();
     if (pid == 0) {
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGTERM); // outside our session a ^C no longer reaches it
         dup2(out[1], STDOUT_FILENO);
         int devnull = ::open("/dev/null", O_WRONLY);
         dup2(devnull, STDERR_FILENO);
@@ -573,6 +578,9 @@ void BM_PgWrites(benchmark::State &state)
             auto cli = std::make_unique<httplib::Client>("127.0.0.1", proxyPort);
             cli->set_read_timeout(60, 0);
             cli->set_keep_alive(true);
+            // The client writes a POST's headers and body apart: with Nagle's algorithm the body
+            // waits for the proxy's delayed ACK (40 ms), which would cap every client, not measure us.
+            cli->set_tcp_nodelay(true);
             cli->Get("/api/health");
             pool.push_back(std::move(cli));
         }
