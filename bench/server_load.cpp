@@ -498,7 +498,7 @@ pid_t startNginx(const std::string &dir, const std::vector<int> &upstreams, int 
                        dir + "/scgi;\n upstream tovira {\n  least_conn;\n";
     for (int p : upstreams)
         conf += "  server 127.0.0.1:" + std::to_string(p) + ";\n";
-    conf += "  keepalive 64;\n }\n server {\n  listen 127.0.0.1:" + std::to_string(port) +
+    conf += "  keepalive 32;\n  keepalive_timeout 4s;\n }\n server {\n  listen 127.0.0.1:" + std::to_string(port) +
             ";\n  client_max_body_size 1m;\n  location / {\n   proxy_pass http://tovira;\n   proxy_http_version 1.1;\n"
             "   proxy_set_header Connection \"\";\n   proxy_set_header X-Forwarded-For $remote_addr;\n  }\n }\n}\n";
     std::string path = dir + "/nginx.conf";
