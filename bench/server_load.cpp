@@ -464,8 +464,11 @@ std::pair<pid_t, int> startInstance(const std::string &db, const std::string &fi
         int devnull = ::open("/dev/null", O_WRONLY);
         dup2(devnull, STDERR_FILENO);
         close(out[0]);
+        // A kept-alive connection holds a thread even while idle: nginx's 2 workers keep up to 2 x 32
+        // idle ones beside the 64 clients' requests in flight. With fewer threads than that a request
+        // could wait seconds for a thread, and a single instance would be measured stalling.
         execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
-              files.c_str(), "--threads", "128", "--trust-proxy", static_cast<char *>(nullptr));
+              files.c_str(), "--threads", "192", "--trust-proxy", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
