@@ -559,7 +559,7 @@ void BM_PgWrites(benchmark::State &state)
     const int proxyPort = freePort();
     pid_t nginx = int(ports.size()) == instances ? startNginx(ngDir, ports, proxyPort) : -1;
 
-    const int writers = 64, perWriter = 40;
+    const int writers = 64, perWriter = 100; // 6400 writes a round: a moment's load from elsewhere weighs little
     std::string token;
     {
         httplib::Client cli("127.0.0.1", proxyPort);
@@ -619,7 +619,7 @@ void BM_PgWrites(benchmark::State &state)
     report(state, "pg_writes" + std::to_string(instances), total);
 }
 BENCHMARK(BM_PgWrites)->ArgNames({"instances"})->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(3);
 
 double get(const std::map<std::string, double> &m, const std::string &k)
 {
