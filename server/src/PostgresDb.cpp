@@ -121,7 +121,12 @@ public:
             conn_ = nullptr;
             throw DbError("cannot open database " + displayName(address) + ": " + msg, true);
         }
-        setUpSession();
+        try {
+            setUpSession();
+        } catch (...) {
+            PQfinish(conn_); // no destructor runs for a half-made object
+            throw;
+        }
     }
     ~PgDb() override
     {
