@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <chrono>
 #include <memory>
@@ -447,7 +448,9 @@ struct PgSetup {
 
 PgSetup g_pg;
 
-// Starts one instance on the shared database; its pid and port.
+// Starts one instance on the shared database; its pid and port. Each instance runs in a session of
+// its own, as a service manager starts it: a kernel that shares the processor among sessions would
+// otherwise give the instances together (and this program's clients) the share of one.
 std::pair<pid_t, int> startInstance(const std::string &db, const std::string &files)
 {
     int out[2];
@@ -455,12 +458,17 @@ std::pair<pid_t, int> startInstance(const std::string &db, const std::string &fi
         return {-1, 0};
     pid_t pid = fork();
     if (pid == 0) {
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGTERM); // outside our session a ^C no longer reaches it
         dup2(out[1], STDOUT_FILENO);
         int devnull = ::open("/dev/null", O_WRONLY);
         dup2(devnull, STDERR_FILENO);
         close(out[0]);
+        // A kept-alive connection holds a thread even while idle: nginx's 2 workers keep up to 2 x 32
+        // idle ones beside the 64 clients' requests in flight. With fewer threads than that a request
+        // could wait seconds for a thread, and a single instance would be measured stalling.
         execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
-              files.c_str(), "--threads", "128", "--trust-proxy", static_cast<char *>(nullptr));
+              files.c_str(), "--threads", "192", "--trust-proxy", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -493,7 +501,7 @@ pid_t startNginx(const std::string &dir, const std::vector<int> &upstreams, int 
                        dir + "/scgi;\n upstream tovira {\n  least_conn;\n";
     for (int p : upstreams)
         conf += "  server 127.0.0.1:" + std::to_string(p) + ";\n";
-    conf += "  keepalive 64;\n }\n server {\n  listen 127.0.0.1:" + std::to_string(port) +
+    conf += "  keepalive 32;\n  keepalive_timeout 4s;\n }\n server {\n  listen 127.0.0.1:" + std::to_string(port) +
             ";\n  client_max_body_size 1m;\n  location / {\n   proxy_pass http://tovira;\n   proxy_http_version 1.1;\n"
             "   proxy_set_header Connection \"\";\n   proxy_set_header X-Forwarded-For $remote_addr;\n  }\n }\n}\n";
     std::string path = dir + "/nginx.conf";
@@ -551,7 +559,7 @@ void BM_PgWrites(benchmark::State &state)
     const int proxyPort = freePort();
     pid_t nginx = int(ports.size()) == instances ? startNginx(ngDir, ports, proxyPort) : -1;
 
-    const int writers = 64, perWriter = 40;
+    const int writers = 64, perWriter = 100; // 6400 writes a round: a moment's load from elsewhere weighs little
     std::string token;
     {
         httplib::Client cli("127.0.0.1", proxyPort);
@@ -573,6 +581,9 @@ void BM_PgWrites(benchmark::State &state)
             auto cli = std::make_unique<httplib::Client>("127.0.0.1", proxyPort);
             cli->set_read_timeout(60, 0);
             cli->set_keep_alive(true);
+            // The client writes a POST's headers and body apart: with Nagle's algorithm the body
+            // waits for the proxy's delayed ACK (40 ms), which would cap every client, not measure us.
+            cli->set_tcp_nodelay(true);
             cli->Get("/api/health");
             pool.push_back(std::move(cli));
         }
@@ -608,7 +619,7 @@ void BM_PgWrites(benchmark::State &state)
     report(state, "pg_writes" + std::to_string(instances), total);
 }
 BENCHMARK(BM_PgWrites)->ArgNames({"instances"})->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(3);
 
 double get(const std::map<std::string, double> &m, const std::string &k)
 {

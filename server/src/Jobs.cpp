@@ -48,12 +48,12 @@ std::string taka(int64_t v) { return std::to_string(v) + " BDT"; }
 std::string createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
                                  const std::string &address, const std::string &customerName,
                                  const std::string &customerPhone, const std::string &detail, bool campaignLead,
-                                 bool redeem, int64_t redeemedPoints, int64_t createdAt)
+                                 bool redeem, int64_t redeemedPoints, int64_t createdAt, int leadCount)
 {
     // Work numbers come from a counter: one indexed update (or a sequence), however many works there are.
     const int64_t workNo = nextWorkNumber(db);
-    int leads = 1;
-    {
+    int leads = std::max(1, leadCount);
+    if (leadCount <= 0) {
         auto q = db.query("SELECT lead_count FROM service_types WHERE id = ?", typeId);
         if (q.next())
             leads = std::max(1, q.i32(0));

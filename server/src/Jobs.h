@@ -4,11 +4,12 @@
 #include <string>
 
 namespace tovira {
-// Creates a service request with its leads in stage NEW; returns the request's id.
+// Creates a service request with its leads in stage NEW; returns the request's id. leadCount is the
+// service type's number of leads when the caller has read it already (0: it is looked up).
 std::string createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
                                  const std::string &address, const std::string &customerName,
                                  const std::string &customerPhone, const std::string &detail, bool campaignLead,
-                                 bool redeem, int64_t redeemedPoints, int64_t createdAt);
+                                 bool redeem, int64_t redeemedPoints, int64_t createdAt, int leadCount = 0);
 
 // Moves every open lead of a work one stage on (NEW, WIP, WON, COMPLETED, CLOSED), adding estimates
 // at WIP and, once every lead is completed, payment slips, the past activity and the loyalty points.

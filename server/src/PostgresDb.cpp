@@ -31,7 +31,7 @@ class PgDb;
 
 class PgStatement final : public Statement {
 public:
-    PgStatement(PgDb &db, std::string sql) : db_(db), sql_(std::move(sql)) {}
+    PgStatement(PgDb &db, std::string sql, std::string name) : db_(db), sql_(std::move(sql)), name_(std::move(name)) {}
     ~PgStatement() override { clear(); }
 
     void bindNull(int i) override { slot(i).reset(); }
@@ -98,8 +98,12 @@ private:
         ran_ = false;
     }
 
+    friend class PgDb;
     PgDb &db_;
     std::string sql_;
+    // Prepared once per session under this name: the server parses and plans it once, not per run.
+    std::string name_;
+    uint64_t preparedIn_ = 0; // the session it was prepared in (0: not yet)
     std::vector<std::optional<std::string>> params_;
     PGresult *res_ = nullptr;
     int row_ = -1;
@@ -117,8 +121,12 @@ public:
             conn_ = nullptr;
             throw DbError("cannot open database " + displayName(address) + ": " + msg, true);
         }
-        PQsetClientEncoding(conn_, "UTF8");
-        exec("SET TIME ZONE 'UTC'");
+        try {
+            setUpSession();
+        } catch (...) {
+            PQfinish(conn_); // no destructor runs for a half-made object
+            throw;
+        }
     }
     ~PgDb() override
     {
@@ -139,7 +147,6 @@ public:
     {
         exec("BEGIN");
         inTransaction_ = true;
-        exec("SET LOCAL lock_timeout = '" + std::to_string(kBusyTimeoutMs) + "ms'");
         if (allWriters)
             exec(kWriterLock);
     }
@@ -155,18 +162,37 @@ public:
             exec("ROLLBACK");
     }
 
-    PGresult *run(const std::string &sql, const std::vector<std::optional<std::string>> &params)
+    PGresult *run(PgStatement &stmt)
     {
         ensureConnected();
-        std::vector<const char *> values(params.size());
-        for (size_t i = 0; i < params.size(); ++i)
-            values[i] = params[i] ? params[i]->c_str() : nullptr;
-        // Parameter types are left to the server, which infers each from where it stands.
-        PGresult *r = PQexecParams(conn_, sql.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
-        checkResult(r, "query");
-        const char *n = PQcmdTuples(r);
-        changes_ = n && *n ? std::strtoll(n, nullptr, 10) : 0;
-        return r;
+        std::vector<const char *> values(stmt.params_.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = stmt.params_[i] ? stmt.params_[i]->c_str() : nullptr;
+        for (int attempt = 0;; ++attempt) {
+            if (stmt.preparedIn_ != session_) {
+                // Parameter types are left to the server, which infers each from where it stands.
+                PGresult *p = PQprepare(conn_, stmt.name_.c_str(), stmt.sql_.c_str(), 0, nullptr);
+                checkResult(p, "prepare");
+                PQclear(p);
+                stmt.preparedIn_ = session_;
+            }
+            PGresult *r = PQexecPrepared(conn_, stmt.name_.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0);
+            if (staleStatement(r)) {
+                // A table changed shape under the prepared statement (another instance migrated):
+                // prepare it afresh; outside a transaction nothing was lost, so run it again.
+                // (Under a new name: in a failed transaction not even DEALLOCATE runs.)
+                PQclear(r);
+                stmt.preparedIn_ = 0;
+                stmt.name_ = newStatementName();
+                if (!inTransaction_ && attempt == 0)
+                    continue;
+                throw DbError("query: a table changed while the statement ran", true);
+            }
+            checkResult(r, "query");
+            const char *n = PQcmdTuples(r);
+            changes_ = n && *n ? std::strtoll(n, nullptr, 10) : 0;
+            return r;
+        }
     }
 
 protected:
@@ -174,13 +200,23 @@ protected:
     {
         auto it = cache_.find(sql);
         if (it == cache_.end())
-            it = cache_.emplace(sql, std::make_unique<PgStatement>(*this, numberPlaceholders(sql))).first;
+            it = cache_.emplace(sql, std::make_unique<PgStatement>(*this, numberPlaceholders(sql), newStatementName()))
+                     .first;
         return it->second.get();
     }
 
 private:
-    // A connection lost between transactions is opened again; inside one, the transaction is gone
-    // and its statements fail until it is rolled back.
+    std::string newStatementName() { return "q" + std::to_string(++names_); }
+    // What every session of ours runs with. The lock timeout bounds every wait for a lock (row,
+    // table or the writers' advisory lock) to the busy time, so a writer gives up as SQLite's do.
+    void setUpSession()
+    {
+        ++session_;
+        PQsetClientEncoding(conn_, "UTF8");
+        exec("SET TIME ZONE 'UTC'; SET lock_timeout = '" + std::to_string(kBusyTimeoutMs) + "ms'");
+    }
+    // A connection lost between transactions is opened again (a new session: nothing is prepared
+    // in it yet); inside one, the transaction is gone and its statements fail until it is rolled back.
     void ensureConnected()
     {
         if (PQstatus(conn_) == CONNECTION_OK || inTransaction_)
@@ -188,7 +224,14 @@ private:
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK)
             throw DbError(std::string("database connection lost: ") + PQerrorMessage(conn_), true);
-        PQsetClientEncoding(conn_, "UTF8");
+        setUpSession();
+    }
+    static bool staleStatement(PGresult *r)
+    {
+        if (!r || PQresultStatus(r) != PGRES_FATAL_ERROR)
+            return false;
+        const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        return state && !std::strcmp(state, "0A000") && std::strstr(PQresultErrorMessage(r), "cached plan");
     }
     void checkResult(PGresult *r, const char *what)
     {
@@ -211,6 +254,8 @@ private:
     PGconn *conn_ = nullptr;
     int64_t changes_ = 0;
     bool inTransaction_ = false;
+    uint64_t session_ = 0;
+    uint64_t names_ = 0;
     std::unordered_map<std::string, std::unique_ptr<PgStatement>> cache_;
 };
 
@@ -218,7 +263,7 @@ bool PgStatement::step()
 {
     if (!ran_) {
         ran_ = true;
-        res_ = db_.run(sql_, params_);
+        res_ = db_.run(*this);
         row_ = 0;
     } else {
         ++row_;

@@ -15,6 +15,11 @@ std::string upper(std::string s)
     return s;
 }
 
+// One document row of a request, as serviceDataJson files it.
+struct Document {
+    std::string leadId, kind, packageId, guid, url;
+};
+
 json documentList(Db &db, const std::string &requestId, const char *kind, const std::string &leadId, bool leadShape)
 {
     json list = json::array();
@@ -58,6 +63,7 @@ std::string pointsCategory(Db &db, int64_t points)
 
 struct ServiceBody {
     int64_t typeId = 0, districtId = 0, thanaId = 0, redeemedPoints = 0;
+    int leads = 0; // of the service type
     std::string address, name, phone, detail;
     bool redeem = false;
 };
@@ -78,23 +84,34 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
     f.boolean("IsCampaignLead", "Campaign lead");
     s.redeem = f.boolean("isPointRedemptionEnabled", "Use points");
     s.redeemedPoints = f.integer("redeemedPoints", "Points to redeem", false, 0, INT32_MAX).value_or(0);
-    if (s.typeId) {
-        auto q = db.query("SELECT 1 FROM service_types WHERE id = ?", s.typeId);
-        if (!q.next())
-            f.errors.add("typeOfRequirementId", "Choose a service type from the list");
+    // The service type, district and thana are looked up in one go (an id of 0 finds nothing).
+    bool typeFound = false, districtFound = false, thanaFound = false;
+    int64_t thanaDistrict = 0;
+    std::string thanaName;
+    if (s.typeId || s.districtId || s.thanaId) {
+        auto q = db.query("SELECT (SELECT lead_count FROM service_types WHERE id = ?1), "
+                          "(SELECT COUNT(*) FROM districts WHERE id = ?2), "
+                          "(SELECT district_id FROM thanas WHERE id = ?3), (SELECT name FROM thanas WHERE id = ?3)",
+                          s.typeId, s.districtId, s.thanaId);
+        if (q.next()) {
+            typeFound = !q.isNull(0);
+            s.leads = typeFound ? std::max(1, q.i32(0)) : 0;
+            districtFound = q.i64(1) > 0;
+            thanaFound = !q.isNull(2);
+            thanaDistrict = q.i64(2);
+            thanaName = q.text(3);
+        }
     }
-    if (s.districtId) {
-        auto q = db.query("SELECT 1 FROM districts WHERE id = ?", s.districtId);
-        if (!q.next())
-            f.errors.add("districtId", "Choose a district from the list");
-    }
+    if (s.typeId && !typeFound)
+        f.errors.add("typeOfRequirementId", "Choose a service type from the list");
+    if (s.districtId && !districtFound)
+        f.errors.add("districtId", "Choose a district from the list");
     if (s.thanaId) {
-        auto q = db.query("SELECT district_id, name FROM thanas WHERE id = ?", s.thanaId);
-        if (!q.next()) {
+        if (!thanaFound) {
             f.errors.add("thanaId", "Choose a thana from the list");
-        } else if (s.districtId && q.i64(0) != s.districtId) {
+        } else if (s.districtId && thanaDistrict != s.districtId) {
             // The app finds a thana by name in the country-wide list; a shared name means this district's thana.
-            auto same = db.query("SELECT id FROM thanas WHERE district_id = ? AND name = ?", s.districtId, q.text(1));
+            auto same = db.query("SELECT id FROM thanas WHERE district_id = ? AND name = ?", s.districtId, thanaName);
             if (same.next())
                 s.thanaId = same.i64(0);
             else
@@ -139,7 +156,7 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
                 throw HttpError::field(400, "redeemedPoints", "You do not have enough points to redeem");
         }
         id = createServiceRequest(db, user, s.typeId, s.districtId, s.thanaId, s.address, s.name, s.phone, s.detail,
-                                  campaign, s.redeem, s.redeemedPoints, nowSeconds());
+                                  campaign, s.redeem, s.redeemedPoints, nowSeconds(), s.leads);
         tx.commit();
     }
     reply(res, serviceDataJson(db, id), "Your Request has been accepted. Please wait for confirmation.", 201);
@@ -157,6 +174,14 @@ json serviceDataJson(Db &db, const std::string &requestId)
                       requestId);
     if (!q.next())
         throw HttpError(404, "No such request");
+    // Every document of the request at once, filed under its lead below.
+    std::vector<Document> documents;
+    {
+        auto d = db.query("SELECT lead_id, kind, package_id, guid, url FROM documents WHERE request_id = ? ORDER BY id",
+                          requestId);
+        while (d.next())
+            documents.push_back({d.text(0), d.text(1), d.text(2), d.text(3), d.text(4)});
+    }
     json leads = json::array();
     std::vector<std::string> stages;
     {
@@ -175,8 +200,18 @@ json serviceDataJson(Db &db, const std::string &requestId)
                                  {"financialEstimateUrl", json::array()}});
         }
     }
-    for (auto &lead : leads)
-        lead["financialEstimateUrl"] = documentList(db, requestId, "estimate", lead["id"].get<std::string>(), true);
+    json payslips = json::array();
+    for (const auto &doc : documents) {
+        if (doc.kind == "payslip")
+            payslips.push_back(json{{"lqhPackageId", doc.packageId}, {"lqhLeadDetailGuid", doc.guid}, {"reportUrl", doc.url}});
+    }
+    for (auto &lead : leads) {
+        const std::string leadId = lead["id"].get<std::string>();
+        for (const auto &doc : documents) {
+            if (doc.kind == "estimate" && doc.leadId == leadId)
+                lead["financialEstimateUrl"].push_back(json{{"reportUrl", doc.url}, {"lqhLeadDetailGuid", doc.guid}});
+        }
+    }
     return json{{"id", q.text(0)},
                 {"workId", q.text(1)},
                 {"typeOfRequirementId", q.i64(2)},
@@ -193,7 +228,7 @@ json serviceDataJson(Db &db, const std::string &requestId)
                 {"isCampaignLead", q.flag(12)},
                 {"created", isoTime(q.i64(13))},
                 {"serviceRequisitionDetails", leads},
-                {"paymentSlipUrl", documentList(db, requestId, "payslip", "", false)}};
+                {"paymentSlipUrl", payslips}};
 }
 
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx)

@@ -131,6 +131,44 @@ private slots:
         QVERIFY(login(onB, "01931000001", "newsecret9").is_object());
     }
 
+    // An instance keeps serving when its database sessions end under it (a restarted or failed-over
+    // database) and when another instance's upgrade changes a column its statements read.
+    void newSessionsAndReshapedTables()
+    {
+        ServerProcess a, b;
+        QString why;
+        QVERIFY2(startPair(a, b, &why), qPrintable(why));
+        Api api(a); // one kept-alive connection: one worker of a, with its own database session
+        api.forwardedFor = "203.0.113.30";
+        QVERIFY2(signUp(api, a, "01934000001", &why), qPrintable(why));
+        QCOMPARE(api.post(ext("requestServiceExt"), serviceBody("before")).status, 201);
+
+        // Another instance's migration widens a column that the request's answer reads.
+        QString out;
+        QVERIFY2(PgCluster::psql(a.dbPath(), QStringLiteral("ALTER TABLE service_types ALTER COLUMN name TYPE varchar(200)"),
+                                 &out),
+                 qPrintable(out));
+        Reply reshaped = api.post(ext("requestServiceExt"), serviceBody("after the upgrade"));
+        QVERIFY2(reshaped.status == 201, reshaped.raw.c_str());
+        JCOMPARE(reshaped.data()["typeOfRequirementName"], "Interior Painting");
+        QCOMPARE(api.get(ext("requestServiceExt")).status, 200);
+
+        // Every session of the database ends: the worker's next request may be refused as busy
+        // (never a fault), after which it works on a new session.
+        QVERIFY2(PgCluster::psql(a.dbPath(),
+                                 QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                                 &out),
+                 qPrintable(out));
+        QList<int> statuses;
+        for (int i = 0; i < 3 && (statuses.isEmpty() || statuses.last() != 201); ++i)
+            statuses << api.post(ext("requestServiceExt"), serviceBody("after the restart " + std::to_string(i))).status;
+        QCOMPARE(statuses.last(), 201);
+        QVERIFY2(statuses.size() <= 2 && (statuses.size() == 1 || statuses.first() == 503),
+                 qPrintable(QStringLiteral("answers: %1").arg(QString::number(statuses.first()))));
+        QCOMPARE(api.get(ext("requestServiceExt")).data().size(), size_t(3)); // a refused request left nothing
+    }
+
     // Text PostgreSQL can't hold as given (a NUL character, bytes that aren't UTF-8) is refused
     // with a clear answer, never cut short or answered 500.
     void textsThatCantBeStoredAreRefused()

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cctype>
+#include <memory>
 #include <set>
 
 class TestServerLists : public QObject {
@@ -13,6 +14,7 @@ class TestServerLists : public QObject {
 
 private:
     ServerProcess srv;
+    std::unique_ptr<Api> placesApi; // one signed-in user for every row of serviceRequestPlaces
 
 private slots:
     void initTestCase() { QVERIFY2(srv.start(), qPrintable(srv.errorString())); }
@@ -386,6 +388,88 @@ private slots:
         request["redeemedPoints"] = points;
         QCOMPARE(api.post(ext("requestServiceExt"), request).status, 201);
         JCOMPARE(api.get(ext("loyaltyDataExt") + "01911000001").data()["user"]["points"], 0);
+    }
+
+    // The service type, district and thana of a request are checked against the lists; a thana
+    // picked by name from another district means the chosen district's thana of that name.
+    void serviceRequestPlaces_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("district");
+        QTest::addColumn<int>("thana");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("properties"); // refused fields; or the thana stored
+        QTest::newRow("as listed") << 1 << 47 << 365 << 201 << QStringList{"365"};
+        QTest::newRow("thana of that name elsewhere") << 1 << 32 << 35 << 201 << QStringList{"244"};
+        QTest::newRow("thana of another district") << 1 << 47 << 1 << 400 << QStringList{"thanaId"};
+        QTest::newRow("unknown type") << 99 << 47 << 365 << 400 << QStringList{"typeOfRequirementId"};
+        QTest::newRow("unknown everything") << 99 << 9999 << 99999 << 400
+                                            << QStringList{"typeOfRequirementId", "districtId", "thanaId"};
+    }
+
+    void serviceRequestPlaces()
+    {
+        QFETCH(int, type);
+        QFETCH(int, district);
+        QFETCH(int, thana);
+        QFETCH(int, status);
+        QFETCH(QStringList, properties);
+        if (!placesApi) {
+            placesApi = std::make_unique<Api>(srv);
+            QString why;
+            QVERIFY2(registerUser(*placesApi, srv, "01911000009", &why), qPrintable(why));
+            QVERIFY(login(*placesApi, "01911000009", "secret12").is_object());
+        }
+        Api &api = *placesApi;
+        json request{{"typeOfRequirementId", type}, {"districtId", district}, {"thanaId", thana},
+                     {"addressLine1", "Road 3"}, {"customerName", "Rafiq Ahmed"}, {"customerPhoneNo", "01911000009"},
+                     {"requirementDetail", "Two rooms"}, {"IsCampaignLead", false},
+                     {"isPointRedemptionEnabled", false}, {"redeemedPoints", 0}};
+        Reply r = api.post(ext("requestServiceExt"), request);
+        QCOMPARE(r.status, status);
+        VERIFY_ENVELOPE(r);
+        QStringList got;
+        if (status == 201)
+            got << QString::number(r.data()["thanaId"].get<int>());
+        else
+            for (const auto &e : r.body["errors"])
+                got << QString::fromStdString(e["propertyName"].get<std::string>());
+        QCOMPARE(got, properties);
+    }
+
+    // A service of two leads: each lead lists its own estimate only, the request both payment slips.
+    void twoLeadsKeepTheirOwnDocuments()
+    {
+        Api api(srv);
+        QString why;
+        QVERIFY2(registerUser(api, srv, "01911000008", &why), qPrintable(why));
+        QVERIFY(login(api, "01911000008", "secret12").is_object());
+        json request{{"typeOfRequirementId", 3}, {"districtId", 47}, {"thanaId", 365}, {"addressLine1", "Road 3"},
+                     {"customerName", "Rafiq Ahmed"}, {"customerPhoneNo", "01911000008"},
+                     {"requirementDetail", "Inside and out"}, {"IsCampaignLead", false},
+                     {"isPointRedemptionEnabled", false}, {"redeemedPoints", 0}};
+        Reply created = api.post(ext("requestServiceExt"), request);
+        QCOMPARE(created.status, 201);
+        QCOMPARE(created.data()["serviceRequisitionDetails"].size(), size_t(2));
+        const QString workId = QString::fromStdString(created.data()["workId"].get<std::string>());
+        QVERIFY(srv.advance(workId)); // WIP: an estimate per lead
+        json wip = api.get(ext("requestServiceExt")).data()[0];
+        std::set<std::string> urls;
+        for (const auto &lead : wip["serviceRequisitionDetails"]) {
+            QCOMPARE(lead["financialEstimateUrl"].size(), size_t(1));
+            const std::string url = lead["financialEstimateUrl"][0]["reportUrl"].get<std::string>();
+            // The estimate's file is named after its own lead.
+            QVERIFY2(url.find(lead["workDetailsId"].get<std::string>()) != std::string::npos, url.c_str());
+            urls.insert(url);
+        }
+        QCOMPARE(urls.size(), size_t(2));
+        QCOMPARE(wip["paymentSlipUrl"].size(), size_t(0));
+        QVERIFY(srv.advance(workId)); // WON
+        QVERIFY(srv.advance(workId)); // COMPLETED: a payment slip per lead
+        json done = api.get(ext("requestServiceExt")).data()[0];
+        QCOMPARE(done["paymentSlipUrl"].size(), size_t(2));
+        for (const auto &lead : done["serviceRequisitionDetails"])
+            QCOMPARE(lead["financialEstimateUrl"].size(), size_t(1));
     }
 
     void myShadesReferralsComplaintsAndCampaignLeads()
