@@ -344,6 +344,27 @@ private slots:
         QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
     }
 
+    // After a reset the login page is the one the flow started from: back leaves it for the
+    // page before it, not for the success page.
+    void backFromLoginAfterTheReset()
+    {
+        toResetPage();
+        server.on("POST", NewPasswordPath, 200, R"({"status":"OK","data":null,"message":"changed","errors":[]})");
+        reset()->resetPasswordField->setText("new-secret");
+        reset()->resetPasswordVerifyField->setText("new-secret");
+        reset()->ResetPasswordRequest();
+        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        const auto &stack = f->app->pageManager->Breadcrumb();
+        const qsizetype login = stack.lastIndexOf(f->app->pageManager->FindPage(QStringLiteral("Login")));
+        QVERIFY(login > 0);
+        const QString beforeLogin = stack.at(login - 1)->objectName();
+        reset()->BackToLogin();
+        QCOMPARE(page(), QStringLiteral("Login"));
+        QCOMPARE(f->app->loginPageController->login_phoneNumber->text(), Number);
+        f->app->pageManager->OnBackButtonPressed();
+        QCOMPARE(page(), beforeLogin);
+    }
+
     // Every step in the real pages, typed with the keys, with a screenshot of each.
     void recoveryPagesOffscreen()
     {
