@@ -58,7 +58,7 @@ Rectangle {
                 required property var item
                 required property int index
                 objectName: "searchRow" + index
-                width: ListView.view.width
+                ForceUpdateChildWidth {}
                 visible: item.button.visible
                 height: visible ? implicitHeight : 0
                 text: item.label.text
