@@ -52,6 +52,9 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The last rows can be scrolled up above the app's keyboard.
+            bottomMargin: Hub.TextKeyboard.enabled
+                ? Math.max(0, Hub.TextKeyboard.panel.height + Hub.TextKeyboard.panel.anchoredY) : 0
             model: root.search.searchResultsContentPanel
             delegate: ItemDelegate {
                 id: row
