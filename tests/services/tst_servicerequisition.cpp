@@ -416,7 +416,8 @@ private slots:
             f->auth()->baseURL = ScriptedHttpServer::unreachableBaseUrl("/api");
         sr()->RequestService();
         QTRY_VERIFY(box()->isShown());
-        QVERIFY(!loading());
+        // An accepted request opens the works view, whose own lists load next: wait them out.
+        QTRY_VERIFY(!loading());
         QCOMPARE(box()->messageText->text(), message);
         QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
         QVERIFY(!box()->button2->visible());
