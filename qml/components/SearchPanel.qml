@@ -52,13 +52,16 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The last rows can be scrolled up above the app's keyboard.
+            bottomMargin: Hub.TextKeyboard.enabled
+                ? Math.max(0, Hub.TextKeyboard.panel.height + Hub.TextKeyboard.panel.anchoredY) : 0
             model: root.search.searchResultsContentPanel
             delegate: ItemDelegate {
                 id: row
                 required property var item
                 required property int index
                 objectName: "searchRow" + index
-                width: ListView.view.width
+                ForceUpdateChildWidth {}
                 visible: item.button.visible
                 height: visible ? implicitHeight : 0
                 text: item.label.text

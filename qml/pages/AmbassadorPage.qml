@@ -94,12 +94,14 @@ Item {
                 }
                 BoundComboBox {
                     objectName: "leadDistrict"
+                    searchable: true
                     Layout.fillWidth: true
                     label: "District"
                     dropdown: root.campaign.districtsOfSR_dropdown
                 }
                 BoundComboBox {
                     objectName: "leadThana"
+                    searchable: true
                     Layout.fillWidth: true
                     label: "Thana"
                     dropdown: root.campaign.thanasOfSR_dropdown

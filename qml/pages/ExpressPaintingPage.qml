@@ -108,10 +108,11 @@ Item {
         }
 
         // The service's questions and answers, below the works.
-        footer: ColumnLayout {
+        // A plain column: Qt 6.4's layouts crash here when the works list is reset under them.
+        footer: Column {
             width: ListView.view ? ListView.view.width : 0
             spacing: 10
-            Item { implicitHeight: 6 }
+            Item { width: 1; height: 6 }
             Label {
                 visible: expressFaq.entries.count > 0
                 text: "Questions about express painting"
@@ -122,7 +123,7 @@ Item {
             AccordionList {
                 id: expressFaq
                 objectName: "expressPaintingFaq"
-                Layout.fillWidth: true
+                width: parent.width
                 entries: Hub.expressPaintingFaqLoader.entries
             }
         }

@@ -105,6 +105,7 @@ void ResetPasswordController::BackToLogin()
         m_hub->loginPageController->login_phoneNumber->setText(m_resetNumber);
         m_hub->loginPageController->login_password->setText(QString());
     }
+    // Back to the login page the flow started from: the recovery pages leave the back stack.
     if (m_hub->PageManager)
-        m_hub->PageManager->ShowPage(QStringLiteral("Login"), true);
+        m_hub->PageManager->ReturnTo(QStringLiteral("Login"));
 }

@@ -16,6 +16,7 @@
 #include "location/AutocompleteDropdown.h"
 #include "location/DealerLocatorController.h"
 #include "location/SearchController.h"
+#include "loyalty/AmbassadorCampaignController.h"
 #include "services/ServiceRequisitionController.h"
 
 namespace KeyboardRecoveryLinks {
@@ -72,7 +73,8 @@ void Compose(App &app, const PlatformServices &platform, const AppConfig &config
     for (ui::Dropdown *dropdown :
          {app.registrationPageController->dlDistrictDropdown, app.registrationPageController->dlThanaDropdown,
           app.serviceRequisitionController->districtsOfSR_dropdown,
-          app.serviceRequisitionController->thanasOfSR_dropdown, app.hub->DealerLocatorController->dlDistrictDropdown})
+          app.serviceRequisitionController->thanasOfSR_dropdown, app.hub->DealerLocatorController->dlDistrictDropdown,
+          app.hub->ambassadorController->districtsOfSR_dropdown, app.hub->ambassadorController->thanasOfSR_dropdown})
         search->AddAutocomplete(dropdown);
 
     // Dates of birth stay within the calendar.

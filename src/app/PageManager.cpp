@@ -73,6 +73,20 @@ void PageManager::ShowPage(UIPages *page, bool showBG, bool isBack)
     emit currentPageChanged();
 }
 
+void PageManager::ReturnTo(const QString &pageName)
+{
+    UIPages *page = FindPage(pageName);
+    if (!page)
+        return;
+    const qsizetype at = m_breadcrumb.lastIndexOf(page);
+    if (at < 0) {
+        ShowPage(page, true, false);
+        return;
+    }
+    m_breadcrumb.resize(at);
+    ShowPage(page, true, true);
+}
+
 void PageManager::ShowRequestServicePage()
 {
     ShowPage(FindPage(QStringLiteral("ServiceRequisition")), true, false);

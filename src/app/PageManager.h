@@ -43,6 +43,10 @@ public:
     // The one navigation call of the UI description: shows the page of that name as a
     // button does (backgrounds on); an unregistered name changes nothing.
     Q_INVOKABLE void Open(const QString &pageName);
+    // Goes back to the page of that name as the back action would: the back stack unwinds to
+    // its last entry of it, so the pages shown since are left behind. A page not on the stack is
+    // shown as a new one.
+    Q_INVOKABLE void ReturnTo(const QString &pageName);
     Q_INVOKABLE void ShowRequestServicePage();
     Q_INVOKABLE void GoHome();
     Q_INVOKABLE void OnBackButtonPressed();

@@ -124,7 +124,10 @@ std::optional<QStringList> AddressChoices::childrenOf(Level parent)
         return std::nullopt;
     }
     const LocationMap *map = parent == Division ? m_setup.divisionDistricts : m_setup.districtThanas;
-    return map ? map->value(box->currentText()) : QStringList();
+    // No map yet: the lists stay as they are, and the map's arrival follows the choice made.
+    if (!map || map->isEmpty())
+        return std::nullopt;
+    return map->value(box->currentText());
 }
 
 void AddressChoices::DivisionChanged()

@@ -12,6 +12,7 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "keyboard/TextKeyboard.h"
 #include "net/ErrorLogger.h"
 #include "net/FilePaths.h"
 
@@ -344,6 +345,27 @@ private slots:
         QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
     }
 
+    // After a reset the login page is the one the flow started from: back leaves it for the
+    // page before it, not for the success page.
+    void backFromLoginAfterTheReset()
+    {
+        toResetPage();
+        server.on("POST", NewPasswordPath, 200, R"({"status":"OK","data":null,"message":"changed","errors":[]})");
+        reset()->resetPasswordField->setText("new-secret");
+        reset()->resetPasswordVerifyField->setText("new-secret");
+        reset()->ResetPasswordRequest();
+        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        const auto &stack = f->app->pageManager->Breadcrumb();
+        const qsizetype login = stack.lastIndexOf(f->app->pageManager->FindPage(QStringLiteral("Login")));
+        QVERIFY(login > 0);
+        const QString beforeLogin = stack.at(login - 1)->objectName();
+        reset()->BackToLogin();
+        QCOMPARE(page(), QStringLiteral("Login"));
+        QCOMPARE(f->app->loginPageController->login_phoneNumber->text(), Number);
+        f->app->pageManager->OnBackButtonPressed();
+        QCOMPARE(page(), beforeLogin);
+    }
+
     // Every step in the real pages, typed with the keys, with a screenshot of each.
     void recoveryPagesOffscreen()
     {
@@ -359,6 +381,7 @@ private slots:
         f->app->messageBox->button1->click();
         type(*f, "fpNumberInput", Number);
         QCOMPARE(fp()->userNumberForFP->text(), Number);
+        f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-1-number");
         click(*f, "fpSend");
         QTRY_COMPARE(page(), QStringLiteral("FPOTP"));
@@ -367,6 +390,7 @@ private slots:
 
         type(*f, "fpOtpFieldInput", "12ab3456"); // the field takes digits only
         QCOMPARE(fp()->otpFP_field1->text(), QStringLiteral("123456"));
+        f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-2-code");
         click(*f, "fpOtpSubmit");
         QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
@@ -383,11 +407,14 @@ private slots:
         QTest::keyClick(f->window(), 't');
         QCOMPARE(reset()->resetPasswordVerifyField->text(), QStringLiteral("new-secret"));
         QCOMPARE(f->item("resetPasswordInput")->property("echoMode").toInt(), 2); // TextInput.Password
+        f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-3-new-password");
         click(*f, "resetSubmit");
         QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
         QCOMPARE(server.requests("POST", NewPasswordPath)[0].header("Authorization"), QByteArray("bearer grant-ui"));
         QTRY_VERIFY(f->item("fpSuccessLogin") && f->item("fpSuccessLogin")->isVisible());
+        QVERIFY(!f->app->hub->TextKeyboard->isActive());
+        f->clock.advance(1.0); // the keyboard has slid down
         f->screenshot("recovery-4-success");
         click(*f, "fpSuccessLogin");
         QCOMPARE(page(), QStringLiteral("Login"));

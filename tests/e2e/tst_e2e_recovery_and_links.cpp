@@ -121,6 +121,14 @@ private slots:
         QVERIFY2(!box->isShown(), qPrintable(box->messageText->text()));
 
         auto *reset = hub->resetPasswordController;
+        // A password the server refuses leaves the confirmed code usable for a better one.
+        reset->resetPasswordField->setText(QStringLiteral("abc"));
+        reset->resetPasswordVerifyField->setText(QStringLiteral("abc"));
+        reset->ResetPasswordRequest();
+        QTRY_VERIFY_WITH_TIMEOUT(box->isShown() && !hub->loadingPanel->visible(), 20000);
+        QCOMPARE(box->messageText->text(), QStringLiteral("Error Received"));
+        QCOMPARE(page(), QStringLiteral("ResetPass"));
+        box->Hide();
         reset->resetPasswordField->setText(fresh);
         reset->resetPasswordVerifyField->setText(fresh);
         reset->ResetPasswordRequest();

@@ -7,6 +7,7 @@
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "keyboard/AlphabetData.h"
+#include "keyboard/ForceUpdateChildWidth.h"
 #include "keyboard/InputBoxNumberValidator.h"
 #include "keyboard/InputFieldForScreenKeyboardPanelAdjuster.h"
 #include "keyboard/KeyboardManager.h"
@@ -16,6 +17,8 @@
 
 #include <QDir>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -389,6 +392,74 @@ private slots:
     }
 
     // The real page: keys typed with the mouse, the page lifted for a low field, a tap outside.
+    // A row as wide as the vertical list that holds it, less the list's inner margins, and
+    // again whenever the list's width or margins change.
+    void childWidthFollowsTheList_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("widened");
+        QTest::newRow("column with padding")
+            << QByteArray("Column { objectName: 'list'; width: 300; leftPadding: 10; rightPadding: 6;"
+                          " Item { objectName: 'row'; width: 20; ForceUpdateChildWidth {} } }")
+            << 284.0 << 384.0;
+        QTest::newRow("inside a row inside a column")
+            << QByteArray("Column { objectName: 'list'; width: 300;"
+                          " Row { Item { objectName: 'row'; width: 20; ForceUpdateChildWidth {} } } }")
+            << 300.0 << 400.0;
+        QTest::newRow("column layout")
+            << QByteArray("ColumnLayout { objectName: 'list'; width: 250;"
+                          " Item { objectName: 'row'; ForceUpdateChildWidth {} } }")
+            << 250.0 << 350.0;
+        QTest::newRow("vertical list view with margins")
+            << QByteArray("ListView { objectName: 'list'; width: 300; height: 200; leftMargin: 8; rightMargin: 12; model: 3;"
+                          " delegate: Item { objectName: 'row' + index; height: 20; ForceUpdateChildWidth {} } }")
+            << 280.0 << 380.0;
+        QTest::newRow("horizontal list view is no vertical list")
+            << QByteArray("ListView { objectName: 'list'; width: 300; height: 50; orientation: ListView.Horizontal; model: 1;"
+                          " delegate: Item { objectName: 'row' + index; width: 20; height: 20; ForceUpdateChildWidth {} } }")
+            << 20.0 << 20.0;
+        QTest::newRow("no list: left as it is")
+            << QByteArray("Item { objectName: 'list'; width: 300; Item { objectName: 'row'; width: 20; ForceUpdateChildWidth {} } }")
+            << 20.0 << 20.0;
+        QTest::newRow("switched off")
+            << QByteArray("Column { objectName: 'list'; width: 300;"
+                          " Item { objectName: 'row'; width: 20; ForceUpdateChildWidth { enabled: false } } }")
+            << 20.0 << 20.0;
+    }
+    void childWidthFollowsTheList()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(qreal, width);
+        QFETCH(qreal, widened);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Layouts\nimport Quellix.Core\nItem { width: 500; height: 500; "
+                              + qml + " }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *list = root->findChild<QQuickItem *>(QStringLiteral("list"));
+        QVERIFY(list);
+        const auto row = [&] {
+            auto *item = root->findChild<QQuickItem *>(QStringLiteral("row"));
+            if (!item && list->inherits("QQuickListView"))
+                for (QQuickItem *child : list->property("contentItem").value<QQuickItem *>()->childItems())
+                    if (child->objectName() == QLatin1String("row0"))
+                        item = child;
+            return item;
+        };
+        QTRY_VERIFY(row());
+        QTRY_COMPARE(row()->width(), width);
+        list->setWidth(list->width() + 100);
+        QTRY_COMPARE(row()->width(), widened);
+        // Something else sizing the row is undone while the helper is on.
+        row()->setWidth(5);
+        QCOMPARE(row()->width(), width == widened ? 5.0 : widened);
+        QCOMPARE(row()->transformOrigin(), width == widened ? QQuickItem::Center : QQuickItem::TopLeft);
+    }
+
     void keyboardOverTheRegistrationPage()
     {
         // The QML is loaded before the app starts, as in main().

@@ -117,6 +117,27 @@ private slots:
         server.on("GET", "/api/location/divisions", 404);
     }
 
+    void divisionPickedBeforeTheMap()
+    {
+        // The map comes from the server and is still on its way when the user picks a division.
+        f.reset();
+        build(server.baseUrl("/api"));
+        QVERIFY(QFile::remove(FilePaths::ToviraDistrictDivisionJSON));
+        server.on("GET", "/api/location/division-districts", 200,
+                  envelope(R"([{"name":"Dhaka","districts":[{"name":"Dhaka"},{"name":"Gazipur"}]},)"
+                           R"({"name":"Sylhet","districts":[{"name":"Sylhet"}]}])"));
+        locator()->OnPageShown();
+        QVERIFY(loading());
+        locator()->dlDivisionDropdown->setValue(1);
+        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QCOMPARE(locator()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur", "Sylhet"}));
+        // Once the map is here the districts follow the division that was picked.
+        QTRY_VERIFY(!loading());
+        QCOMPARE(locator()->dlDistrictDropdown->options(), QStringList{"Sylhet"});
+        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        server.on("GET", "/api/location/division-districts", 404);
+    }
+
     void divisionWithoutDistricts()
     {
         locator()->dlDivisionDropdown->setValue(1);

@@ -2,10 +2,12 @@
 // selecting the option (listeners once, only on a change) and the slide; the autocomplete
 // field's filtered list and its clearing once the list closes; the panel in the real QML.
 #include "AppFixture.h"
+#include "ScriptedHttpServer.h"
 #include "TestData.h"
 #include "accounts/RegistrationPageController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "keyboard/KeyButton.h"
 #include "keyboard/TextKeyboard.h"
 #include "location/AutocompleteDropdown.h"
 #include "location/SearchController.h"
@@ -29,6 +31,23 @@ QStringList shownRows(SearchController *search)
         if (search->row(i)->button->visible())
             rows << search->row(i)->label->text();
     return rows;
+}
+
+// Two districts, four thanas: the address lists of every form, from their files.
+void writeLocationFiles()
+{
+    QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
+    writeFile(FilePaths::ToviraDivisionJSON, R"([{"value":1,"text":"Dhaka"}])");
+    writeFile(FilePaths::ToviraDistrictJSON, R"([{"value":10,"text":"Dhaka"},{"value":11,"text":"Gazipur"}])");
+    writeFile(FilePaths::ToviraThanaJSON,
+              R"([{"value":100,"text":"Dhanmondi"},{"value":101,"text":"Mohammadpur"},{"value":102,"text":"Tejgaon"},{"value":103,"text":"Tongi"}])");
+    writeFile(FilePaths::ToviraDistrictDivisionJSON, R"({"Dhaka":["Dhaka","Gazipur"]})");
+    writeFile(FilePaths::ToviraDistrictThanaJSON, R"({"Dhaka":["Dhanmondi","Mohammadpur","Tejgaon"],"Gazipur":["Tongi"]})");
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 } // namespace
@@ -145,13 +164,7 @@ private slots:
     void searchPanelOverTheRegistrationPage()
     {
         AppFixture f;
-        QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
-        writeFile(FilePaths::ToviraDivisionJSON, R"([{"value":1,"text":"Dhaka"}])");
-        writeFile(FilePaths::ToviraDistrictJSON, R"([{"value":10,"text":"Dhaka"},{"value":11,"text":"Gazipur"}])");
-        writeFile(FilePaths::ToviraThanaJSON,
-                  R"([{"value":100,"text":"Dhanmondi"},{"value":101,"text":"Mohammadpur"},{"value":102,"text":"Tejgaon"},{"value":103,"text":"Tongi"}])");
-        writeFile(FilePaths::ToviraDistrictDivisionJSON, R"({"Dhaka":["Dhaka","Gazipur"]})");
-        writeFile(FilePaths::ToviraDistrictThanaJSON, R"({"Dhaka":["Dhanmondi","Mohammadpur","Tejgaon"],"Gazipur":["Tongi"]})");
+        writeLocationFiles();
         QVERIFY(f.loadQml());
         f.start();
         QVERIFY(QTest::qWaitForWindowExposed(f.window()));
@@ -211,6 +224,114 @@ private slots:
         f.clock.advance(0.05);
         QVERIFY(autocomplete->searchInputField->text().isEmpty());
         QCOMPARE(reg->dlThanaDropdown->options(), QStringList{"Tongi"});
+    }
+
+    // Every form with a long address list: typed text narrows the open list, which is a card
+    // of its own clear of the field, the header and the app's keyboard (up after Return, down
+    // after the keyboard's done key), and a tap on a row picks it.
+    void filteredListOnEachForm_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("match");
+        QTest::addColumn<bool>("doneKey");
+        QTest::newRow("registration thana") << "Registration" << "signUpThana" << "moha" << "Mohammadpur" << false;
+        QTest::newRow("service form district") << "ServiceRequisition" << "srDistrict" << "gaz" << "Gazipur" << true;
+        QTest::newRow("registration district") << "Registration" << "signUpDistrict" << "GAZ" << "Gazipur" << false;
+        QTest::newRow("dealer locator district") << "DealerLocator" << "dealerDistrict" << "zip" << "Gazipur" << true;
+        QTest::newRow("campaign lead district") << "Ambassador" << "leadDistrict" << "gaz" << "Gazipur" << false;
+        QTest::newRow("campaign lead thana") << "Ambassador" << "leadThana" << "DHAN" << "Dhanmondi" << true;
+    }
+    void filteredListOnEachForm()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, match);
+        QFETCH(bool, doneKey);
+        ScriptedHttpServer server;
+        server.on("GET", "/api/services/types", 200, envelope(R"([{"value":1,"text":"Interior painting"}])"));
+        server.on("GET", "/api/campaign/current", 200,
+                  envelope(R"({"isCampaignActive":true,"campaignID":1,"campaignName":"Colour Ambassador"})"));
+        AppFixture f(AppFixture::configFor(server));
+        writeLocationFiles();
+        QVERIFY(f.loadQml());
+        f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        f.clock.advance(3);
+        f.app->pageManager->ShowPage(page, true);
+        QTRY_VERIFY(!f.loading());
+        QQuickItem *combo = f.item(list + "Combo");
+        QTRY_VERIFY(combo && combo->isVisible() && combo->property("count").toInt() > 1);
+        QVERIFY(f.item(list + "Search")->isVisible()); // the search button beside it
+
+        QQuickItem *filter = f.item(list + "Filter");
+        QVERIFY(filter && filter->isVisible());
+        // Scrolled to the upper part of the form, as a user would before typing.
+        for (QQuickItem *up = filter->parentItem(); up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) {
+                const qreal y = up->mapFromItem(filter, QPointF(0, 0)).y();
+                up->setProperty("contentY", qMax<qreal>(0, up->property("contentY").toReal() + y - 200));
+                break;
+            }
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, sceneRect(filter).center().toPoint());
+        QTRY_VERIFY(filter->hasActiveFocus());
+        TextKeyboard *kb = f.app->hub->TextKeyboard;
+        QVERIFY(kb->isActive());
+        for (const QChar c : typed)
+            QTest::keyClick(f.window(), c.toLatin1());
+        f.clock.advance(2.0); // the keyboard is fully up
+        QQuickItem *keyboard = f.item("onScreenKeyboard");
+        QTRY_VERIFY(keyboard->isVisible());
+        if (doneKey) {
+            KeyButton *done = nullptr;
+            for (int k = 0; k < kb->horizontal_layouts[4]->count(); ++k)
+                if (kb->key(4, k)->id() == QLatin1String("done"))
+                    done = kb->key(4, k);
+            QVERIFY(done);
+            done->OnClick_KeyButton();
+            QVERIFY(!kb->isActive());
+        } else {
+            QTest::keyClick(f.window(), Qt::Key_Return);
+        }
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        f.clock.advance(2.0); // the keyboard settles, up or down
+        QTRY_COMPARE(popup->property("opacity").toDouble(), 1.0);
+
+        // One row left, on an opaque card that covers neither the field, the header nor the keyboard.
+        QQuickItem *rows = f.item(list + "Rows");
+        QVERIFY(rows);
+        QQuickItem *shown = nullptr;
+        int shownCount = 0;
+        for (QQuickItem *row : rows->property("contentItem").value<QQuickItem *>()->childItems())
+            if (row->isVisible() && row->height() > 0 && row->property("text").isValid()) {
+                shown = row;
+                ++shownCount;
+            }
+        QCOMPARE(shownCount, 1);
+        QCOMPARE(shown->property("text").toString(), match);
+        QCOMPARE(shown->width(), rows->width()); // rows span the card
+        auto *card = popup->property("background").value<QQuickItem *>();
+        const QRectF cardRect = sceneRect(card);
+        const QRectF field = sceneRect(combo);
+        QTRY_VERIFY2(cardRect.height() >= shown->height(), qPrintable(QString::number(cardRect.height())));
+        QVERIFY(cardRect.bottom() <= field.top() || cardRect.top() >= field.bottom());
+        QVERIFY(cardRect.top() >= 56);
+        const qreal keyboardTop = keyboard->isVisible() ? keyboard->mapToScene(QPointF(0, 0)).y() : f.window()->height();
+        QVERIFY2(cardRect.bottom() <= keyboardTop, qPrintable(QStringLiteral("%1 > %2").arg(cardRect.bottom()).arg(keyboardTop)));
+        QCOMPARE(keyboard->isVisible() && keyboardTop < f.window()->height(), !doneKey);
+        f.screenshot(QStringLiteral("autocomplete-%1-%2").arg(page, list));
+
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, sceneRect(shown).center().toPoint());
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QTRY_COMPARE(combo->property("currentText").toString(), match);
+        f.clock.advance(0.05);
+        auto *autocomplete = qobject_cast<AutocompleteDropdown *>(
+            f.app->hub->searchController->autocompleteFor(f.item(list)->property("dropdown").value<QObject *>()));
+        QVERIFY(autocomplete);
+        QVERIFY(autocomplete->searchInputField->text().isEmpty());
     }
 };
 
