@@ -360,6 +360,7 @@ struct TextureFloodFIller::UndoRecord
     {
         for (const Block &b : blocks)
             std::free(b.data);
+        std::free(m_data);
     }
 
     // A run of n pixels at (x, y) is about to be overwritten: keep its old values.
@@ -442,47 +443,53 @@ struct TextureFloodFIller::UndoRecord
         blocks.shrink_to_fit();
     }
 
+    // Also restores what a fill cut short by a failed allocation had saved (its block still open).
     void restore(uchar *bits, qsizetype bytesPerLine) const
     {
         RunPlace place;
-        for (const Block &b : blocks) {
-            const uchar *in = b.data, *end = b.data + b.used;
-            while (in < end) {
-                int n;
-                RunMode mode;
-                in = getHeader(in, place, n, mode);
-                quint32 *dst = reinterpret_cast<quint32 *>(bits + place.y * bytesPerLine) + place.x;
-                switch (mode) {
-                case Plain: {
-                    quint32 v;
-                    std::memcpy(&v, in, 4);
-                    in += 4;
-                    std::fill_n(dst, n, v);
-                    break;
+        for (const Block &b : blocks)
+            restoreBlock(b.data, b.data + b.used, place, bits, bytesPerLine);
+        if (m_data)
+            restoreBlock(m_data, m_data + m_used, place, bits, bytesPerLine);
+    }
+
+    void restoreBlock(const uchar *in, const uchar *end, RunPlace &place, uchar *bits, qsizetype bytesPerLine) const
+    {
+        while (in < end) {
+            int n;
+            RunMode mode;
+            in = getHeader(in, place, n, mode);
+            quint32 *dst = reinterpret_cast<quint32 *>(bits + place.y * bytesPerLine) + place.x;
+            switch (mode) {
+            case Plain: {
+                quint32 v;
+                std::memcpy(&v, in, 4);
+                in += 4;
+                std::fill_n(dst, n, v);
+                break;
+            }
+            case OneAlpha: {
+                const uchar a = *in++;
+                uchar *out = reinterpret_cast<uchar *>(dst);
+                for (int i = 0; i < n; ++i, in += 3, out += 4) {
+                    if (alpha == 3)
+                        out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = a;
+                    else
+                        out[0] = a, out[1] = in[0], out[2] = in[1], out[3] = in[2];
                 }
-                case OneAlpha: {
-                    const uchar a = *in++;
-                    uchar *out = reinterpret_cast<uchar *>(dst);
-                    for (int i = 0; i < n; ++i, in += 3, out += 4) {
-                        if (alpha == 3)
-                            out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = a;
-                        else
-                            out[0] = a, out[1] = in[0], out[2] = in[1], out[3] = in[2];
-                    }
-                    break;
-                }
-                case Packed: {
-                    quint32 base;
-                    std::memcpy(&base, in, 4);
-                    unpackRun(in + 4, n, base, dst);
-                    in += 4 + 2 * size_t(n);
-                    break;
-                }
-                case Full:
-                    std::memcpy(dst, in, 4 * size_t(n));
-                    in += 4 * size_t(n);
-                    break;
-                }
+                break;
+            }
+            case Packed: {
+                quint32 base;
+                std::memcpy(&base, in, 4);
+                unpackRun(in + 4, n, base, dst);
+                in += 4 + 2 * size_t(n);
+                break;
+            }
+            case Full:
+                std::memcpy(dst, in, 4 * size_t(n));
+                in += 4 * size_t(n);
+                break;
             }
         }
     }
@@ -891,15 +898,27 @@ void TextureFloodFIller::FloodFillArea(int aX, int aY, const QColor &aFillColor,
         m_scratch = std::make_unique<Scratch>();
     FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format), storable(aFillColor, format),
                       *m_scratch, record.get());
-    fill.run(seed.x, seed.y);
+    try {
+        if (record)
+            _undoStack.reserve(_undoStack.size() + 1); // so keeping the record cannot fail later
+        fill.run(seed.x, seed.y);
+        if (record)
+            record->finish();
+    } catch (const std::bad_alloc &) {
+        // Every run painted was saved first, so the picture can be put back as it was.
+        if (record) {
+            record->restore(bits, bpl);
+            qCWarning(lcFloodFill) << "Flood fill: not enough memory to keep this fill for undo; the picture is left as it was.";
+            return;
+        }
+        qCWarning(lcFloodFill) << "Flood fill: not enough memory to finish the fill; part of the area is filled.";
+    }
 
     m_lastFilled = fill.filled;
     if (fill.filled)
         m_lastRect = QRect(QPoint(fill.minX, fill.minY), QPoint(fill.maxX, fill.maxY));
-    if (record) {
-        record->finish();
+    if (record)
         _undoStack.push_back(std::move(record));
-    }
     if (target != cachedTexture && fill.filled)
         *cachedTexture = working.convertToFormat(callerFormat);
     emit textureChanged();
