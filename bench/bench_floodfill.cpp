@@ -5,7 +5,8 @@
 // fixed number of fills on one filler and frees the records only after it. Both sides start
 // each fill from the same picture (copied back outside the timing). Large blocks always come
 // fresh from the kernel (a fixed mmap threshold), so no fill writes into memory another one
-// freed, as in an app that keeps its records.
+// freed, as in an app that keeps its records. Working memory that is not a record (our
+// filler's bitmask, OpenCV's mask) is kept from fill to fill on both sides.
 #include "BenchSupport.h"
 #include "visualiser/TextureFloodFIller.h"
 
@@ -179,11 +180,19 @@ const Case &getCase(int side, int kind)
     return it->second;
 }
 
-int openCvFill(cv::Mat &m, const Case &c)
+// A fill within a range needs a mask of (w + 2) x (h + 2), cleared before each fill; it is kept
+// from fill to fill, as our filler keeps its working memory. An exact fill (range 0) takes
+// OpenCV's simpler path, which needs none.
+int openCvFill(cv::Mat &m, const Case &c, cv::Mat &mask)
 {
     const cv::Scalar range(c.range, c.range, c.range);
-    return cv::floodFill(m, cv::Point(c.seed.x(), c.seed.y()), cv::Scalar(200, 20, 250), nullptr, range,
-                         range, 4 | cv::FLOODFILL_FIXED_RANGE);
+    const cv::Point seed(c.seed.x(), c.seed.y());
+    const int flags = 4 | cv::FLOODFILL_FIXED_RANGE;
+    if (c.range == 0)
+        return cv::floodFill(m, seed, cv::Scalar(200, 20, 250), nullptr, range, range, flags);
+    mask.create(m.rows + 2, m.cols + 2, CV_8UC1);
+    mask.setTo(0);
+    return cv::floodFill(m, mask, seed, cv::Scalar(200, 20, 250), nullptr, range, range, flags);
 }
 
 // Fills per repetition: every record is kept until the repetition ends (at most ~200 MB).
@@ -196,8 +205,8 @@ int fillsPerRepetition(int side)
 void checkSameRegion(int side, int kind)
 {
     const Case &c = getCase(side, kind);
-    cv::Mat m = c.bgr.clone();
-    const int theirs = openCvFill(m, c);
+    cv::Mat m = c.bgr.clone(), mask;
+    const int theirs = openCvFill(m, c, mask);
     QImage picture = c.picture.copy();
     TextureFloodFIller filler(&picture, true);
     filler.FloodFillArea(c.seed.x(), picture.height() - 1 - c.seed.y(), FillColour, c.tolerance);
@@ -250,13 +259,13 @@ void BM_FloodFill_Ours(benchmark::State &state)
 void BM_FloodFill_OpenCV(benchmark::State &state)
 {
     const Case &c = getCase(int(state.range(0)), int(state.range(1)));
-    cv::Mat m = c.bgr.clone();
+    cv::Mat m = c.bgr.clone(), mask;
     int filled = 0;
     for (auto _ : state) {
         state.PauseTiming();
         c.bgr.copyTo(m);
         state.ResumeTiming();
-        filled = openCvFill(m, c);
+        filled = openCvFill(m, c, mask);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * filled);
 }

@@ -3,12 +3,18 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(Q_OS_LINUX)
+#include <cerrno>
+#include <sys/mman.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -165,181 +171,296 @@ bool TextureFloodFIller::ColorTest(const Color &c1, const Color &c2, float tol)
 
 namespace {
 
-// Calls onRun(first, last) for every run of set bits in words kMin..kMax (bit i of word k is
-// column 64 k + i); runs may cross word boundaries.
-template<class WordAt, class OnRun>
-void forEachRun(int kMin, int kMax, WordAt wordAt, OnRun onRun)
-{
-    int start = -1;
-    for (int k = kMin; k <= kMax; ++k) {
-        quint64 w = wordAt(k);
-        const int base = k << 6;
-        if (start >= 0) {
-            if (w == ~quint64(0))
-                continue;
-            const int z = std::countr_zero(~w);
-            onRun(start, base + z - 1);
-            start = -1;
-            w &= ~quint64(0) << z;
-        }
-        while (w) {
-            const int s = std::countr_zero(w);
-            const quint64 rest = ~w & (~quint64(0) << s);
-            if (!rest) {
-                start = base + s;
-                break;
-            }
-            const int e = std::countr_zero(rest);
-            onRun(base + s, base + e - 1);
-            w &= ~quint64(0) << e;
-        }
-    }
-    if (start >= 0)
-        onRun(start, (kMax << 6) + 63);
-}
-
-
-// Memory for old pixels: one block sized for the worst case once the region is known (4 bytes
-// a pixel), given back down to what was written. Pages never written are never taken from the
-// kernel, and shrinking a large block only unmaps its tail.
-class ByteStore
-{
-public:
-    ByteStore() = default;
-    ByteStore(const ByteStore &) = delete;
-    ByteStore &operator=(const ByteStore &) = delete;
-    ~ByteStore() { std::free(m_data); }
-
-    void reserve(size_t bytes)
-    {
-        m_data = static_cast<uchar *>(std::malloc(bytes));
-        if (!m_data)
-            throw std::bad_alloc();
-        m_capacity = bytes;
-    }
-    // Room for n more bytes (within the reserve).
-    uchar *grow(size_t n)
-    {
-        uchar *p = m_data + m_used;
-        m_used += n;
-        return p;
-    }
-    void trim()
-    {
-        if (m_used == m_capacity)
-            return;
-        if (m_used == 0) {
-            std::free(m_data);
-            m_data = nullptr;
-            m_capacity = 0;
-            return;
-        }
-        if (void *p = std::realloc(m_data, m_used)) {
-            m_data = static_cast<uchar *>(p);
-            m_capacity = m_used;
-        }
-    }
-    qsizetype bytes() const { return m_capacity ? qsizetype(m_capacity) + 16 : 0; }
-    const uchar *data() const { return m_data; }
-
-private:
-    uchar *m_data = nullptr;
-    size_t m_capacity = 0, m_used = 0;
+// How one run of old pixels is kept.
+enum RunMode : quint8 {
+    Full,     // four bytes a pixel
+    Plain,    // one colour: kept once (a flat wall)
+    OneAlpha, // one alpha (a photo): kept once, then three bytes a pixel
+    Packed,   // one alpha, channels spanning at most 32 values: the smallest, then two bytes a pixel
 };
 
-inline bool allEqual(const quint32 *p, int n)
+// A run's place, stored in front of its pixels relative to the run before it: fills take runs
+// next to each other, so most places take two bytes. A first byte holds the mode (two bits),
+// the row step (two bits: up, same row, down, or a row number follows) and n when below 16;
+// then come the row number if needed, the column step and, for longer runs, n, as numbers of
+// seven bits a byte.
+struct RunPlace
 {
-    const quint32 v = p[0];
-    int i = 1;
-    for (; i + 8 <= n; i += 8) {
-        quint32 diff = 0;
-        for (int j = 0; j < 8; ++j)
-            diff |= p[i + j] ^ v;
-        if (diff)
-            return false;
+    int y = 0, x = 0;
+};
+constexpr size_t MaxHeaderBytes = 9;
+
+inline uchar *putNumber(uchar *o, quint32 v)
+{
+    for (; v >= 0x80; v >>= 7)
+        *o++ = uchar(v | 0x80);
+    *o++ = uchar(v);
+    return o;
+}
+
+inline const uchar *getNumber(const uchar *in, quint32 &v)
+{
+    v = 0;
+    for (int shift = 0;; shift += 7) {
+        const uchar b = *in++;
+        v |= quint32(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            return in;
     }
+}
+
+inline uchar *putHeader(uchar *o, RunPlace &prev, int y, int x, int n, RunMode mode)
+{
+    const int dy = y - prev.y;
+    const int step = dy >= -1 && dy <= 1 ? dy + 1 : 3;
+    *o++ = uchar(mode | step << 2 | (n < 16 ? n : 0) << 4);
+    if (step == 3) {
+        const quint16 row = quint16(y);
+        std::memcpy(o, &row, 2);
+        o += 2;
+    }
+    const int dx = x - prev.x;
+    o = putNumber(o, dx >= 0 ? quint32(dx) << 1 : (quint32(-dx) << 1) - 1);
+    if (n >= 16)
+        o = putNumber(o, quint32(n));
+    prev = {y, x};
+    return o;
+}
+
+inline const uchar *getHeader(const uchar *in, RunPlace &prev, int &n, RunMode &mode)
+{
+    const uchar first = *in++;
+    mode = RunMode(first & 3);
+    const int step = first >> 2 & 3;
+    if (step == 3) {
+        quint16 row;
+        std::memcpy(&row, in, 2);
+        in += 2;
+        prev.y = row;
+    } else {
+        prev.y += step - 1;
+    }
+    quint32 v;
+    in = getNumber(in, v);
+    prev.x += v & 1 ? -int((v + 1) >> 1) : int(v >> 1);
+    n = first >> 4;
+    if (n == 0) {
+        in = getNumber(in, v);
+        n = int(v);
+    }
+    return in;
+}
+
+// Each byte's smallest and largest value over a run of pixels.
+struct ByteRange
+{
+    quint32 min, max;
+};
+
+inline quint32 bytewise(quint32 a, quint32 b, bool takeMax)
+{
+    quint32 r = 0;
+    for (int s = 0; s < 32; s += 8) {
+        const quint32 x = a >> s & 0xFF, y = b >> s & 0xFF;
+        r |= (takeMax ? std::max(x, y) : std::min(x, y)) << s;
+    }
+    return r;
+}
+
+inline ByteRange byteRange(const quint32 *p, int n)
+{
+    ByteRange r{p[0], p[0]};
+    int i = 1;
+#if defined(__SSE2__)
+    if (n >= 9) {
+        __m128i lo = _mm_set1_epi32(int(p[0])), hi = lo;
+        for (; i + 4 <= n; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            lo = _mm_min_epu8(lo, v);
+            hi = _mm_max_epu8(hi, v);
+        }
+        lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
+        lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
+        hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
+        hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
+        r = {quint32(_mm_cvtsi128_si32(lo)), quint32(_mm_cvtsi128_si32(hi))};
+    }
+#endif
     for (; i < n; ++i)
-        if (p[i] != v)
-            return false;
-    return true;
+        r = {bytewise(r.min, p[i], false), bytewise(r.max, p[i], true)};
+    return r;
+}
+
+// Packed: each pixel as its distance from the run's smallest value, five bits a channel in
+// sixteen (bytes 0, 1, 2 at bits 0, 5, 10; byte 3 is alpha and one value over the run).
+inline quint16 pack555(quint32 d)
+{
+    return quint16((d & 0x1F) | (d >> 3 & 0x3E0) | (d >> 6 & 0x7C00));
+}
+
+inline quint32 unpack555(quint16 v)
+{
+    return quint32(v & 0x1F) | quint32(v >> 5 & 0x1F) << 8 | quint32(v >> 10 & 0x1F) << 16;
+}
+
+void packRun(const quint32 *src, int n, quint32 base, uchar *out)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i b = _mm_set1_epi32(int(base));
+    const __m128i m0 = _mm_set1_epi32(0x1F), m1 = _mm_set1_epi32(0x3E0), m2 = _mm_set1_epi32(0x7C00);
+    auto pack4 = [&](const quint32 *p) {
+        const __m128i d = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), b);
+        return _mm_or_si128(_mm_or_si128(_mm_and_si128(d, m0), _mm_and_si128(_mm_srli_epi32(d, 3), m1)),
+                            _mm_and_si128(_mm_srli_epi32(d, 6), m2));
+    };
+    for (; i + 8 <= n; i += 8, out += 16) // values below 2^15: the signed narrowing keeps them
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packs_epi32(pack4(src + i), pack4(src + i + 4)));
+#endif
+    for (; i < n; ++i, out += 2) {
+        const quint16 v = pack555(src[i] - base); // no byte is below the base's: no borrows
+        std::memcpy(out, &v, 2);
+    }
+}
+
+void unpackRun(const uchar *in, int n, quint32 base, quint32 *dst)
+{
+    for (int i = 0; i < n; ++i, in += 2) {
+        quint16 v;
+        std::memcpy(&v, in, 2);
+        dst[i] = base + unpack555(v); // each byte stays within the run's largest: no carries
+    }
 }
 
 } // namespace
 
-// Undo: the old values of the pixels a fill changed, run by run in raster order, and where the
-// runs were: as a list, or as a bitmask of the changed region's bounding box when that is
-// smaller. A run of one colour (a plain wall) keeps that colour once; a run whose pixels share
-// one alpha (a photo) keeps that alpha once and three bytes a pixel; any other run four.
+// Undo: the old values of the pixels a fill changed, run by run in the order the fill took
+// them, each behind a header saying where it was and how it is kept (see RunMode). Pixels a fill
+// takes are all close to one colour, so most runs pack into two bytes a pixel. The bytes live in
+// blocks that double in size as the fill grows, so nothing is ever copied to make room; each
+// block is given back down to what was written once it is full.
 struct TextureFloodFIller::UndoRecord
 {
-    struct Span
-    {
-        qint16 y, x, n;
-    };
-    enum Mode : quint8 { Full, Plain, OneAlpha };
-
     QSize size; // of the picture filled, so an undo never writes into a different one
     QImage::Format format = QImage::Format_Invalid;
-    std::vector<Span> spans;
-    std::vector<quint64> mask; // rows minY.., words kMin.. of `maskStride` each
-    int minY = 0, kMin = 0, maskStride = 0;
-    std::vector<quint8> modes; // one per run
-    qsizetype runs = 0;
     int alpha = 3; // byte index of alpha in a stored pixel
-    ByteStore pixels;
+    qsizetype runs = 0;
 
+    struct Block
+    {
+        uchar *data;
+        size_t used;
+    };
+    std::vector<Block> blocks;
+
+    UndoRecord() = default;
+    UndoRecord(const UndoRecord &) = delete;
+    UndoRecord &operator=(const UndoRecord &) = delete;
+    ~UndoRecord()
+    {
+        for (const Block &b : blocks)
+            std::free(b.data);
+        std::free(m_data);
+    }
+
+    // A run of n pixels at (x, y) is about to be overwritten: keep its old values.
     void save(int y, int x, const quint32 *src, int n)
     {
-        Mode mode = Full;
-        if (n > 1 && allEqual(src, n)) {
-            mode = Plain;
-            std::memcpy(pixels.grow(4), src, 4);
-        } else if (n > 1 && oneAlpha(src, n)) {
-            mode = OneAlpha;
-            const uchar *in = reinterpret_cast<const uchar *>(src);
-            uchar *out = pixels.grow(1 + 3 * size_t(n));
-            *out++ = in[alpha];
-            if (alpha == 3) {
-                // Four bytes written, three kept: the next pixel overwrites the alpha (the
-                // reserve has room for the last one's).
-                for (int i = 0; i < n; ++i, in += 4, out += 3)
-                    std::memcpy(out, in, 4);
-            } else {
-                for (int i = 0; i < n; ++i, in += 4, out += 3)
-                    out[0] = in[1], out[1] = in[2], out[2] = in[3];
-            }
-        } else {
-            std::memcpy(pixels.grow(4 * size_t(n)), src, 4 * size_t(n));
+        const ByteRange range = byteRange(src, n);
+        if (n <= Piece || range.min == range.max || packs(range, n)) {
+            savePiece(y, x, src, n, range);
+            return;
         }
-        modes.push_back(mode);
-        spans.push_back(Span{qint16(y), qint16(x), qint16(n)});
+        // A long run that does not pack whole goes in pieces, each with its own smallest
+        // value, so a gradient across a wall still packs.
+        for (; n > 0; x += Piece, src += Piece, n -= Piece) {
+            const int m = std::min(n, Piece);
+            savePiece(y, x, src, m, byteRange(src, m));
+        }
+    }
+
+    bool packs(ByteRange range, int n) const
+    {
+        const quint32 spread = range.max - range.min; // bytewise: no byte of min exceeds max's
+        return Q_BYTE_ORDER == Q_LITTLE_ENDIAN && alpha == 3 && n >= 4 && (spread & 0xFFE0E0E0) == 0;
+    }
+
+    void savePiece(int y, int x, const quint32 *src, int n, ByteRange range)
+    {
+        // Worst case: header, four bytes a pixel, and the spare pixel the three-byte copy writes.
+        uchar *const start = room(MaxHeaderBytes + 4 * size_t(n) + 4);
+        const quint32 spread = range.max - range.min;
+        const quint32 alphaMask = quint32(0xFF) << (8 * alpha);
+        const RunMode mode = spread == 0 ? Plain : packs(range, n) ? Packed : !(spread & alphaMask) ? OneAlpha : Full;
+        uchar *o = putHeader(start, m_place, y, x, n, mode);
+        switch (mode) {
+        case Plain:
+            std::memcpy(o, src, 4);
+            o += 4;
+            break;
+        case Packed:
+            std::memcpy(o, &range.min, 4);
+            packRun(src, n, range.min, o + 4);
+            o += 4 + 2 * size_t(n);
+            break;
+        case OneAlpha: {
+            const uchar *in = reinterpret_cast<const uchar *>(src);
+            *o++ = in[alpha];
+            if (alpha == 3) {
+                // Four pixels at a time into twelve bytes; then four bytes written, three kept,
+                // the next pixel overwriting the alpha.
+                int i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+                for (; i + 4 <= n; i += 4, in += 16, o += 12) {
+                    quint32 p[4];
+                    std::memcpy(p, in, 16);
+                    const quint64 lo = quint64(p[0] & 0xFFFFFF) | quint64(p[1] & 0xFFFFFF) << 24 | quint64(p[2]) << 48;
+                    const quint32 hi = (p[2] >> 16 & 0xFF) | p[3] << 8;
+                    std::memcpy(o, &lo, 8);
+                    std::memcpy(o + 8, &hi, 4);
+                }
+#endif
+                for (; i < n; ++i, in += 4, o += 3)
+                    std::memcpy(o, in, 4);
+            } else {
+                for (int i = 0; i < n; ++i, in += 4, o += 3)
+                    o[0] = in[1], o[1] = in[2], o[2] = in[3];
+            }
+            break;
+        }
+        case Full:
+            std::memcpy(o, src, 4 * size_t(n));
+            o += 4 * size_t(n);
+            break;
+        }
+        m_used += size_t(o - start);
         ++runs;
     }
 
-    bool oneAlpha(const quint32 *src, int n) const
+    void finish()
     {
-        const quint32 m = quint32(0xFF) << (8 * alpha);
-        const quint32 a = src[0] & m;
-        quint32 diff = 0;
-        for (int i = 1; i < n; ++i)
-            diff |= (src[i] & m) ^ a;
-        return diff == 0;
+        closeBlock();
+        blocks.shrink_to_fit();
     }
 
-    void trim()
-    {
-        spans.shrink_to_fit();
-        modes.shrink_to_fit();
-        pixels.trim();
-    }
-
+    // Also restores what a fill cut short by a failed allocation had saved (its block still open).
     void restore(uchar *bits, qsizetype bytesPerLine) const
     {
-        const uchar *in = pixels.data();
-        qsizetype run = 0;
-        auto put = [&](int y, int x, int n) {
-            quint32 *dst = reinterpret_cast<quint32 *>(bits + y * bytesPerLine) + x;
-            switch (modes[size_t(run++)]) {
+        RunPlace place;
+        for (const Block &b : blocks)
+            restoreBlock(b.data, b.data + b.used, place, bits, bytesPerLine);
+        if (m_data)
+            restoreBlock(m_data, m_data + m_used, place, bits, bytesPerLine);
+    }
+
+    void restoreBlock(const uchar *in, const uchar *end, RunPlace &place, uchar *bits, qsizetype bytesPerLine) const
+    {
+        while (in < end) {
+            int n;
+            RunMode mode;
+            in = getHeader(in, place, n, mode);
+            quint32 *dst = reinterpret_cast<quint32 *>(bits + place.y * bytesPerLine) + place.x;
+            switch (mode) {
             case Plain: {
                 quint32 v;
                 std::memcpy(&v, in, 4);
@@ -358,20 +479,17 @@ struct TextureFloodFIller::UndoRecord
                 }
                 break;
             }
+            case Packed: {
+                quint32 base;
+                std::memcpy(&base, in, 4);
+                unpackRun(in + 4, n, base, dst);
+                in += 4 + 2 * size_t(n);
+                break;
+            }
             case Full:
                 std::memcpy(dst, in, 4 * size_t(n));
                 in += 4 * size_t(n);
                 break;
-            }
-        };
-        for (const Span &s : spans)
-            put(s.y, s.x, s.n);
-        if (maskStride) {
-            const int rows = int(mask.size()) / maskStride;
-            for (int r = 0; r < rows; ++r) {
-                const quint64 *words = mask.data() + size_t(r) * size_t(maskStride);
-                forEachRun(kMin, kMin + maskStride - 1, [&](int k) { return words[k - kMin]; },
-                           [&](int a, int b) { put(minY + r, a, b - a + 1); });
             }
         }
     }
@@ -379,35 +497,128 @@ struct TextureFloodFIller::UndoRecord
     qsizetype bytes() const
     {
         constexpr qsizetype mallocHeader = 16;
-        auto vec = [](const auto &v) {
-            return v.capacity() ? qsizetype(v.capacity() * sizeof(v[0])) + mallocHeader : 0;
-        };
-        return qsizetype(sizeof(*this)) + mallocHeader + vec(spans) + vec(mask) + vec(modes) + pixels.bytes();
+        qsizetype total = qsizetype(sizeof(*this)) + mallocHeader;
+        if (blocks.capacity())
+            total += qsizetype(blocks.capacity() * sizeof(Block)) + mallocHeader;
+        for (const Block &b : blocks)
+            total += qsizetype(b.used) + mallocHeader;
+        return total;
     }
+
+private:
+    static constexpr int Piece = 128;
+    static constexpr size_t FirstBlock = 16 * 1024;
+    static constexpr size_t LargestBlock = 4 * 1024 * 1024;
+
+    uchar *room(size_t need)
+    {
+        if (m_used + need > m_capacity) {
+            closeBlock();
+            m_capacity = std::max(std::min(m_next, LargestBlock), need);
+            m_next = m_capacity * 2;
+            m_data = static_cast<uchar *>(std::malloc(m_capacity));
+            if (!m_data)
+                throw std::bad_alloc();
+            m_used = 0;
+            m_populated = 0;
+        }
+        if (m_used + need > m_populated)
+            populate(m_used + need);
+        return m_data + m_used;
+    }
+
+    // Fresh pages fault in one by one as they are first written; asking the kernel for the next
+    // stretch in one call costs a fraction of that. Only a little beyond what is needed is
+    // asked for, so a block's unwritten tail stays untouched.
+    void populate(size_t upTo)
+    {
+        static constexpr size_t Stretch = 64 * 1024;
+        const size_t end = std::min(m_capacity, std::max(upTo, m_populated + Stretch));
+#if defined(MADV_POPULATE_WRITE)
+        const uintptr_t page = 4096;
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(m_data + m_populated) + page - 1) & ~(page - 1);
+        const uintptr_t to = reinterpret_cast<uintptr_t>(m_data + end) & ~(page - 1);
+        if (to > from && s_populate.load(std::memory_order_relaxed))
+            if (madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+                s_populate.store(false, std::memory_order_relaxed); // a kernel without it
+#endif
+        m_populated = end;
+    }
+    static inline std::atomic<bool> s_populate{true};
+
+    void closeBlock()
+    {
+        if (!m_data)
+            return;
+        if (m_used == 0) {
+            std::free(m_data);
+        } else {
+            if (m_used < m_capacity)
+                if (void *p = std::realloc(m_data, m_used))
+                    m_data = static_cast<uchar *>(p);
+            blocks.push_back({m_data, m_used});
+        }
+        m_data = nullptr;
+        m_used = m_capacity = 0;
+    }
+
+    RunPlace m_place; // of the last run saved
+    uchar *m_data = nullptr; // the block being written
+    size_t m_used = 0, m_capacity = 0, m_populated = 0;
+    size_t m_next = FirstBlock;
+};
+
+// Working memory of the fill, kept by the filler between fills: which pixels may still be
+// filled, 64 to a word, computed the first time a fill reaches the word. A word is valid in a
+// fill when its stamp is that fill's.
+struct TextureFloodFIller::Scratch
+{
+    int w = 0, h = 0, words = 0;
+    std::unique_ptr<quint64[]> avail;
+    std::unique_ptr<quint8[]> stamp;
+    quint8 current = 0;
+
+    // Prepares for one fill of a w x h picture; returns the stamp valid words carry.
+    quint8 begin(int width, int height)
+    {
+        if (width != w || height != h) {
+            w = width, h = height, words = (w + 63) / 64;
+            const size_t n = size_t(words) * size_t(h);
+            avail = std::make_unique_for_overwrite<quint64[]>(n);
+            stamp = std::make_unique<quint8[]>(n);
+            current = 0;
+        }
+        if (++current == 0) {
+            std::fill_n(stamp.get(), size_t(words) * size_t(h), quint8(0));
+            current = 1;
+        }
+        return current;
+    }
+
+    qsizetype bytes() const { return qsizetype(size_t(words) * size_t(h) * (sizeof(quint64) + 1)); }
 };
 
 // ---------------------------------------------------------------------------------------------
-// One fill, in two passes. The first finds the region as bits: span filling over a bitmask of
-// pixels that may still be filled (similar to the reference, not the fill colour, not taken yet),
-// whose words are computed the first time a row segment is reached, so a small fill in a big
-// picture tests only what it touches. The second walks the region's rows in order, saving the
-// old pixels for undo and writing the fill colour.
+// One fill: span filling over the bitmask of pixels that may still be filled (similar to the
+// reference, not the fill colour, not taken yet). Each run is saved for undo and painted as it
+// is taken, while its pixels are still in cache.
 
 class FloodFillRun
 {
 public:
     FloodFillRun(uchar *bits, qsizetype bpl, int w, int h, const TextureFloodFIller::Similarity &sim,
-                 quint32 fill, bool stopAtFill)
+                 quint32 fill, bool stopAtFill, TextureFloodFIller::Scratch &scratch,
+                 TextureFloodFIller::UndoRecord *undo)
         : m_bits(bits), m_bpl(bpl), m_w(w), m_h(h), m_words((w + 63) / 64), m_sim(sim), m_fill(fill),
-          m_stopAtFill(stopAtFill),
-          m_avail(std::make_unique_for_overwrite<quint64[]>(size_t(m_words) * size_t(h))),
-          m_taken(std::make_unique_for_overwrite<quint64[]>(size_t(m_words) * size_t(h))),
-          m_known(size_t(m_words) * size_t(h), 0)
+          m_stopAtFill(stopAtFill), m_stampNow(scratch.begin(w, h)), m_avail(scratch.avail.get()),
+          m_stamp(scratch.stamp.get()), m_undo(undo)
     {
         m_alpha = alphaByte(sim.m_argb);
+        if (m_undo)
+            m_undo->alpha = m_alpha;
     }
 
-    void find(int sx, int sy)
+    void run(int sx, int sy)
     {
         if (!(word(sy, sx >> 6) >> (sx & 63) & 1))
             return;
@@ -419,46 +630,6 @@ public:
                 scanRow(s.y - 1, s.a, s.b);
             if (s.y + 1 < m_h)
                 scanRow(s.y + 1, s.a, s.b);
-        }
-    }
-
-    void paint(TextureFloodFIller::UndoRecord *undo)
-    {
-        if (!filled)
-            return;
-        if (undo) {
-            undo->alpha = m_alpha;
-            undo->pixels.reserve(size_t(filled) * 4 + 4);
-        }
-        using Span = TextureFloodFIller::UndoRecord::Span;
-        const int kMin = minX >> 6, kMax = maxX >> 6;
-        for (int y = minY; y <= maxY; ++y) {
-            const size_t rowBase = size_t(y) * size_t(m_words);
-            quint32 *line = row(y);
-            forEachRun(kMin, kMax, [&](int k) { return m_known[rowBase + size_t(k)] ? m_taken[rowBase + size_t(k)] : 0; },
-                       [&](int a, int b) {
-                           const int n = b - a + 1;
-                           if (undo)
-                               undo->save(y, a, line + a, n);
-                           std::fill_n(line + a, n, m_fill);
-                       });
-        }
-        if (!undo)
-            return;
-        // Keep whichever says "where" in fewer bytes.
-        const int stride = kMax - kMin + 1;
-        const size_t maskWords = size_t(maxY - minY + 1) * size_t(stride);
-        if (maskWords * sizeof(quint64) < undo->spans.size() * sizeof(Span)) {
-            undo->spans = {};
-            undo->minY = minY;
-            undo->kMin = kMin;
-            undo->maskStride = stride;
-            undo->mask.resize(maskWords);
-            for (int y = minY; y <= maxY; ++y)
-                for (int k = kMin; k <= kMax; ++k) {
-                    const size_t i = size_t(y) * size_t(m_words) + size_t(k);
-                    undo->mask[size_t(y - minY) * size_t(stride) + size_t(k - kMin)] = m_known[i] ? m_taken[i] : 0;
-                }
         }
     }
 
@@ -476,52 +647,107 @@ private:
     quint64 word(int y, int k)
     {
         const size_t i = size_t(y) * size_t(m_words) + size_t(k);
-        if (!m_known[i]) {
-            m_known[i] = 1;
-            const int x0 = k * 64;
-            m_avail[i] = computeWord(row(y) + x0, std::min(64, m_w - x0));
-            m_taken[i] = 0;
-        }
+        if (m_stamp[i] != m_stampNow)
+            computeGroup(y, k);
         return m_avail[i];
+    }
+
+    // Words are computed GroupWords at a time: reading a kilobyte of a row in one go lets the
+    // loads overlap, where a word at a time waits for each row's pixels in turn.
+    static constexpr int GroupWords = 4;
+    Q_NEVER_INLINE void computeGroup(int y, int k)
+    {
+        const int k0 = k & ~(GroupWords - 1), k1 = std::min(k0 + GroupWords, m_words);
+        const size_t base = size_t(y) * size_t(m_words);
+        const quint32 *line = row(y);
+#if defined(__SSE2__)
+        {
+            const int x0 = k0 * 64, x1 = std::min(k1 * 64, m_w);
+            for (int dy = -1; dy <= 1; dy += 2) {
+                if (y + dy < 0 || y + dy >= m_h || m_stamp[size_t(y + dy) * size_t(m_words) + size_t(k0)] == m_stampNow)
+                    continue;
+                const char *p = reinterpret_cast<const char *>(row(y + dy) + x0);
+                for (int x = x0; x < x1; x += 16, p += 64)
+                    _mm_prefetch(p, _MM_HINT_T0);
+            }
+        }
+#endif
+        for (int j = k0; j < k1; ++j) {
+            if (m_stamp[base + size_t(j)] == m_stampNow)
+                continue; // computed before, and maybe taken from since
+            m_stamp[base + size_t(j)] = m_stampNow;
+            const int x0 = j * 64;
+            m_avail[base + size_t(j)] = computeWord(line + x0, std::min(64, m_w - x0));
+        }
     }
 
     quint64 computeWord(const quint32 *px, int n) const
     {
+        return n == 64 ? classify<64>(px, 64) : classify<0>(px, n);
+    }
+
+    // Bit i set when pixel i may be filled. N, when not 0, is n known in advance.
+    template<int N>
+    quint64 classify(const quint32 *px, int count) const
+    {
+        const int n = N ? N : count;
         quint64 bits = 0;
         int i = 0;
         const bool maybe = m_sim.maybeMax() > m_sim.yesMax();
+        const bool stop = m_stopAtFill;
+        const quint32 fillValue = m_fill;
 #if defined(__SSE2__)
         const __m128i ref = _mm_set1_epi32(int(m_sim.m_ref));
-        const __m128i fill = _mm_set1_epi32(int(m_fill));
+        const __m128i fill = _mm_set1_epi32(int(fillValue));
         const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
         const __m128i lo = _mm_set1_epi32(0x00FF00FF);
-        const __m128i low16 = _mm_set1_epi32(0xFFFF);
+        const __m128i ones = _mm_set1_epi16(1);
         const __m128i yesLimit = _mm_set1_epi32(m_sim.yesMax() + 1);
         const __m128i maybeLimit = _mm_set1_epi32(m_sim.maybeMax() + 1);
-        for (; i + 4 <= n; i += 4) {
-            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(px + i));
+        // Four pixels: which are similar for sure, and which only the float formula decides.
+        auto four = [&](const quint32 *p4, __m128i &edge) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p4));
             __m128i ad = _mm_or_si128(_mm_subs_epu8(p, ref), _mm_subs_epu8(ref, p));
             ad = _mm_and_si128(ad, rgb);
-            // Per pixel: (r + g) in the low half, b in the high half, then their sum.
-            const __m128i t = _mm_add_epi32(_mm_and_si128(ad, lo), _mm_and_si128(_mm_srli_epi32(ad, 8), lo));
-            const __m128i d = _mm_add_epi32(_mm_and_si128(t, low16), _mm_srli_epi32(t, 16));
-            const __m128i isFill = m_stopAtFill ? _mm_cmpeq_epi32(p, fill) : _mm_setzero_si128();
-            const __m128i yes = _mm_andnot_si128(isFill, _mm_cmplt_epi32(d, yesLimit));
-            bits |= quint64(unsigned(_mm_movemask_ps(_mm_castsi128_ps(yes)))) << i;
-            if (maybe) {
-                const __m128i edge = _mm_andnot_si128(_mm_or_si128(isFill, _mm_cmplt_epi32(d, yesLimit)),
-                                                      _mm_cmplt_epi32(d, maybeLimit));
-                for (unsigned m = unsigned(_mm_movemask_ps(_mm_castsi128_ps(edge))); m; m &= m - 1) {
-                    const int j = i + std::countr_zero(m);
-                    if (m_sim.exact(px[j]))
-                        bits |= quint64(1) << j;
-                }
+            // (r + g) and (b + 0) in 16-bit halves, then their sum per pixel.
+            const __m128i t = _mm_add_epi16(_mm_and_si128(ad, lo), _mm_and_si128(_mm_srli_epi32(ad, 8), lo));
+            const __m128i d = _mm_madd_epi16(t, ones);
+            const __m128i isFill = stop ? _mm_cmpeq_epi32(p, fill) : _mm_setzero_si128();
+            const __m128i sure = _mm_cmplt_epi32(d, yesLimit);
+            if (maybe)
+                edge = _mm_andnot_si128(_mm_or_si128(isFill, sure), _mm_cmplt_epi32(d, maybeLimit));
+            return _mm_andnot_si128(isFill, sure);
+        };
+        auto decideEdges = [&](unsigned m, int at, quint64 &out) {
+            for (; m; m &= m - 1) {
+                const int j = at + std::countr_zero(m);
+                if (m_sim.exact(px[j]))
+                    out |= quint64(1) << j;
             }
+        };
+        // Sixteen at a time: the four masks narrowed to one byte a pixel give sixteen bits.
+        for (; i + 16 <= n; i += 16) {
+            __m128i e0 = _mm_setzero_si128(), e1 = e0, e2 = e0, e3 = e0;
+            const __m128i y0 = four(px + i, e0), y1 = four(px + i + 4, e1);
+            const __m128i y2 = four(px + i + 8, e2), y3 = four(px + i + 12, e3);
+            const __m128i yes = _mm_packs_epi16(_mm_packs_epi32(y0, y1), _mm_packs_epi32(y2, y3));
+            bits |= quint64(unsigned(_mm_movemask_epi8(yes))) << i;
+            if (maybe) {
+                const __m128i edge = _mm_packs_epi16(_mm_packs_epi32(e0, e1), _mm_packs_epi32(e2, e3));
+                decideEdges(unsigned(_mm_movemask_epi8(edge)), i, bits);
+            }
+        }
+        for (; i + 4 <= n; i += 4) {
+            __m128i edge = _mm_setzero_si128();
+            const __m128i yes = four(px + i, edge);
+            bits |= quint64(unsigned(_mm_movemask_ps(_mm_castsi128_ps(yes)))) << i;
+            if (maybe)
+                decideEdges(unsigned(_mm_movemask_ps(_mm_castsi128_ps(edge))), i, bits);
         }
 #endif
         for (; i < n; ++i) {
             const quint32 p = px[i];
-            if (m_stopAtFill && p == m_fill)
+            if (stop && p == fillValue)
                 continue;
             const int d = byteDistance(p, m_sim.m_ref, m_alpha);
             if (d <= m_sim.yesMax() || (maybe && d <= m_sim.maybeMax() && m_sim.exact(p)))
@@ -593,9 +819,13 @@ private:
             if (k == kb)
                 m &= ~quint64(0) >> (63 - (b & 63));
             m_avail[rowBase + size_t(k)] &= ~m;
-            m_taken[rowBase + size_t(k)] |= m;
         }
-        filled += b - a + 1;
+        const int n = b - a + 1;
+        quint32 *line = row(y) + a;
+        if (m_undo)
+            m_undo->save(y, a, line, n);
+        std::fill_n(line, n, m_fill);
+        filled += n;
         minX = std::min(minX, a);
         maxX = std::max(maxX, b);
         minY = std::min(minY, y);
@@ -610,9 +840,10 @@ private:
     quint32 m_fill;
     bool m_stopAtFill; // false when no stored pixel can equal the fill colour
     int m_alpha = 3;
-    std::unique_ptr<quint64[]> m_avail; // valid where m_known is set
-    std::unique_ptr<quint64[]> m_taken; // likewise: the region found so far
-    std::vector<quint8> m_known;
+    quint8 m_stampNow;
+    quint64 *m_avail; // valid where the stamp is this fill's
+    quint8 *m_stamp;
+    TextureFloodFIller::UndoRecord *m_undo;
     std::vector<Work> m_stack;
 };
 
@@ -663,17 +894,31 @@ void TextureFloodFIller::FloodFillArea(int aX, int aY, const QColor &aFillColor,
         record->size = target->size();
         record->format = format;
     }
-    FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format), storable(aFillColor, format));
-    fill.find(seed.x, seed.y);
-    fill.paint(record.get());
+    if (!m_scratch)
+        m_scratch = std::make_unique<Scratch>();
+    FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format), storable(aFillColor, format),
+                      *m_scratch, record.get());
+    try {
+        if (record)
+            _undoStack.reserve(_undoStack.size() + 1); // so keeping the record cannot fail later
+        fill.run(seed.x, seed.y);
+        if (record)
+            record->finish();
+    } catch (const std::bad_alloc &) {
+        // Every run painted was saved first, so the picture can be put back as it was.
+        if (record) {
+            record->restore(bits, bpl);
+            qCWarning(lcFloodFill) << "Flood fill: not enough memory to keep this fill for undo; the picture is left as it was.";
+            return;
+        }
+        qCWarning(lcFloodFill) << "Flood fill: not enough memory to finish the fill; part of the area is filled.";
+    }
 
     m_lastFilled = fill.filled;
     if (fill.filled)
         m_lastRect = QRect(QPoint(fill.minX, fill.minY), QPoint(fill.maxX, fill.maxY));
-    if (record) {
-        record->trim();
+    if (record)
         _undoStack.push_back(std::move(record));
-    }
     if (target != cachedTexture && fill.filled)
         *cachedTexture = working.convertToFormat(callerFormat);
     emit textureChanged();

@@ -4,7 +4,8 @@
 // Works in place on an 8-bit RGBA picture. The similarity test is the 32-bit float formula on
 // 0–1 channel values; the fill itself runs on a lazily built bitmask of "fillable" pixels so each
 // pixel is tested once and rows are scanned 64 pixels at a time. Undo keeps only the pixels a fill
-// changed (their old values and where they were), not a copy of the whole picture.
+// changed (their old values and where they were), not a copy of the whole picture. The bitmask's
+// memory stays with the filler for its next fill.
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -92,8 +93,10 @@ signals:
 
 private:
     struct UndoRecord;
+    struct Scratch;
     friend class FloodFillRun;
     std::vector<std::unique_ptr<UndoRecord>> _undoStack;
+    std::unique_ptr<Scratch> m_scratch; // the fill's working bitmask, kept for the next fill
     qsizetype m_lastFilled = 0;
     QRect m_lastRect;
 };

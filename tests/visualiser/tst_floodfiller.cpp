@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <random>
 
@@ -45,6 +47,8 @@ void referenceFill(FloatPicture &f, int aX, int aY, const Color &fill, float tol
     auto open = [&](int x, int y) {
         return TextureFloodFIller::ColorTest(R, at(x, y), tol) && !approximatelyEqual(at(x, y), fill);
     };
+    if (!open(aX, aY))
+        return; // nothing changes when the seed itself fails, even if a neighbour would pass
     std::deque<TextureFloodFIller::Point> queue{{qint16(aX), qint16(aY)}};
     auto step = [&](int i, int y) {
         if (!open(i, y))
@@ -104,6 +108,65 @@ QImage busyPicture(int w, int h, QImage::Format format, unsigned seed)
             p[4 * x + 2] = uchar(std::clamp(b + n, 0, 255));
             p[4 * x + 3] = uchar(rng() % 7 == 0 ? 200 : 255);
         }
+    }
+    return image.convertToFormat(format);
+}
+
+// Walls to fill, each meant to keep its undo in a different way: one flat colour; a painted
+// wall's noise (within 8 a channel) with far speckles; a lit, grainy wall with furniture; noise
+// too wide to pack; alpha that varies; a channel ramp whose spread is 31 in the top half and 32
+// in the bottom half.
+enum WallKind { Flat, NoisyWall, LitWall, WideNoise, VaryingAlpha, RampAtPackLimit };
+
+QImage wallPicture(WallKind kind, int w, int h, QImage::Format format, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    QImage image(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y) {
+        uchar *p = image.scanLine(y);
+        for (int x = 0; x < w; ++x, p += 4) {
+            int r = 120, g = 140, b = 100, a = 255;
+            switch (kind) {
+            case Flat:
+                break;
+            case NoisyWall:
+                if (pick(0, 49) == 0) {
+                    r = 20, g = 230, b = 240;
+                } else {
+                    r += pick(-8, 8), g += pick(-8, 8), b += pick(-8, 8);
+                }
+                break;
+            case LitWall: {
+                const int light = 20 - (40 * x) / w - (10 * y) / h, grain = pick(-3, 3);
+                r += light + grain, g += light + grain + pick(-1, 1), b += light + grain;
+                break;
+            }
+            case WideNoise:
+                r += pick(-20, 20), g += pick(-20, 20), b += pick(-20, 20);
+                break;
+            case VaryingAlpha:
+                r += pick(-4, 4), a = pick(100, 255);
+                break;
+            case RampAtPackLimit:
+                r += y < h / 2 ? x % 32 : x % 33;
+                break;
+            }
+            p[0] = uchar(r), p[1] = uchar(g), p[2] = uchar(b), p[3] = uchar(a);
+        }
+    }
+    // Obstacles: a few discs of a far colour, soft-edged on the lit wall.
+    for (int i = 0; i < 6; ++i) {
+        const int cx = pick(0, w - 1), cy = pick(0, h - 1), radius = pick(5, w / 10);
+        for (int y = std::max(0, cy - radius - 2); y <= std::min(h - 1, cy + radius + 2); ++y)
+            for (int x = std::max(0, cx - radius - 2); x <= std::min(w - 1, cx + radius + 2); ++x) {
+                const double d = std::hypot(x - cx, y - cy) - radius;
+                const double cover = kind == LitWall ? std::clamp(1.0 - d / 3.0, 0.0, 1.0) : (d <= 0);
+                uchar *p = image.scanLine(y) + 4 * x;
+                p[0] = uchar(std::lround(p[0] * (1 - cover) + 30 * cover));
+                p[1] = uchar(std::lround(p[1] * (1 - cover) + 40 * cover));
+                p[2] = uchar(std::lround(p[2] * (1 - cover) + 200 * cover));
+            }
     }
     return image.convertToFormat(format);
 }
@@ -300,9 +363,102 @@ private slots:
 
         // Undo keeps at most 4 bytes per pixel of the changed region's bounding box.
         const QRect box = filler.lastChangedRect();
-        QVERIFY(filler.undoBytes() <= 4 * qsizetype(box.width()) * box.height());
+        QVERIFY2(filler.undoBytes() <= 4 * qsizetype(box.width()) * box.height(),
+                 qPrintable(QStringLiteral("%1 bytes for %2 pixels in a box of %3")
+                                .arg(filler.undoBytes()).arg(filler.lastFilledPixels()).arg(box.width() * box.height())));
         filler.Undo();
         QCOMPARE(picture, original);
+    }
+
+    // Fills stacked on one filler each take the region the fill as written out takes, keep at
+    // most `maxBytesPerPixel` of undo per changed pixel, and undo one by one back to each
+    // picture before them; filling again after the undos gives the first result again.
+    void stackedFillsUndoInOrder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<float>("tolerance");
+        QTest::addColumn<double>("maxBytesPerPixel");
+        QTest::newRow("flat wall") << int(Flat) << int(QImage::Format_RGBA8888) << 2.0f << 0.5;
+        QTest::newRow("noisy wall") << int(NoisyWall) << int(QImage::Format_RGBA8888) << 2.0f << 2.6;
+        QTest::newRow("lit wall") << int(LitWall) << int(QImage::Format_RGBA8888) << 4.0f << 2.6;
+        QTest::newRow("lit wall, ARGB32") << int(LitWall) << int(QImage::Format_ARGB32) << 4.0f << 2.6;
+        QTest::newRow("noise too wide to pack") << int(WideNoise) << int(QImage::Format_RGBX8888) << 4.0f << 3.3;
+        QTest::newRow("varying alpha") << int(VaryingAlpha) << int(QImage::Format_RGBA8888) << 2.0f << 4.3;
+        QTest::newRow("ramp at the packing limit") << int(RampAtPackLimit) << int(QImage::Format_RGBA8888) << 2.0f
+                                                   << 3.3;
+    }
+
+    void stackedFillsUndoInOrder()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, format);
+        QFETCH(float, tolerance);
+        QFETCH(double, maxBytesPerPixel);
+        QImage picture = wallPicture(WallKind(kind), 509, 300, QImage::Format(format), 11);
+        struct Fill
+        {
+            QPoint seed;
+            QColor colour;
+            float tolerance;
+        };
+        const Fill fills[] = {{{254, 150}, QColor(250, 20, 200), tolerance},
+                              {{3, 290}, QColor(10, 250, 10), tolerance},
+                              {{500, 5}, QColor(250, 20, 200), 2 * tolerance}};
+        TextureFloodFIller filler(&picture, true);
+        std::vector<QImage> before;
+        qsizetype held = 0;
+        for (const Fill &f : fills) {
+            before.push_back(picture);
+            FloatPicture expected = toFloats(picture);
+            referenceFill(expected, f.seed.x(), f.seed.y(), Color::fromQColor(f.colour), f.tolerance);
+            filler.FloodFillArea(f.seed.x(), f.seed.y(), f.colour, f.tolerance);
+            QVERIFY(samePixels(toFloats(picture), expected));
+            const qsizetype filled = filler.lastFilledPixels(), bytes = filler.undoBytes() - held;
+            held = filler.undoBytes();
+            if (filled < 1000)
+                continue; // a record's fixed part outweighs a few pixels
+            const QRect box = filler.lastChangedRect();
+            QVERIFY2(bytes <= 4 * qsizetype(box.width()) * box.height(), qPrintable(QString::number(bytes)));
+            QVERIFY2(double(bytes) <= maxBytesPerPixel * double(filled),
+                     qPrintable(QStringLiteral("%1 bytes for %2 pixels").arg(bytes).arg(filled)));
+        }
+        QVERIFY(filler.lastFilledPixels() > 0);
+        const QImage afterFirst = [&] {
+            QImage copy = before[0];
+            TextureFloodFIller other(&copy, false);
+            other.FloodFillArea(fills[0].seed.x(), fills[0].seed.y(), fills[0].colour, fills[0].tolerance);
+            return copy;
+        }();
+        for (int i = int(before.size()) - 1; i >= 0; --i) {
+            filler.Undo();
+            QCOMPARE(picture, before[size_t(i)]);
+        }
+        QCOMPARE(filler.undoBytes(), 0);
+        filler.FloodFillArea(fills[0].seed.x(), fills[0].seed.y(), fills[0].colour, fills[0].tolerance);
+        QCOMPARE(picture, afterFirst);
+    }
+
+    // One filler through hundreds of fills, and a picture that changes size between them:
+    // every fill still takes exactly the region the fill as written out takes.
+    void manyFillsOnOneFiller()
+    {
+        QImage picture = wallPicture(NoisyWall, 70, 9, QImage::Format_RGBA8888, 3);
+        TextureFloodFIller filler(&picture, true);
+        const QColor colours[] = {QColor(120, 140, 100), QColor(122, 138, 101), QColor(20, 230, 240)};
+        for (int i = 0; i < 300; ++i) {
+            if (i == 150) {
+                picture = wallPicture(LitWall, 131, 67, QImage::Format_RGBA8888, 5);
+                filler.Undo(); // made for the other picture: refused, and the new one is kept
+                QCOMPARE(picture, wallPicture(LitWall, 131, 67, QImage::Format_RGBA8888, 5));
+            }
+            const QPoint seed((i * 37) % picture.width(), (i * 11) % picture.height());
+            const QColor &colour = colours[i % 3];
+            FloatPicture expected = toFloats(picture);
+            referenceFill(expected, seed.x(), seed.y(), Color::fromQColor(colour), 3.0f);
+            filler.FloodFillArea(seed.x(), seed.y(), colour, 3.0f);
+            QVERIFY2(samePixels(toFloats(picture), expected), qPrintable(QString::number(i)));
+        }
     }
 
     // An opaque photo of a wall (fine grain, no two neighbours alike) keeps about three bytes
