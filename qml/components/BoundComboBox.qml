@@ -29,9 +29,16 @@ ColumnLayout {
         onModelChanged: root.sync()
         Component.onCompleted: root.sync()
     }
+    // The open list is the view-model's `expanded`, so the back key can close it.
+    Connections {
+        target: combo.popup
+        function onOpened() { if (root.dropdown) root.dropdown.expanded = true }
+        function onClosed() { if (root.dropdown) root.dropdown.expanded = false }
+    }
     Connections {
         target: root.dropdown
         function onValueChangedSignal() { root.sync() }
+        function onExpandedChanged() { if (root.dropdown && !root.dropdown.expanded) combo.popup.close() }
     }
 
     // The index is set from the view-model rather than bound: a ComboBox resets its own

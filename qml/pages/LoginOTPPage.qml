@@ -51,5 +51,13 @@ Item {
             highlighted: true
             onClicked: root.reg.SubmitOTPForReg()
         }
+        AppButton {
+            objectName: "otpRegResend"
+            Layout.fillWidth: true
+            flat: true
+            text: root.reg.otpReg_resendButton.text
+            enabled: root.reg.otpReg_resendButton.interactable
+            onClicked: root.reg.otpReg_resendButton.click()
+        }
     }
 }

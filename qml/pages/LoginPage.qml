@@ -45,7 +45,8 @@ Item {
                 objectName: "loginPhoneNumber"
                 Layout.fillWidth: true
                 placeholderText: "Mobile number (11 digits)"
-                inputMethodHints: Qt.ImhDialableCharactersOnly
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 text: root.login.login_phoneNumber.text
                 maximumLength: root.login.login_phoneNumber.characterLimit > 0
                                ? root.login.login_phoneNumber.characterLimit : 32767

@@ -50,8 +50,9 @@ Item {
                 Layout.fillWidth: true
                 label: "Mobile number"
                 placeholderText: "11 digits, e.g. 01712345678"
-                inputMethodHints: Qt.ImhDialableCharactersOnly
+                inputMethodHints: Qt.ImhDigitsOnly
                 field: root.reg.signUp_phoneNumber
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
             }
             BoundTextField {
                 objectName: "signUpPassword"

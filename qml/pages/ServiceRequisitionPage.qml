@@ -57,8 +57,9 @@ Item {
                 objectName: "srPhoneNumber"
                 Layout.fillWidth: true
                 label: "Phone number"
-                inputMethodHints: Qt.ImhDialableCharactersOnly
+                inputMethodHints: Qt.ImhDigitsOnly
                 field: root.sr.sr_phoneNumber
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
             }
             BoundTextField {
                 objectName: "srAddress"

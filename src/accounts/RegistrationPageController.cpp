@@ -2,6 +2,7 @@
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
 #include "analytics/FacebookManager.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -11,6 +12,7 @@
 #include "net/EventDrivenHelper.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QLoggingCategory>
 
 
@@ -55,6 +57,7 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
 {
     signUp_fullName = new ui::TextField(QStringLiteral("signUp_fullName"), this);
     signUp_phoneNumber = new ui::TextField(QStringLiteral("signUp_phoneNumber"), this);
+    signUp_phoneNumber->makePhoneNumber();
     signUp_password = new ui::TextField(QStringLiteral("signUp_password"), this);
     signUp_address = new ui::TextField(QStringLiteral("signUp_address"), this);
     signUp_division = new ui::Dropdown(QStringLiteral("signUp_division"), this);
@@ -68,6 +71,9 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
     isUnderAgreement = new ui::Toggle(QStringLiteral("isUnderAgreement"), this);
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
     otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
+    otpReg_resendButton = new ui::Button(QStringLiteral("otpReg_resendButton"), this);
+    otpReg_resendButton->setText(ResendText());
+    connect(otpReg_resendButton, &ui::Button::clicked, this, &RegistrationPageController::ResendOTPForReg);
     isUnderAgreement->hide();
     LocationDataManager *data = locations();
     m_address = new AddressChoices({.division = signUp_division,
@@ -195,13 +201,72 @@ void RegistrationPageController::Register()
     info.districtId = district->value;
     info.thanaId = thana->value;
 
+    userRegInfo = info;
+    postFirstStep(&RegistrationPageController::RegisterResponse);
+}
+
+void RegistrationPageController::postFirstStep(void (RegistrationPageController::*handler)(const HttpResponse &))
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    if (!auth || !userRegInfo)
+        return;
     if (m_hub)
         m_hub->ShowLoadingPanel(true);
     auto *helper = new EventDrivenHelper<UserRegistrationInfo>(auth->baseURL, auth->regURLExt, this);
     helper->AddHeaders(auth->customHeaders);
-    helper->OnPostRequestComplete += [this](const HttpResponse &response) { RegisterResponse(response); };
-    helper->Post(info);
-    userRegInfo = info;
+    helper->OnPostRequestComplete += [this, handler](const HttpResponse &response) { (this->*handler)(response); };
+    helper->Post(*userRegInfo);
+}
+
+void RegistrationPageController::ResendOTPForReg()
+{
+    if (m_resendLeft > 0 || !userRegInfo)
+        return;
+    postFirstStep(&RegistrationPageController::ResendResponse);
+}
+
+void RegistrationPageController::ResendResponse(const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    const auto answer = ReadData<Records::json>(response);
+    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+        otpReg_field1->setText(QString());
+        startResendCountdown();
+        ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
+        return;
+    }
+    const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
+    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+}
+
+void RegistrationPageController::startResendCountdown()
+{
+    m_resendLeft = ResendSeconds;
+    tickResendCountdown();
+}
+
+void RegistrationPageController::tickResendCountdown()
+{
+    platform::Clock *clock = platform::Clock::instance();
+    if (clock)
+        clock->cancel(m_resendTick);
+    if (m_resendLeft <= 0 || !clock) {
+        m_resendLeft = 0;
+        otpReg_resendButton->setText(ResendText());
+        otpReg_resendButton->setInteractable(true);
+        return;
+    }
+    otpReg_resendButton->setText(ResendText() + QStringLiteral(" in %1 s").arg(m_resendLeft));
+    otpReg_resendButton->setInteractable(false);
+    QPointer<RegistrationPageController> self = this;
+    m_resendTick = clock->after(1, [self] {
+        if (!self)
+            return;
+        self->m_resendTick = 0;
+        --self->m_resendLeft;
+        self->tickResendCountdown();
+    });
 }
 
 void RegistrationPageController::RegisterResponse(const HttpResponse &response)
@@ -212,6 +277,8 @@ void RegistrationPageController::RegisterResponse(const HttpResponse &response)
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
         qCDebug(lcAccounts) << "Success Registration";
+        otpReg_field1->setText(QString());
+        startResendCountdown();
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
         return;
@@ -246,10 +313,22 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
         m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
+        // After too many wrong codes no code is taken: say so, as the server words it, rather
+        // than call the right code wrong. The way forward is a new code.
+        if (response.StatusCode == 429) {
+            const QString reason = !answer.firstError.isEmpty() ? answer.firstError : answer.message;
+            ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+            return;
+        }
         ShowMessage(QStringLiteral("Wrong OTP"));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";
+    // The account is made: its password has no more business in the form.
+    signUp_password->setText(QString());
+    otpReg_field1->setText(QString());
+    if (m_hub && m_hub->loginPageController && userRegInfo)
+        m_hub->loginPageController->PrefillAccount(userRegInfo->phoneNumber);
     if (m_hub && m_hub->PageManager)
         m_hub->PageManager->ShowPage(QStringLiteral("Login"), true);
     if (FacebookManager::Instance)

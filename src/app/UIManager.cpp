@@ -33,6 +33,10 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
+    // A link button that does nothing looks broken: whoever asked, say why.
+    if (m_system)
+        connect(m_system, &platform::SystemServices::openFailed, this,
+                [] { ShowMessage(platform::SystemServices::NoHandlerMessage()); });
 
     // Starting layout of the splash page and the closed colour menu.
     splashLogo->setAnchoredY(0);

@@ -85,6 +85,9 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     floorAreaInput->setPlaceholder(QStringLiteral("Floor area (sq ft)"));
     roofAreaInput->setPlaceholder(QStringLiteral("Roof area (sq ft)"));
     noOfFloorsInput->setPlaceholder(QStringLiteral("Number of floors"));
+    // Seven digits always fit a 32-bit measure, so what is typed is what is sent.
+    for (ui::TextField *field : {floorAreaInput, roofAreaInput, noOfFloorsInput})
+        field->setCharacterLimit(MeasureDigits);
 
     m_calculatorTypeGroup = new ToggleGroup(this);
     const QStringList types = {QStringLiteral("Products Only"), QStringLiteral("Express Painting Service")};
@@ -133,8 +136,17 @@ void PaintCalculationManager::Start()
     if (m_started)
         return;
     m_started = true;
-    for (ui::TextField *field : {floorAreaInput, noOfFloorsInput, roofAreaInput})
+    for (ui::TextField *field : {floorAreaInput, noOfFloorsInput, roofAreaInput}) {
         connect(field, &ui::TextField::onEndEdit, this, &PaintCalculationManager::CheckValidity);
+        // The edit ends only when the field loses focus, which on a tap of the button comes after
+        // the press: follow each keystroke too, so the first tap on an edited form counts.
+        connect(field, &ui::TextField::textChanged, this, &PaintCalculationManager::CheckValidity);
+        connect(field, &ui::TextField::textChanged, this, &PaintCalculationManager::ClearResult);
+    }
+    // A price on screen belongs to the inputs it was computed from.
+    for (ui::Dropdown *dropdown : {calculatorTypeDropdown, surfaceTypeDropdown, surfaceConditionDropdown, brandsDropdown,
+                                   brandsCeilingDropdown, packagesDropdown})
+        connect(dropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::ClearResult);
     for (BaseToggleModifier *m : std::as_const(calculatorTypeModifiers))
         m->Start();
 }
@@ -315,6 +327,11 @@ void PaintCalculationManager::applySurfaceTypeLayout()
     GeneralCalculationInputs->setVisible(index != 1);
     ExteriorCalculationInputs->setVisible(index == 1);
     brandsCeilingGroup->setVisible(index == 0);
+}
+
+void PaintCalculationManager::ClearResult()
+{
+    costShowPanel->hide();
 }
 
 void PaintCalculationManager::CheckValidity()

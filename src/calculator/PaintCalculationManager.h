@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE void OnCalculatorTypeChange();
     Q_INVOKABLE void OnSurfaceTypeChange();
     Q_INVOKABLE void CheckValidity();
+    // Hides the service price shown for earlier inputs.
+    void ClearResult();
     Q_INVOKABLE void CalculateCost();
     void OnCalculateButtonPressMessage();
     void SetCalculatedBasicCost(const HttpResponse &response);
@@ -113,6 +115,8 @@ public:
 
     // How often a brand answer without an envelope is asked again before giving up.
     static constexpr int MaxBrandRetries = 3;
+    // Longest measure a field takes.
+    static constexpr int MeasureDigits = 7;
 
     QList<CategoryTypeToggleModifier *> calculatorTypeModifiers;
 

@@ -26,9 +26,14 @@ public:
     virtual QString launchUrl() const = 0;
     virtual void share(const QString &text, const QString &subject) = 0;
 
+    // What the user is told when nothing on the device takes a link.
+    static QString NoHandlerMessage() { return QStringLiteral("No app was found to open this link."); }
+
 signals:
     // A link of the app's own scheme arrived while the app runs.
     void linkArrived(const QString &url);
+    // openUrl found nothing to open the link with (or the link was empty).
+    void openFailed(const QUrl &url);
 };
 
 // Desktop: the default browser / dialler handler, QCoreApplication::quit, no share sheet

@@ -55,8 +55,13 @@ private slots:
         click(f, "splashSignIn");
         QCOMPARE(current(f), QStringLiteral("Login"));
 
+        // Digits only: a letter typed into the number is dropped.
+        type(f, "loginPhoneNumber", "017a");
+        QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("017"));
+        QCOMPARE(f.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("017"));
+        f.screenshot("login-number-digits-only");
+        type(f, "loginPhoneNumber", "1111111");
         // Too short first: the box says so and nothing is sent.
-        type(f, "loginPhoneNumber", "0171111111");
         type(f, "loginPassword", "secret-pw");
         click(f, "loginSignIn");
         QTRY_VERIFY(f.item("messageBox")->isVisible());
@@ -86,6 +91,15 @@ private slots:
         click(f, "tileLoyalty");
         QCOMPARE(current(f), QStringLiteral("Loyalty"));
         QTRY_VERIFY(f.item("homeButton")->isVisible());
+
+        // Signing out leaves no password in the form; the remembered number stays, the eleventh
+        // digit is the last one taken.
+        f.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        QTRY_COMPARE(f.item("loginPassword")->property("text").toString(), QString());
+        QCOMPARE(f.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("01711111111"));
+        type(f, "loginPhoneNumber", "5");
+        QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("01711111111"));
+        f.screenshot("login-after-sign-out");
     }
 
     void continueAsGuest()

@@ -301,13 +301,14 @@ private slots:
         const QString ok = "01711111111";
         QTest::newRow("no amount with the toggle on") << "Rahim" << ok << "Two rooms" << true << "" << "" << 0;
         QTest::newRow("amount with the toggle off") << "Rahim" << ok << "Two rooms" << false << "250" << "" << 250;
-        QTest::newRow("eleven letters") << "Rahim" << "abcdefghijk" << "Two rooms" << false << "" << "" << 0;
+        QTest::newRow("letters are not taken") << "Rahim" << "abcdefghijk" << "Two rooms" << false << ""
+                                               << "Phone Number can not be empty" << 0;
         QTest::newRow("largest amount") << "Rahim" << ok << "Two rooms" << true << "2147483647" << "" << 2147483647;
         QTest::newRow("no name nor phone") << "" << "" << "Two rooms" << false << "" << "Name can not be empty" << 0;
         QTest::newRow("no phone") << "Rahim" << "" << "Two rooms" << false << "" << "Phone Number can not be empty" << 0;
         QTest::newRow("10 characters") << "Rahim" << "0171111111" << "Two rooms" << false << ""
                                        << "Phone Number must contain 11 digits" << 0;
-        QTest::newRow("12 characters") << "Rahim" << "017111111111" << "Two rooms" << false << ""
+        QTest::newRow("10 digits and a letter") << "Rahim" << "0171111111x" << "Two rooms" << false << ""
                                        << "Phone Number must contain 11 digits" << 0;
         QTest::newRow("no details") << "Rahim" << ok << "" << false << ""
                                     << "You must Enter Details of Your Requirement" << 0;

@@ -11,7 +11,12 @@ class FakeSystemServices : public platform::SystemServices
 
 public:
     using platform::SystemServices::SystemServices;
-    void openUrl(const QUrl &url) override { opened.append(url); }
+    void openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        if (!canOpen)
+            emit openFailed(url);
+    }
     QString appVersion() const override { return version; }
     void quit() override { ++quitCount; }
     QString launchUrl() const override { return launch; }
@@ -22,4 +27,6 @@ public:
     QList<QUrl> opened;
     QList<QPair<QString, QString>> shared;
     int quitCount = 0;
+    // false: the device has nothing to open links with.
+    bool canOpen = true;
 };

@@ -77,6 +77,8 @@ class TextField : public Element
     QX_PROPERTY(int, selectionAnchor, setSelectionAnchor)
     QX_PROPERTY(bool, interactable, setInteractable)
     QX_PROPERTY(QString, placeholder, setPlaceholder)
+    // The field takes the digits 0-9 only (numbers, codes): anything else typed is dropped.
+    QX_PROPERTY(bool, digitsOnly, setDigitsOnly)
 
 public:
     explicit TextField(const QString &name = {}, QObject *parent = nullptr)
@@ -87,7 +89,16 @@ public:
     // Typing: the text the user would see, cut at the character limit (0 = none).
     Q_INVOKABLE void setText(const QString &value)
     {
-        setTextValue(m_characterLimit > 0 ? value.left(m_characterLimit) : value);
+        QString text = value;
+        if (m_digitsOnly)
+            text.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        setTextValue(m_characterLimit > 0 ? text.left(m_characterLimit) : text);
+    }
+    // A phone number: digits only, eleven at most.
+    void makePhoneNumber()
+    {
+        setDigitsOnly(true);
+        setCharacterLimit(11);
     }
     Q_INVOKABLE void select() { emit onSelect(); }
     Q_INVOKABLE void endEdit() { emit onEndEdit(text()); }
@@ -112,6 +123,25 @@ public:
     {
         m_interactable = true;
         connect(this, &Dropdown::optionsChanged, this, &Dropdown::valueChangedSignal);
+        connect(this, &Dropdown::expandedChanged, this, [this] {
+            if (m_expanded)
+                s_open = this;
+            else if (s_open == this)
+                s_open = nullptr;
+        });
+    }
+    ~Dropdown() override
+    {
+        if (s_open == this)
+            s_open = nullptr;
+    }
+    // Closes the list the user has open, if any (the back key does that first); true if it did.
+    static bool CloseOpenList()
+    {
+        if (!s_open)
+            return false;
+        s_open->setExpanded(false);
+        return true;
     }
     int value() const { return m_value; }
     // The user picked an option: fires valueChanged when the index changes.
@@ -146,6 +176,9 @@ public:
 signals:
     void valueChanged(int index);
     void valueChangedSignal();
+
+private:
+    static inline Dropdown *s_open = nullptr;
 
 private:
     int m_value = 0;
