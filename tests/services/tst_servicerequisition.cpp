@@ -6,6 +6,7 @@
 #include "ScriptedHttpServer.h"
 #include "SessionFixture.h"
 #include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -499,6 +500,18 @@ private slots:
         QTRY_VERIFY(app.item("messageBox")->isVisible());
         app.screenshot("service-accepted");
         QCOMPARE(app.app->pageManager->currentPage()->objectName(), QStringLiteral("ExpressPainting"));
+        app.app->messageBox->button1->click();
+
+        // Signing out (Login) and coming back as a guest: nothing of Rahim's is left in the form.
+        s->sr_details->setText("Rahim's half-typed note");
+        app.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        app.app->loginPageController->GuestLogin();
+        app.app->pageManager->ShowPage(QStringLiteral("ServiceRequisition"), true);
+        for (const char *field : {"srFullNameInput", "srPhoneNumberInput", "srAddressInput"})
+            QTRY_COMPARE(app.item(field)->property("text").toString(), QString());
+        QCOMPARE(s->sr_details->text(), QString());
+        QVERIFY(!s->sr_UsePoint->isOn());
+        app.screenshot("service-form-after-sign-out");
     }
 };
 
