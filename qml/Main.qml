@@ -32,6 +32,10 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // Lifted above the app's keyboard while a low field is being typed into.
+        readonly property var lift: hub.KeyboardManager.adjuster
+        transform: Translate { y: -pageArea.lift.panel.anchoredY }
+        onHeightChanged: lift.panel.height = height
 
         Repeater {
             model: window.pages.pages
@@ -71,10 +75,27 @@ ApplicationWindow {
         unit: window.unit
     }
 
+    SearchPanel {
+        id: searchPanel
+        width: parent.width
+        height: parent.height
+        unit: window.unit
+    }
+
     CameraView {
         anchors.fill: parent
         camera: hub.RuntimeCamera
     }
+
+    ReferralCodeDialog {
+        anchors.fill: parent
+    }
+    OnScreenKeyboard {
+        id: onScreenKeyboard
+        width: parent.width
+    }
+    // A tap on the page outside a text field lowers the app's keyboard.
+    Component.onCompleted: hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard, searchPanel])
 
     LoadingPanel {
         anchors.fill: parent

@@ -12,6 +12,8 @@
 #include "platform/Preferences.h"
 #include "platform/SystemServices.h"
 #include "platform/ui/PictureProvider.h"
+#include "app/LoadSceneOnStart.h"
+#include "platform/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -47,6 +49,12 @@ int main(int argc, char *argv[])
         if (argument.contains(QLatin1String("://")))
             launchUrl = argument;
     platform::DesktopSystemServices system(launchUrl);
+    // One app per user: a later start hands its link to the running one and ends.
+    platform::SingleInstance singleInstance;
+    if (!selfTest && singleInstance.forwardToRunning(launchUrl))
+        return 0;
+    if (!selfTest)
+        singleInstance.listen();
 
     platform::SettingsPreferences preferences;
     platform::KeychainCredentialStore credentials(QGuiApplication::applicationName());
@@ -61,12 +69,17 @@ int main(int argc, char *argv[])
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
     gallery.setEngine(&engine);
     engine.rootContext()->setContextProperty(QStringLiteral("hub"), app.hub);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (!LoadSceneOnStart::Start(engine))
         return 1;
     platform::BackKeyFilter backKey([&app] { app.hub->OnBackKey(); });
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first()))
         window->installEventFilter(&backKey);
+    QObject::connect(&singleInstance, &platform::SingleInstance::messageReceived, &system, [&](const QString &link) {
+        if (!link.isEmpty())
+            emit system.linkArrived(link);
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first()))
+            window->requestActivate();
+    });
     app.Start();
 
     if (selfTest)

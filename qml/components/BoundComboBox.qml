@@ -10,7 +10,11 @@ ColumnLayout {
     id: root
     property var dropdown
     property alias label: caption.text
+    // A search button beside the list opens the search panel over its options.
+    property bool searchable: false
     readonly property alias combo: combo
+    // The type-to-filter field laid over the list, when the list has one.
+    readonly property var autocomplete: root.dropdown ? hub.searchController.autocompleteFor(root.dropdown) : null
     spacing: 4
 
     Label {
@@ -19,26 +23,72 @@ ColumnLayout {
         color: Theme.muted
         font.pixelSize: 13
     }
-    ComboBox {
-        id: combo
-        objectName: root.objectName + "Combo"
+    RowLayout {
         Layout.fillWidth: true
-        model: root.dropdown ? root.dropdown.options : []
-        enabled: root.dropdown ? root.dropdown.interactable : true
-        onActivated: (index) => { if (root.dropdown) root.dropdown.setValue(index) }
-        onModelChanged: root.sync()
-        Component.onCompleted: root.sync()
-    }
-    // The open list is the view-model's `expanded`, so the back key can close it.
-    Connections {
-        target: combo.popup
-        function onOpened() { if (root.dropdown) root.dropdown.expanded = true }
-        function onClosed() { if (root.dropdown) root.dropdown.expanded = false }
+        spacing: 4
+        ComboBox {
+            id: combo
+            objectName: root.objectName + "Combo"
+            Layout.fillWidth: true
+            model: root.dropdown ? root.dropdown.options : []
+            enabled: root.dropdown ? root.dropdown.interactable : true
+            onActivated: (index) => { if (root.dropdown) root.dropdown.setValue(index) }
+            onModelChanged: root.sync()
+            Component.onCompleted: root.sync()
+            delegate: ItemDelegate {
+                required property int index
+                required property var modelData
+                width: combo.width
+                text: modelData
+                highlighted: combo.highlightedIndex === index
+                // Entries the typed text does not match are left out of the open list.
+                visible: !root.autocomplete || root.autocomplete.shownItems[index] !== false
+                height: visible ? implicitHeight : 0
+            }
+            popup.onClosed: if (root.dropdown) root.dropdown.expanded = false
+            popup.onOpened: if (root.dropdown) root.dropdown.expanded = true
+
+            TextField {
+                id: filter
+                objectName: root.objectName + "Filter"
+                visible: root.autocomplete !== null
+                x: 0
+                width: combo.width - combo.indicator.width - 8
+                height: combo.height
+                leftPadding: combo.leftPadding
+                verticalAlignment: TextInput.AlignVCenter
+                text: root.autocomplete ? root.autocomplete.searchInputField.text : ""
+                background: Rectangle { id: filterBackground; color: root.autocomplete ? root.autocomplete.inputFieldImage.color : "transparent" }
+                // Transparent, it lets the list's own text show through.
+                color: filterBackground.color.a > 0 ? Theme.text : "transparent"
+                onTextEdited: if (root.autocomplete) root.autocomplete.searchInputField.setText(text)
+                onAccepted: if (root.autocomplete) root.autocomplete.searchInputField.endEdit()
+                // The list would take the key's release as a choice and close again.
+                Keys.onReleased: (event) => { event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
+                onActiveFocusChanged: if (!activeFocus && root.autocomplete && !combo.popup.visible) root.autocomplete.OnInputFocusLost()
+            }
+            KeyboardField {
+                input: filter
+                field: root.autocomplete ? root.autocomplete.searchInputField : null
+            }
+        }
+        IconButton {
+            objectName: root.objectName + "Search"
+            visible: root.searchable
+            enabled: combo.enabled && combo.count > 0
+            source: "../images/search.svg"
+            onClicked: hub.searchController.StartSearch(root.dropdown)
+        }
     }
     Connections {
         target: root.dropdown
         function onValueChangedSignal() { root.sync() }
-        function onExpandedChanged() { if (root.dropdown && !root.dropdown.expanded) combo.popup.close() }
+        function onExpandedChanged() {
+            if (root.dropdown.expanded && !combo.popup.visible)
+                combo.popup.open()
+            else if (!root.dropdown.expanded && combo.popup.visible)
+                combo.popup.close()
+        }
     }
 
     // The index is set from the view-model rather than bound: a ComboBox resets its own

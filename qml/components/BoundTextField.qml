@@ -32,8 +32,11 @@ ColumnLayout {
         maximumLength: root.field && root.field.characterLimit > 0 ? root.field.characterLimit : 32767
         enabled: root.field ? root.field.interactable : true
         onTextEdited: if (root.field) root.field.setText(text)
-        onActiveFocusChanged: if (activeFocus && root.field) root.field.select()
         onEditingFinished: if (root.field) root.field.endEdit()
         onAccepted: root.accepted()
+    }
+    KeyboardField {
+        input: root.input
+        field: root.field
     }
 }

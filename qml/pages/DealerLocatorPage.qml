@@ -30,6 +30,7 @@ Item {
         }
         BoundComboBox {
             objectName: "dealerDistrict"
+            searchable: true
             Layout.fillWidth: true
             label: "District"
             dropdown: root.locator.dlDistrictDropdown

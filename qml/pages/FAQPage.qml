@@ -1,6 +1,49 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Questions and answers, one open at a time, and the hotline for everything else.
+Item {
+    id: root
+    property var page
+    readonly property var faq: hub.faqLoader
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 32
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: content
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+
+            Label {
+                text: "Frequently asked questions"
+                font.pixelSize: 19
+                font.weight: Font.DemiBold
+                color: Theme.brand
+            }
+            AccordionList {
+                objectName: "faq"
+                Layout.fillWidth: true
+                entries: root.faq.entries
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: "Still have a question? Our hotline is free to call."
+                wrapMode: Text.WordWrap
+                color: Theme.muted
+            }
+            HotlineButton {
+                Layout.fillWidth: true
+                highlighted: true
+            }
+        }
+    }
 }

@@ -1,6 +1,45 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Password recovery is done: back to the login page with the number filled in.
+Item {
+    id: root
+    property var page
+    readonly property var reset: hub.resetPasswordController
+
+    ColumnLayout {
+        x: (parent.width - width) / 2
+        y: 72
+        width: Math.min(root.width - 48, 360)
+        spacing: 16
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            source: "../images/icon-success.svg"
+            sourceSize: Qt.size(96, 96)
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Password changed"
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            color: Theme.brand
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Your password has been changed. Sign in with your new password."
+            color: Theme.muted
+        }
+        AppButton {
+            objectName: "fpSuccessLogin"
+            Layout.fillWidth: true
+            text: "Back to Sign In"
+            highlighted: true
+            onClicked: root.reset.BackToLogin()
+        }
+    }
 }

@@ -1,6 +1,54 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Password recovery, first step: the registered mobile number gets a one-time password.
+Item {
+    id: root
+    property var page
+    readonly property var fp: hub.forgetPasswordController
+
+    ColumnLayout {
+        x: (parent.width - width) / 2
+        y: 48
+        width: Math.min(root.width - 48, 360)
+        spacing: 12
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            source: "../images/logo.svg"
+            sourceSize: Qt.size(96, 96)
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Forgot your password?"
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            color: Theme.brand
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Type the mobile number you registered with. We will text you a one-time password."
+            color: Theme.muted
+        }
+        BoundTextField {
+            objectName: "fpNumber"
+            Layout.fillWidth: true
+            label: "Mobile number"
+            placeholderText: "11 digits, e.g. 01712345678"
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            field: root.fp.userNumberForFP
+            onAccepted: root.fp.RequestForgetPassword()
+        }
+        AppButton {
+            objectName: "fpSend"
+            Layout.fillWidth: true
+            text: "Send OTP"
+            highlighted: true
+            onClicked: root.fp.RequestForgetPassword()
+        }
+    }
 }

@@ -52,6 +52,7 @@ Item {
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     Label {
+                        objectName: "landingHello"
                         text: root.session.userFullName !== "" ? "Hello, " + root.session.userFullName : "Hello"
                         color: "white"
                         font.pixelSize: 17

@@ -53,6 +53,7 @@ Item {
                 onTextEdited: root.login.login_phoneNumber.setText(text)
                 Keys.onReturnPressed: passwordField.forceActiveFocus()
             }
+            KeyboardField { input: phoneField; field: root.login.login_phoneNumber }
             TextField {
                 id: passwordField
                 objectName: "loginPassword"
@@ -64,6 +65,7 @@ Item {
                 onTextEdited: root.login.login_password.setText(text)
                 Keys.onReturnPressed: root.login.SignIn()
             }
+            KeyboardField { input: passwordField; field: root.login.login_password }
             CheckBox {
                 objectName: "loginRememberMe"
                 text: "Remember me"

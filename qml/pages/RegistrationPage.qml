@@ -76,12 +76,14 @@ Item {
             }
             BoundComboBox {
                 objectName: "signUpDistrict"
+                searchable: true
                 Layout.fillWidth: true
                 label: "District"
                 dropdown: root.reg.dlDistrictDropdown
             }
             BoundComboBox {
                 objectName: "signUpThana"
+                searchable: true
                 Layout.fillWidth: true
                 label: "Thana"
                 dropdown: root.reg.dlThanaDropdown

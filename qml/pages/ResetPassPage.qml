@@ -1,6 +1,56 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Password recovery, last step: the new password, twice.
+Item {
+    id: root
+    property var page
+    readonly property var reset: hub.resetPasswordController
+
+    ColumnLayout {
+        x: (parent.width - width) / 2
+        y: 48
+        width: Math.min(root.width - 48, 360)
+        spacing: 12
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            source: "../images/logo.svg"
+            sourceSize: Qt.size(96, 96)
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Choose a new password"
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            color: Theme.brand
+        }
+        BoundTextField {
+            objectName: "resetPassword"
+            Layout.fillWidth: true
+            label: "New password"
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            field: root.reset.resetPasswordField
+        }
+        BoundTextField {
+            objectName: "resetPasswordVerify"
+            Layout.fillWidth: true
+            label: "Repeat the new password"
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            field: root.reset.resetPasswordVerifyField
+            onAccepted: root.reset.ResetPasswordRequest()
+        }
+        AppButton {
+            objectName: "resetSubmit"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: "Change Password"
+            highlighted: true
+            onClicked: root.reset.ResetPasswordRequest()
+        }
+    }
 }

@@ -37,12 +37,14 @@ Item {
             }
             BoundComboBox {
                 objectName: "srDistrict"
+                searchable: true
                 Layout.fillWidth: true
                 label: "District"
                 dropdown: root.sr.districtsOfSR_dropdown
             }
             BoundComboBox {
                 objectName: "srThana"
+                searchable: true
                 Layout.fillWidth: true
                 label: "Thana"
                 dropdown: root.sr.thanasOfSR_dropdown

@@ -2,6 +2,7 @@
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/ForgetPasswordController.h"
 #include "accounts/LoginPageController.h"
 #include "analytics/FacebookManager.h"
 #include "app/MessageBoxController.h"
@@ -313,14 +314,7 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
         m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
-        // After too many wrong codes no code is taken: say so, as the server words it, rather
-        // than call the right code wrong. The way forward is a new code.
-        if (response.StatusCode == 429) {
-            const QString reason = !answer.firstError.isEmpty() ? answer.firstError : answer.message;
-            ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
-            return;
-        }
-        ShowMessage(QStringLiteral("Wrong OTP"));
+        ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

@@ -24,6 +24,8 @@
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
+// Keyboard, password recovery, deep links and search.
+#include "app/KeyboardRecoveryLinks.h"
 // services block
 #include "net/FileDownloader.h"
 #include "services/DocumentViewer.h"
@@ -31,6 +33,15 @@
 #include "services/LeadRatingController.h"
 #include "services/LeadsManager.h"
 #include "services/PayslipUI.h"
+
+// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+#include "loyalty/AmbassadorCampaignController.h"
+#include "loyalty/CarouselAdButton.h"
+#include "loyalty/LoyaltyProgramController.h"
+#include "services/AccordionGroup.h"
+#include "services/ComplaintController.h"
+#include "services/FAQLoader.h"
+// --- end ---
 
 #include <QPointer>
 
@@ -136,6 +147,41 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     pageManager->setCamera(runtimeCamera);
     photoSource = new PhotoSourceController(runtimeCamera, m_platform.gallery, this);
     hub->PhotoSourceController = photoSource;
+
+    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+    auto onPage = [this](const char *name, auto signal, auto *receiver, auto slot) {
+        if (UIPages *page = pageManager->FindPage(QString::fromLatin1(name)))
+            connect(page, signal, receiver, slot);
+    };
+    auto *loyalty = hub->LoyaltyProgramController = new LoyaltyProgramController(hub, this);
+    loyalty->adSegmentRegistered->Configure(config.section("CarouselAdButton"));
+    onPage("Loyalty", &UIPages::OnPageAppear, loyalty, &LoyaltyProgramController::OnPageShown);
+    onPage("Loyalty", &UIPages::OnPageAppear, loyalty->adSegmentRegistered, &CarouselAdButton::OnShown);
+    onPage("Loyalty", &UIPages::OnPageClosed, loyalty->adSegmentRegistered, &CarouselAdButton::OnHidden);
+    auto *ambassador = hub->ambassadorController = new AmbassadorCampaignController(hub, this);
+    onPage("Ambassador", &UIPages::OnPageAppear, ambassador, &AmbassadorCampaignController::SetData);
+    connect(authenticationManager, &AuthenticationManager::campaignReceived, ambassador,
+            &AmbassadorCampaignController::SetCampaign);
+    connect(ambassador->campaignHistory, &ui::Button::clicked, pageManager,
+            [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
+    hub->complaintController = new ComplaintController(hub, this);
+    onPage("Complaints", &UIPages::OnPageAppear, hub->complaintController, &ComplaintController::OnPageShown);
+    onPage("Complaints", &UIPages::OnPageAppear, hub, &UIManager::GetHotline);
+    onPage("FAQ", &UIPages::OnPageAppear, hub, &UIManager::GetHotline);
+    const std::pair<const char *, FAQLoader **> faqPages[] = {
+        {"FAQ", &hub->faqLoader}, {"Loyalty", &hub->loyaltyFaqLoader}, {"ExpressPainting", &hub->expressPaintingFaqLoader}};
+    for (const auto &[name, loader] : faqPages) {
+        *loader = new FAQLoader(hub, QString::fromLatin1(name) + QStringLiteral("FAQ"), this);
+        for (const auto &entry : config.section("AuthenticationManager").value("FAQLoaders", AppConfig::json::array()))
+            if (entry.is_object() && entry.value("page", "") == name)
+                AppConfig::Read(entry, "EndPoint", (*loader)->EndPoint);
+        onPage(name, &UIPages::OnPageAppear, (*loader)->AccordionGroup, &AccordionGroup::OnShown);
+        onPage(name, &UIPages::OnPageAppear, *loader, &FAQLoader::GetFAQs);
+    }
+    connect(loginPageController->referalUseButton, &ui::Button::clicked, hub, &UIManager::ShowReferralPanel);
+    // --- end ---
+    // ---- Keyboard, password recovery, deep links and search ----
+    KeyboardRecoveryLinks::Compose(*this, platform, config);
 }
 
 App::~App()
@@ -174,5 +220,6 @@ void App::Start()
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
+    KeyboardRecoveryLinks::Start(*this); // keyboard, password recovery, deep links and search
     hub->Start();
 }

@@ -14,7 +14,19 @@
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/RuntimeCamera.h"
 #include "platform/ui/RichText.h"
+// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+#include "loyalty/AmbassadorCampaignController.h"
+#include "loyalty/LoyaltyProgramController.h"
+#include "services/ComplaintController.h"
+#include "services/FAQLoader.h"
+// --- end ---
 #include "platform/ui/Tween.h"
+// Keyboard, password recovery, deep links and search.
+#include "accounts/ForgetPasswordController.h"
+#include "accounts/ResetPasswordController.h"
+#include "keyboard/KeyboardManager.h"
+#include "keyboard/TextKeyboard.h"
+#include "location/SearchController.h"
 
 #include <QLoggingCategory>
 
@@ -33,6 +45,7 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
+    referralPanel = new ui::Element(QStringLiteral("ReferralPanel"), this, false); // loyalty block
     // A link button that does nothing looks broken: whoever asked, say why.
     if (m_system)
         connect(m_system, &platform::SystemServices::openFailed, this,
@@ -144,6 +157,12 @@ QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController
 QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
 QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
 
+// ---- Keyboard, password recovery, deep links and search ----
+QObject *UIManager::textKeyboardObject() const { return TextKeyboard; }
+QObject *UIManager::keyboardManagerObject() const { return KeyboardManager; }
+QObject *UIManager::forgetPasswordObject() const { return forgetPasswordController; }
+QObject *UIManager::resetPasswordObject() const { return resetPasswordController; }
+QObject *UIManager::searchControllerObject() const { return searchController; }
 // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
 #include "services/DocumentViewer.h"
 #include "services/ExpressPaintingController.h"
@@ -156,3 +175,12 @@ QObject *UIManager::leadRatingObject() const { return leadRatingController; }
 QObject *UIManager::payslipUiObject() const { return payslipUi; }
 QObject *UIManager::documentViewerObject() const { return documentViewer; }
 // ---- end of the services block ----
+
+// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+QObject *UIManager::loyaltyObject() const { return LoyaltyProgramController; }
+QObject *UIManager::ambassadorObject() const { return ambassadorController; }
+QObject *UIManager::complaintObject() const { return complaintController; }
+QObject *UIManager::faqObject() const { return faqLoader; }
+QObject *UIManager::loyaltyFaqObject() const { return loyaltyFaqLoader; }
+QObject *UIManager::expressPaintingFaqObject() const { return expressPaintingFaqLoader; }
+// --- end ---

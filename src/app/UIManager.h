@@ -20,6 +20,20 @@ class PaintCalculationManager;
 class DealerLocatorController;
 class RuntimeCamera;
 class PhotoSourceController;
+// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+class LoyaltyProgramController;
+class AmbassadorCampaignController;
+class ComplaintController;
+class FAQLoader;
+struct HttpResponse;
+// --- end ---
+// Keyboard, password recovery, deep links and search.
+class TextKeyboard;
+class KeyboardManager;
+class ForgetPasswordController;
+class ResetPasswordController;
+class SearchController;
+class DeepLinkManager;
 
 class UIManager : public QObject
 {
@@ -50,6 +64,16 @@ class UIManager : public QObject
     Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
     Q_PROPERTY(QObject *RuntimeCamera READ runtimeCameraObject CONSTANT)
     Q_PROPERTY(QObject *PhotoSourceController READ photoSourceObject CONSTANT)
+    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+    Q_PROPERTY(QObject *LoyaltyProgramController READ loyaltyObject CONSTANT)
+    Q_PROPERTY(QObject *ambassadorController READ ambassadorObject CONSTANT)
+    Q_PROPERTY(QObject *complaintController READ complaintObject CONSTANT)
+    Q_PROPERTY(QObject *faqLoader READ faqObject CONSTANT)
+    Q_PROPERTY(QObject *loyaltyFaqLoader READ loyaltyFaqObject CONSTANT)
+    Q_PROPERTY(QObject *expressPaintingFaqLoader READ expressPaintingFaqObject CONSTANT)
+    Q_PROPERTY(QString hotlineNumber READ hotlineNumber NOTIFY hotlineNumberChanged)
+    QX_CONSTANT(ui::Element, referralPanel)
+    // --- end ---
 
 public:
     static inline UIManager *instance = nullptr;
@@ -72,6 +96,29 @@ public:
     ::DealerLocatorController *DealerLocatorController = nullptr;
     ::RuntimeCamera *RuntimeCamera = nullptr;
     ::PhotoSourceController *PhotoSourceController = nullptr;
+    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
+    ::LoyaltyProgramController *LoyaltyProgramController = nullptr;
+    AmbassadorCampaignController *ambassadorController = nullptr;
+    ComplaintController *complaintController = nullptr;
+    FAQLoader *faqLoader = nullptr;
+    FAQLoader *loyaltyFaqLoader = nullptr;
+    FAQLoader *expressPaintingFaqLoader = nullptr;
+    Q_INVOKABLE void CallHotline();
+    Q_INVOKABLE void GetHotline();
+    void SetHotline(const HttpResponse &response);
+    Q_INVOKABLE void ShowReferralPanel();
+    Q_INVOKABLE void UseReferralCode();
+    void ConfirmReferalCode(const HttpResponse &response);
+    QString hotlineNumber() const;
+    static QString FallbackHotlineNumber() { return QStringLiteral("08004455667"); }
+    QObject *loyaltyObject() const;
+    QObject *ambassadorObject() const;
+    QObject *complaintObject() const;
+    QObject *faqObject() const;
+    QObject *loyaltyFaqObject() const;
+    QObject *expressPaintingFaqObject() const;
+    Q_SIGNAL void hotlineNumberChanged();
+    // --- end ---
 
     // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
     Q_PROPERTY(QObject *expressPaintingController READ expressPaintingObject CONSTANT)
@@ -128,6 +175,26 @@ public:
     QObject *dealerLocatorObject() const;
     QObject *runtimeCameraObject() const;
     QObject *photoSourceObject() const;
+
+    // ---- Keyboard, password recovery, deep links and search ----
+    Q_PROPERTY(QObject *TextKeyboard READ textKeyboardObject CONSTANT)
+    Q_PROPERTY(QObject *KeyboardManager READ keyboardManagerObject CONSTANT)
+    Q_PROPERTY(QObject *forgetPasswordController READ forgetPasswordObject CONSTANT)
+    Q_PROPERTY(QObject *resetPasswordController READ resetPasswordObject CONSTANT)
+    Q_PROPERTY(QObject *searchController READ searchControllerObject CONSTANT)
+public:
+    ::TextKeyboard *TextKeyboard = nullptr;
+    ::KeyboardManager *KeyboardManager = nullptr;
+    ::ForgetPasswordController *forgetPasswordController = nullptr;
+    ::ResetPasswordController *resetPasswordController = nullptr;
+    ::SearchController *searchController = nullptr;
+    ::DeepLinkManager *DeepLinkManager = nullptr;
+    QObject *textKeyboardObject() const;
+    QObject *keyboardManagerObject() const;
+    QObject *forgetPasswordObject() const;
+    QObject *resetPasswordObject() const;
+    QObject *searchControllerObject() const;
+    // ---- end of block ----
 
 signals:
     void colorMenuChanged();

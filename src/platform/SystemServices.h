@@ -25,6 +25,8 @@ public:
     // The URL the app was opened with; empty when none.
     virtual QString launchUrl() const = 0;
     virtual void share(const QString &text, const QString &subject) = 0;
+    // True where `share` puts the text on the clipboard instead of a share sheet.
+    virtual bool shareIsClipboard() const { return false; }
 
     // What the user is told when nothing on the device takes a link.
     static QString NoHandlerMessage() { return QStringLiteral("No app was found to open this link."); }
@@ -51,6 +53,7 @@ public:
     void quit() override;
     QString launchUrl() const override { return m_launchUrl; }
     void share(const QString &text, const QString &subject) override;
+    bool shareIsClipboard() const override { return true; }
 
 private:
     QString m_launchUrl;

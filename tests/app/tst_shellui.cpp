@@ -1,6 +1,7 @@
 // The real QML, offscreen: the splash page animates in and the shell's overlays follow
 // their view-models.
 #include "AppFixture.h"
+#include "accounts/RegistrationPageController.h"
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -100,9 +101,10 @@ private slots:
         // An open list closes first.
         QQuickItem *combo = f.item("signUpGenderCombo");
         QVERIFY(combo);
-        QTest::mouseClick(f.window(), Qt::LeftButton, {}, combo->mapToScene(QPointF(20, combo->height() / 2)).toPoint());
+        f.app->registrationPageController->signUp_gender->setExpanded(true);
         QObject *popup = combo->property("popup").value<QObject *>();
-        QTRY_VERIFY(popup->property("opened").toBool());
+        QTRY_VERIFY(popup->property("visible").toBool());
+        f.screenshot("back-with-list-open");
         QTest::keyClick(f.window(), Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
         QCOMPARE(current(), QStringLiteral("Registration"));
@@ -123,6 +125,47 @@ private slots:
         // With nothing over it, back leaves the page.
         QTest::keyClick(f.window(), Qt::Key_Escape);
         QCOMPARE(current(), QStringLiteral("Login"));
+    }
+
+    // Yellow tags on the white box are drawn in a dark amber that reads there.
+    void yellowTextReadsOnTheMessageBox()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        f.app->messageBox->Show(QStringLiteral("<color=yellow>WWWWWWWWWWWW</color>"));
+        QQuickItem *text = f.item("messageText");
+        QTRY_VERIFY(text && text->isVisible() && text->width() > 0);
+        const QImage shot(f.screenshot("message-yellow-text"));
+        const qreal dpr = f.window()->devicePixelRatio();
+        const QRectF area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        QColor darkest = Qt::white;
+        for (int y = int(area.top() * dpr); y < int(area.bottom() * dpr); ++y)
+            for (int x = int(area.left() * dpr); x < int(area.right() * dpr); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.lightnessF() < darkest.lightnessF())
+                    darkest = c;
+            }
+        // The glyphs' core: dark enough to read on white, and still a yellow-orange.
+        QVERIFY2(darkest.lightnessF() < 0.35, qPrintable(darkest.name()));
+        QVERIFY2(darkest.red() > darkest.blue() + 60 && darkest.green() > darkest.blue(), qPrintable(darkest.name()));
+    }
+
+    // A link nothing on the device can open is said to be so.
+    void unopenableLinkIsSaid()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
+        f.system.urlHandled = false;
+        f.app->hub->ShowInspiration();
+        QVERIFY(f.app->messageBox->isShown());
+        QCOMPARE(f.app->messageBox->messageText->text(), QStringLiteral("No app was found to open this link."));
+        QTRY_VERIFY(f.item("messageBox")->isVisible());
+        f.screenshot("link-not-opened");
     }
 };
 

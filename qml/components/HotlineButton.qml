@@ -1,0 +1,10 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+
+// Calls the company's toll-free hotline.
+AppButton {
+    objectName: "hotlineButton"
+    text: "Call Hotline  " + hub.hotlineNumber
+    onClicked: hub.CallHotline()
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+
+// The app's own keyboard at the bottom edge; its place, pages and key sizes come from the
+// keyboard view-model, which slides it up while a field is selected.
+Rectangle {
+    id: root
+    objectName: "onScreenKeyboard"
+    readonly property var kb: hub.TextKeyboard
+    readonly property real spacing: kb.keySpacing
+    height: rows.implicitHeight + spacing * 2 + 8
+    y: parent.height - height - kb.panel.anchoredY
+    visible: kb.enabled && y < parent.height
+    color: "#D5DCE2"
+
+    onHeightChanged: kb.panel.height = height
+    onWidthChanged: kb.setLayoutWidth(width)
+    Component.onCompleted: {
+        kb.panel.height = height
+        kb.setLayoutWidth(width)
+    }
+
+    // Presses on the keyboard stay on it.
+    MouseArea { anchors.fill: parent }
+
+    Column {
+        id: rows
+        y: root.spacing
+        width: parent.width
+        spacing: root.spacing
+        Repeater {
+            model: [root.kb.row0, root.kb.row1, root.kb.row2, root.kb.row3, root.kb.row4]
+            delegate: Row {
+                id: keyRow
+                required property var modelData
+                required property int index
+                objectName: "keyRow" + index
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: root.spacing
+                Repeater {
+                    model: keyRow.modelData
+                    delegate: Rectangle {
+                        id: key
+                        required property var item
+                        required property int index
+                        readonly property bool functionKey: keyRow.index >= 3 && (key.item.id.length > 1 || key.item.image.visible)
+                        objectName: "key" + keyRow.index + "_" + index
+                        width: Math.max(item.width, 1)
+                        height: item.height
+                        radius: 6
+                        color: item.animationState === 1 ? "#9FB3C4"
+                             : item.id === "done" ? Theme.brand
+                             : functionKey ? "#AEB9C3" : "white"
+                        Label {
+                            anchors.centerIn: parent
+                            visible: key.item.text.visible
+                            text: key.item.text.text
+                            color: key.item.id === "done" ? "white" : Theme.text
+                            font.pixelSize: key.functionKey ? 15 : 20
+                        }
+                        Image {
+                            anchors.centerIn: parent
+                            visible: key.item.image.visible
+                            source: key.item.image.source
+                            sourceSize: Qt.size(24, 24)
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: key.item.OnPointerDown()
+                            onEntered: key.item.OnPointerEnter()
+                            onReleased: key.item.OnPointerUp()
+                            onExited: key.item.OnPointerExit()
+                            onCanceled: key.item.OnPointerExit()
+                            onClicked: key.item.OnClick_KeyButton()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

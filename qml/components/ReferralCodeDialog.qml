@@ -1,0 +1,67 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Where a signed-in user types a friend's referral code and redeems it.
+Rectangle {
+    id: root
+    objectName: "referralDialog"
+    color: "#99000000"
+    visible: hub.referralPanel.visible
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: hub.referralPanel.hide()
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 360)
+        height: content.implicitHeight + 48
+        radius: Theme.radius
+        color: Theme.surface
+        MouseArea { anchors.fill: parent }
+
+        ColumnLayout {
+            id: content
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 12
+            Label {
+                text: "Use a referral code"
+                font.pixelSize: 19
+                font.weight: Font.DemiBold
+                color: Theme.brand
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Enter the code a friend shared with you to receive your bonus points."
+                wrapMode: Text.WordWrap
+                color: Theme.muted
+            }
+            BoundTextField {
+                objectName: "referralCode"
+                Layout.fillWidth: true
+                placeholderText: "Referral code"
+                field: hub.referalCodeInput
+                onAccepted: hub.UseReferralCode()
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 12
+                AppButton {
+                    objectName: "referralCancel"
+                    text: "Cancel"
+                    flat: true
+                    onClicked: hub.referralPanel.hide()
+                }
+                AppButton {
+                    objectName: "referralUse"
+                    text: "Use Code"
+                    highlighted: true
+                    onClicked: hub.UseReferralCode()
+                }
+            }
+        }
+    }
+}

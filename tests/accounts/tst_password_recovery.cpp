@@ -1,0 +1,399 @@
+// Password recovery against the scripted server: the number's checks and its request, the
+// texted-code page, the code read as a whole number, the new password twice, the reset grant
+// presented when the confirmed code carried one, the server's reason on 429, the flow's back
+// action, and every step driven offscreen in the real pages.
+#include "AppFixture.h"
+#include "ScriptedHttpServer.h"
+#include "TestData.h"
+#include "accounts/ForgetPasswordController.h"
+#include "accounts/LoginPageController.h"
+#include "accounts/RegistrationPageController.h"
+#include "accounts/ResetPasswordController.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
+#include "net/ErrorLogger.h"
+#include "net/FilePaths.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+
+const QString RequestPath = QStringLiteral("/api/account/forgot-password/");
+const QString OtpPath = QStringLiteral("/api/account/forgot-password/otp");
+const QString NewPasswordPath = QStringLiteral("/api/account/forgot-password/new-password");
+const QString Number = QStringLiteral("01711111111");
+const QByteArray Confirmed = R"({"status":"OK","statusCode":200,"data":null,"message":"Code confirmed","errors":[]})";
+
+QByteArray refusal(const char *property, const char *text)
+{
+    return QByteArray(R"({"status":"Error","statusCode":400,"data":null,"message":"refused","errors":[{"propertyName":")")
+        + property + R"(","errorList":[")" + text + R"("]}]})";
+}
+
+} // namespace
+
+class tst_PasswordRecovery : public QObject
+{
+    Q_OBJECT
+
+    ScriptedHttpServer server;
+    std::unique_ptr<AppFixture> f;
+
+    ForgetPasswordController *fp() const { return f->app->hub->forgetPasswordController; }
+    ResetPasswordController *reset() const { return f->app->hub->resetPasswordController; }
+    MessageBoxController *box() const { return f->app->messageBox; }
+    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
+    QString page() const { return f->app->pageManager->currentPage()->objectName(); }
+    bool loading() const { return f->app->hub->loadingPanel->visible(); }
+
+    void build(const QString &baseUrl, bool qml = false)
+    {
+        AppConfig::json root = AppFixture::offlineConfig().root();
+        root["AuthenticationManager"]["baseURL"] = baseUrl.toStdString();
+        f = std::make_unique<AppFixture>(AppConfig::FromJson(root));
+        if (qml)
+            QVERIFY(f->loadQml());
+        f->start();
+        f->app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        f->app->pageManager->ShowPage(QStringLiteral("ForgotPassword"), true);
+    }
+    // Step 1 accepted for `Number`: the code page shows.
+    void toCodePage()
+    {
+        server.on("GET", RequestPath + Number, 200, R"({"status":"OK","data":null,"message":"sent","errors":[]})");
+        fp()->userNumberForFP->setText(Number);
+        fp()->RequestForgetPassword();
+        QTRY_COMPARE(page(), QStringLiteral("FPOTP"));
+    }
+    void toResetPage(const QByteArray &confirmedAnswer = Confirmed)
+    {
+        toCodePage();
+        server.on("POST", OtpPath, 200, confirmedAnswer);
+        fp()->otpFP_field1->setText("123456");
+        fp()->SubmitOTPForFP();
+        QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
+    }
+    static void click(AppFixture &fx, const QString &name)
+    {
+        QQuickItem *item = fx.item(name);
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+        QTest::mouseClick(fx.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    static void type(AppFixture &fx, const QString &name, const QString &text)
+    {
+        click(fx, name);
+        QTRY_VERIFY(fx.item(name)->hasActiveFocus());
+        for (const QChar c : text)
+            QTest::keyClick(fx.window(), c.toLatin1());
+    }
+
+private slots:
+    void init()
+    {
+        server.clearRequests();
+        build(server.baseUrl("/api"));
+    }
+    void cleanup() { f.reset(); }
+
+    void numberChecks_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("empty") << "";
+        QTest::newRow("10 digits") << "0171111111";
+        QTest::newRow("12 digits") << "017111111112";
+    }
+    void numberChecks()
+    {
+        QFETCH(QString, number);
+        fp()->userNumberForFP->setText(number);
+        fp()->RequestForgetPassword();
+        QCOMPARE(message(), QStringLiteral("A Valid Phone Number is required!"));
+        QVERIFY(!loading());
+        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
+        QCOMPARE(server.requests().size(), 0);
+    }
+
+    void codeIsTextedAndThePageSaysWhere()
+    {
+        toCodePage();
+        const auto sent = server.requests("GET", RequestPath + Number);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].header("X-Tovira-Client"), QByteArray("quellix"));
+        QCOMPARE(fp()->otpText->text(), QStringLiteral("OTP Has been sent on your registered \nmobile number +88") + Number);
+        QVERIFY(fp()->userNumberForFP->text().isEmpty());
+        QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
+        QVERIFY(!loading());
+        QVERIFY(!box()->isShown());
+    }
+
+    void numberRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not registered") << 404 << refusal("phoneNumber", "This phone number is not registered")
+                                        << "This phone number is not registered";
+        QTest::newRow("too many codes") << 429 << refusal("phoneNumber", "Too many codes. Try again later")
+                                        << "Too many codes. Try again later";
+        QTest::newRow("message only") << 400 << QByteArray(R"({"status":"Error","message":"Try later","errors":[]})")
+                                      << "Try later";
+        QTest::newRow("no envelope") << 502 << QByteArray("<html>bad gateway</html>")
+                                     << "Critical Server Error!  \nError Code: <color=red>502</color>";
+    }
+    void numberRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        server.on("GET", RequestPath + Number, status, body);
+        fp()->userNumberForFP->setText(Number);
+        fp()->RequestForgetPassword();
+        QVERIFY(loading());
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), shown);
+        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
+        QVERIFY(f->app->hub->requestedFPforNumber().isEmpty());
+    }
+
+    void unreachableServer()
+    {
+        build(ScriptedHttpServer::unreachableBaseUrl("/api"));
+        fp()->userNumberForFP->setText(Number);
+        fp()->RequestForgetPassword();
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), QStringLiteral("Critical Server Error!  \nError Code: <color=red>500</color>"));
+    }
+
+    void codeIsSentAsAWholeNumber()
+    {
+        toCodePage();
+        server.on("POST", OtpPath, 200, Confirmed);
+        fp()->otpFP_field1->setText("0042");
+        fp()->SubmitOTPForFP();
+        QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
+        const auto sent = server.requests("POST", OtpPath);
+        QCOMPARE(sent.size(), 1);
+        const auto body = Records::json::parse(sent[0].body.toStdString());
+        QCOMPARE(body.dump(), std::string(R"({"PhoneNumber":"01711111111","OTP":42})"));
+        QVERIFY(sent[0].body.contains("\"OTP\": 42"));
+    }
+
+    void codeChecks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "OTP can't be empty";
+        QTest::newRow("letters") << "12a4" << "The OTP can only contain digits";
+        QTest::newRow("sign") << "-123" << "The OTP can only contain digits";
+        QTest::newRow("beyond 32 bits") << "99999999999" << "The OTP can only contain digits";
+    }
+    void codeChecks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        toCodePage();
+        server.clearRequests();
+        fp()->otpFP_field1->setText(typed);
+        fp()->SubmitOTPForFP();
+        QCOMPARE(message(), shown);
+        QVERIFY(!loading());
+        QCOMPARE(server.requests().size(), 0);
+    }
+
+    void codeRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wrong code") << 400 << refusal("OTP", "Wrong OTP. 4 tries left") << "Wrong OTP";
+        QTest::newRow("expired") << 410 << refusal("OTP", "The code has expired") << "Wrong OTP";
+        QTest::newRow("too many tries") << 429 << refusal("OTP", "Too many wrong codes. Please ask for a new one")
+                                        << "Too many wrong codes. Please ask for a new one";
+        QTest::newRow("too many, message only") << 429 << QByteArray(R"({"message":"Slow down","errors":[]})")
+                                                << "Slow down";
+        QTest::newRow("too many, no envelope") << 429 << QByteArray() << "Wrong OTP";
+    }
+    void codeRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        toCodePage();
+        server.on("POST", OtpPath, status, body);
+        fp()->otpFP_field1->setText("123456");
+        fp()->SubmitOTPForFP();
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), shown);
+        QCOMPARE(page(), QStringLiteral("FPOTP"));
+    }
+
+    void registrationCodeShowsTheReasonOn429()
+    {
+        server.on("POST", "/api/account/register", 429, refusal("otp", "Too many wrong codes. Please ask for a new one"));
+        auto *reg = f->app->registrationPageController;
+        reg->otpReg_field1->setText("111111");
+        reg->SubmitOTPForReg();
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), QStringLiteral("Too many wrong codes. Please ask for a new one"));
+        box()->Hide();
+        server.on("POST", "/api/account/register", 400, refusal("otp", "Wrong OTP. 2 tries left"));
+        reg->SubmitOTPForReg();
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), QStringLiteral("Wrong OTP"));
+    }
+
+    void passwordChecks_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first empty") << "" << "secret-1" << "All the fields are required";
+        QTest::newRow("second empty") << "secret-1" << "" << "All the fields are required";
+        QTest::newRow("letter case differs") << "Secret-1" << "secret-1" << "Passwords do not matches";
+        QTest::newRow("differ") << "secret-1" << "secret-2" << "Passwords do not matches";
+    }
+    void passwordChecks()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, repeated);
+        QFETCH(QString, shown);
+        toResetPage();
+        server.clearRequests();
+        reset()->resetPasswordField->setText(password);
+        reset()->resetPasswordVerifyField->setText(repeated);
+        reset()->ResetPasswordRequest();
+        QCOMPARE(message(), shown);
+        QCOMPARE(server.requests().size(), 0);
+    }
+
+    // The grant of the confirmed code is presented as the bearer token; without one the request
+    // goes as before, with the session's (empty) token.
+    void grantPresentedWhenGiven_data()
+    {
+        QTest::addColumn<QByteArray>("confirmed");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("no grant") << Confirmed << QByteArray("bearer");
+        QTest::newRow("grant as data")
+            << QByteArray(R"({"status":"OK","data":"g-123","message":"Code confirmed","errors":[]})") << QByteArray("bearer g-123");
+        QTest::newRow("grant in an object")
+            << QByteArray(R"({"status":"OK","data":{"resetGrant":"g-456"},"message":"","errors":[]})") << QByteArray("bearer g-456");
+    }
+    void grantPresentedWhenGiven()
+    {
+        QFETCH(QByteArray, confirmed);
+        QFETCH(QByteArray, authorization);
+        toResetPage(confirmed);
+        server.on("POST", NewPasswordPath, 200, R"({"status":"OK","data":null,"message":"changed","errors":[]})");
+        reset()->resetPasswordField->setText("new-secret");
+        reset()->resetPasswordVerifyField->setText("new-secret");
+        reset()->ResetPasswordRequest();
+        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        const auto sent = server.requests("POST", NewPasswordPath);
+        QCOMPARE(sent.size(), 1);
+        // (The server library trims the blank after an empty token.)
+        QCOMPARE(sent[0].header("Authorization").trimmed(), authorization);
+        QCOMPARE(sent[0].header("X-Tovira-Client"), QByteArray("quellix"));
+        QCOMPARE(Records::json::parse(sent[0].body.toStdString()).dump(),
+                 std::string(R"({"PhoneNumber":"01711111111","NewPassword":"new-secret"})"));
+        QVERIFY(f->app->hub->requestedFPforNumber().isEmpty());
+        QVERIFY(fp()->resetGrant().isEmpty());
+        QVERIFY(reset()->resetPasswordField->text().isEmpty());
+        // Later requests carry the session's token again.
+        server.clearRequests();
+        fp()->userNumberForFP->setText(Number);
+        server.on("GET", RequestPath + Number, 200, Confirmed);
+        fp()->RequestForgetPassword();
+        QTRY_COMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests()[0].header("Authorization").trimmed(), QByteArray("bearer"));
+    }
+
+    void resetRefused()
+    {
+        toResetPage(R"({"status":"OK","data":"g-789","errors":[]})");
+        server.on("POST", NewPasswordPath, 403, refusal("PhoneNumber", "Please confirm the code first"));
+        f->app->errorLogger->Start();
+        reset()->resetPasswordField->setText("new-secret");
+        reset()->resetPasswordVerifyField->setText("new-secret");
+        reset()->ResetPasswordRequest();
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), QStringLiteral("Error Received"));
+        QCOMPARE(page(), QStringLiteral("ResetPass"));
+        QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
+        // Neither the grant nor the password reaches the error log.
+        const QByteArray log = readFile(FilePaths::ErrorLogText);
+        QVERIFY(log.contains("forgot-password/new-password"));
+        QVERIFY(!log.contains("g-789"));
+        QVERIFY(!log.contains("new-secret"));
+    }
+
+    void backLeavesTheFlow()
+    {
+        toResetPage();
+        f->app->pageManager->OnBackButtonPressed();
+        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        f->app->pageManager->OnBackButtonPressed();
+        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
+        f->app->pageManager->OnBackButtonPressed();
+        QCOMPARE(page(), QStringLiteral("Login"));
+        // The number stays until a later first or last step replaces it.
+        QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
+    }
+
+    // Every step in the real pages, typed with the keys, with a screenshot of each.
+    void recoveryPagesOffscreen()
+    {
+        build(server.baseUrl("/api"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(f->window()));
+        server.on("GET", RequestPath + Number, 200, R"({"status":"OK","data":null,"errors":[]})");
+        server.on("POST", OtpPath, 200, R"({"status":"OK","data":"grant-ui","errors":[]})");
+        server.on("POST", NewPasswordPath, 200, R"({"status":"OK","data":null,"errors":[]})");
+
+        f->screenshot("recovery-1-number-empty");
+        click(*f, "fpSend");
+        QCOMPARE(message(), QStringLiteral("A Valid Phone Number is required!"));
+        f->app->messageBox->button1->click();
+        type(*f, "fpNumberInput", Number);
+        QCOMPARE(fp()->userNumberForFP->text(), Number);
+        f->screenshot("recovery-1-number");
+        click(*f, "fpSend");
+        QTRY_COMPARE(page(), QStringLiteral("FPOTP"));
+        QTRY_VERIFY(f->item("fpOtpText") && f->item("fpOtpText")->isVisible());
+        QVERIFY(f->item("fpOtpText")->property("text").toString().contains("registered <br>mobile number +8801711111111"));
+
+        type(*f, "fpOtpFieldInput", "12ab3456"); // the field takes digits only
+        QCOMPARE(fp()->otpFP_field1->text(), QStringLiteral("123456"));
+        f->screenshot("recovery-2-code");
+        click(*f, "fpOtpSubmit");
+        QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
+
+        type(*f, "resetPasswordInput", "new-secret");
+        type(*f, "resetPasswordVerifyInput", "new-secreT");
+        click(*f, "resetSubmit");
+        QCOMPARE(message(), QStringLiteral("Passwords do not matches"));
+        f->screenshot("recovery-3-mismatch");
+        f->app->messageBox->button1->click();
+        type(*f, "resetPasswordVerifyInput", "");
+        QTest::keyClick(f->window(), Qt::Key_End);
+        QTest::keyClick(f->window(), Qt::Key_Backspace);
+        QTest::keyClick(f->window(), 't');
+        QCOMPARE(reset()->resetPasswordVerifyField->text(), QStringLiteral("new-secret"));
+        QCOMPARE(f->item("resetPasswordInput")->property("echoMode").toInt(), 2); // TextInput.Password
+        f->screenshot("recovery-3-new-password");
+        click(*f, "resetSubmit");
+        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        QCOMPARE(server.requests("POST", NewPasswordPath)[0].header("Authorization"), QByteArray("bearer grant-ui"));
+        QTRY_VERIFY(f->item("fpSuccessLogin") && f->item("fpSuccessLogin")->isVisible());
+        f->screenshot("recovery-4-success");
+        click(*f, "fpSuccessLogin");
+        QCOMPARE(page(), QStringLiteral("Login"));
+        QCOMPARE(f->app->loginPageController->login_phoneNumber->text(), Number);
+        QTRY_COMPARE(f->item("loginPhoneNumber")->property("text").toString(), Number);
+    }
+};
+
+QTEST_MAIN(tst_PasswordRecovery)
+#include "tst_password_recovery.moc"
