@@ -13,8 +13,12 @@ programs=()
 for src in bench/bench_*.cpp; do
   programs+=("$(basename "${src%.cpp}")")
 done
+# ./bench.sh bench_floodfill ... runs only those programs (and not the server's).
+if [ $# -gt 0 ]; then
+  programs=("$@")
+fi
 server=""
-if ninja -C build-bench -t query bench_server >/dev/null 2>&1; then
+if [ $# -eq 0 ] && ninja -C build-bench -t query bench_server >/dev/null 2>&1; then
   server=bench_server
 fi
 ninja -C build-bench "${programs[@]}" ${server:+"$server"}
@@ -23,7 +27,8 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 for p in "${programs[@]}"; do
   echo "== $p"
-  "build-bench/bench/$p" --benchmark_color=false | tee -a "$results"
+  # The comparison lines go to the table below only, so each is printed once.
+  "build-bench/bench/$p" --benchmark_color=false | tee -a "$results" | grep -vE '^[A-Za-z0-9_]+ ratio=' || true
 done
 if [ -n "$server" ]; then
   echo "== bench_server (requests per second)"
@@ -34,10 +39,14 @@ fi
 echo
 echo "Comparisons (R = reference time / our time, or allowed bytes / our bytes; R >= goal meets it):"
 printf '%-28s %8s %6s  %s\n' NAME RATIO GOAL MET
-grep -E '^[A-Za-z0-9_]+ ratio=' "$results" | while read -r name r g; do
+met_count=0
+total=0
+while read -r name r g; do
   r=${r#ratio=}; g=${g#goal=}
   met=$(awk -v r="$r" -v g="$g" 'BEGIN { print (r != "missing" && r + 0 >= g + 0) ? "yes" : "NO" }')
   printf '%-28s %8s %6s  %s\n' "$name" "$r" "$g" "$met"
-done
+  total=$((total + 1))
+  if [ "$met" = yes ]; then met_count=$((met_count + 1)); fi
+done < <(grep -E '^[A-Za-z0-9_]+ ratio=' "$results")
 echo
-grep -E '^[A-Za-z0-9_]+ ratio=' "$results"
+echo "$met_count/$total goals met"

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -60,6 +62,18 @@ void addMeasured(Measured m)
 
 int runAndCompare(int argc, char **argv, const std::vector<Comparison> &comparisons)
 {
+    // Ours and the reference take turns, repetition by repetition, so both see the same load
+    // of a shared machine; medians are compared.
+    std::vector<char *> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    bool given = false;
+    for (int i = 1; i < argc; ++i)
+        given |= std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    if (!given)
+        args.insert(args.begin() + 1, interleave);
+    args.push_back(nullptr);
+    argc = int(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,4 +1,7 @@
 // RotateTexture against cv::rotate into a newly allocated destination (both make a new picture).
+// Each result is kept, as TakePhoto hands its picture to a subscriber that keeps it: the last
+// few stay alive on both sides, and large blocks always come fresh from the kernel (a fixed
+// mmap threshold), so no destination is memory the previous turn just left in cache.
 #include "BenchSupport.h"
 #include "visualiser/RuntimeCamera.h"
 
@@ -7,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <array>
+#include <malloc.h>
 #include <map>
 #include <random>
 
@@ -33,12 +38,17 @@ const QImage &picture(int w, int h)
     return it->second;
 }
 
+constexpr size_t Kept = 4;
+
 void BM_Rotate_Ours(benchmark::State &state)
 {
     const QImage &src = picture(int(state.range(0)), int(state.range(1)));
+    std::array<QImage, Kept> kept;
+    size_t i = 0;
     for (auto _ : state) {
         QImage turned = RuntimeCamera::RotateTexture(src, true);
         benchmark::DoNotOptimize(turned.constBits());
+        kept[i++ % Kept] = std::move(turned); // frees the oldest
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * src.width() * src.height());
 }
@@ -48,10 +58,13 @@ void BM_Rotate_OpenCV(benchmark::State &state)
     const QImage &image = picture(int(state.range(0)), int(state.range(1)));
     const cv::Mat src(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
                       size_t(image.bytesPerLine()));
+    std::array<cv::Mat, Kept> kept;
+    size_t i = 0;
     for (auto _ : state) {
         cv::Mat turned; // a new destination each time, as RotateTexture makes a new picture
         cv::rotate(src, turned, cv::ROTATE_90_CLOCKWISE);
         benchmark::DoNotOptimize(turned.data);
+        kept[i++ % Kept] = std::move(turned);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * image.width() * image.height());
 }
@@ -85,6 +98,7 @@ void checkSame()
 
 int main(int argc, char **argv)
 {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     cv::setNumThreads(1);
     checkSame();
     std::vector<bench::Comparison> comparisons;

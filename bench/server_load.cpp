@@ -1,7 +1,8 @@
 // Loopback throughput of tovira-server: 50 clients at once, each on its own keep-alive connection,
 // fetching the shade catalogue or logging in (argon2id verification); small answers on kept-alive
 // connections (50 and 200 clients) against the same with a new connection each time; 200 writers
-// at once; and others' latency while 64 slow clients trickle their headers. Every request must
+// at once; others' latency while 64 slow clients trickle their headers; and the service-request
+// write rate through nginx with one and two instances on PostgreSQL. Every request must
 // succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after the table.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -352,6 +354,262 @@ BENCHMARK(BM_Writers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_SlowClients)->ArgNames({"slow"})->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// --- Several instances on PostgreSQL behind nginx ---------------------------------------------
+// The service-request write rate through nginx with one and with two instances on one PostgreSQL
+// cluster of the benchmark's own (initdb in a temporary folder, as the postgres user under root).
+
+std::string commandOutput(const std::string &cmd)
+{
+    std::string out;
+    if (FILE *p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+int freePort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    if (fd >= 0)
+        close(fd);
+    return port;
+}
+
+struct PgSetup {
+    std::string dir, bin, asUser, db, why;
+    int port = 0;
+    bool up = false;
+
+    std::string run(const std::string &tool, const std::string &args) const
+    {
+        return (asUser.empty() ? "" : "runuser -u " + asUser + " -- ") + bin + "/" + tool + " " + args;
+    }
+    bool start()
+    {
+        bin = commandOutput("pg_config --bindir 2>/dev/null");
+        if (bin.empty() || access((bin + "/initdb").c_str(), X_OK) != 0) {
+            why = "PostgreSQL is not installed";
+            return false;
+        }
+        if (commandOutput("command -v nginx || ls /usr/sbin/nginx 2>/dev/null").empty()) {
+            why = "nginx is not installed";
+            return false;
+        }
+        char tmpl[] = "/tmp/bench_pg.XXXXXX";
+        if (!mkdtemp(tmpl))
+            return false;
+        dir = tmpl;
+        if (geteuid() == 0) {
+            asUser = "postgres";
+            std::system(("chown postgres '" + dir + "'").c_str());
+        }
+        port = freePort();
+        if (std::system((run("initdb", "-D " + dir + "/data -U tovira -A trust -E UTF8 --locale=C >/dev/null")).c_str()) !=
+            0) {
+            why = "initdb failed";
+            return false;
+        }
+        // Durable commits as in production; room for two instances' connections.
+        std::string opts = "-p " + std::to_string(port) + " -k " + dir +
+                           " -c listen_addresses=127.0.0.1 -c max_connections=600 -c shared_buffers=256MB";
+        if (std::system(run("pg_ctl", "-D " + dir + "/data -l " + dir + "/log -w -o '" + opts + "' start >/dev/null").c_str()) !=
+            0) {
+            why = "pg_ctl start failed";
+            return false;
+        }
+        up = true;
+        db = "postgresql://tovira@127.0.0.1:" + std::to_string(port) + "/tovira";
+        std::system((bin + "/createdb -h 127.0.0.1 -p " + std::to_string(port) + " -U tovira tovira").c_str());
+        return true;
+    }
+    void stop()
+    {
+        if (up)
+            std::system(run("pg_ctl", "-D " + dir + "/data -m fast -w stop >/dev/null").c_str());
+        up = false;
+        if (!dir.empty())
+            std::system(("rm -rf '" + dir + "'").c_str());
+    }
+};
+
+PgSetup g_pg;
+
+// Starts one instance on the shared database; its pid and port.
+std::pair<pid_t, int> startInstance(const std::string &db, const std::string &files)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {-1, 0};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        int devnull = ::open("/dev/null", O_WRONLY);
+        dup2(devnull, STDERR_FILENO);
+        close(out[0]);
+        execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
+              files.c_str(), "--threads", "128", "--trust-proxy", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[512];
+    std::regex re("listening on http://[^:]+:(\\d+)");
+    std::smatch m;
+    for (;;) {
+        ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) {
+            close(out[0]);
+            return {pid, 0};
+        }
+        text.append(buf, size_t(n));
+        if (std::regex_search(text, m, re)) {
+            close(out[0]);
+            return {pid, std::stoi(m[1])};
+        }
+    }
+}
+
+// nginx as in deploy/nginx.conf, without TLS (the clients are on loopback) and without the rate
+// limit (one address sends everything here).
+pid_t startNginx(const std::string &dir, const std::vector<int> &upstreams, int port)
+{
+    std::string conf = "worker_processes 2;\npid " + dir + "/nginx.pid;\nerror_log " + dir + "/nginx.err;\n" +
+                       (geteuid() == 0 ? "user nobody nogroup;\n" : "") + "events { worker_connections 4096; }\n" +
+                       "http {\n access_log off;\n client_body_temp_path " + dir + "/body;\n proxy_temp_path " + dir +
+                       "/proxy;\n fastcgi_temp_path " + dir + "/fcgi;\n uwsgi_temp_path " + dir + "/uwsgi;\n scgi_temp_path " +
+                       dir + "/scgi;\n upstream tovira {\n  least_conn;\n";
+    for (int p : upstreams)
+        conf += "  server 127.0.0.1:" + std::to_string(p) + ";\n";
+    conf += "  keepalive 64;\n }\n server {\n  listen 127.0.0.1:" + std::to_string(port) +
+            ";\n  client_max_body_size 1m;\n  location / {\n   proxy_pass http://tovira;\n   proxy_http_version 1.1;\n"
+            "   proxy_set_header Connection \"\";\n   proxy_set_header X-Forwarded-For $remote_addr;\n  }\n }\n}\n";
+    std::string path = dir + "/nginx.conf";
+    if (FILE *f = std::fopen(path.c_str(), "w")) {
+        std::fputs(conf.c_str(), f);
+        std::fclose(f);
+    }
+    std::system(("chmod 1777 '" + dir + "'").c_str());
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devnull = ::open("/dev/null", O_WRONLY);
+        dup2(devnull, STDERR_FILENO);
+        const std::string err = dir + "/nginx.err";
+        execlp("nginx", "nginx", "-p", dir.c_str(), "-e", err.c_str(), "-c", path.c_str(), "-g", "daemon off;",
+               static_cast<char *>(nullptr));
+        execl("/usr/sbin/nginx", "nginx", "-p", dir.c_str(), "-e", err.c_str(), "-c", path.c_str(), "-g", "daemon off;",
+              static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    // Ready when it answers through to an instance.
+    for (int i = 0; i < 200; ++i) {
+        httplib::Client cli("127.0.0.1", port);
+        auto res = cli.Get("/api/health");
+        if (res && res->status == 200)
+            return pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return pid;
+}
+
+// Service requests through nginx with `instances` instances; every one must be accepted.
+void BM_PgWrites(benchmark::State &state)
+{
+    const int instances = int(state.range(0));
+    if (!g_pg.up && g_pg.why.empty() && !g_pg.start()) {
+        if (g_pg.why.empty())
+            g_pg.why = "the cluster did not start";
+    }
+    if (!g_pg.up) {
+        state.SkipWithError(("no PostgreSQL run: " + g_pg.why).c_str());
+        return;
+    }
+    const std::string files = g_pg.dir + "/files";
+    std::vector<pid_t> pids;
+    std::vector<int> ports;
+    for (int i = 0; i < instances; ++i) {
+        auto [pid, port] = startInstance(g_pg.db, files);
+        if (pid > 0)
+            pids.push_back(pid);
+        if (port > 0)
+            ports.push_back(port);
+    }
+    const std::string ngDir = g_pg.dir + "/nginx" + std::to_string(instances);
+    mkdir(ngDir.c_str(), 0777);
+    const int proxyPort = freePort();
+    pid_t nginx = int(ports.size()) == instances ? startNginx(ngDir, ports, proxyPort) : -1;
+
+    const int writers = 64, perWriter = 40;
+    std::string token;
+    {
+        httplib::Client cli("127.0.0.1", proxyPort);
+        auto res = cli.Post("/api/account/login", R"({"phoneNumber":"01700000000","password":"tovira123","fcmToken":null})",
+                            "application/json");
+        if (res && res->status == 200) {
+            auto at = res->body.find("\"token\":\"");
+            if (at != std::string::npos)
+                token = res->body.substr(at + 9, 64);
+        }
+    }
+    const std::string body = R"({"typeOfRequirementId":1,"districtId":47,"thanaId":365,"addressLine1":"Road 3",)"
+                             R"("customerName":"Nadia Islam","customerPhoneNo":"01700000000","requirementDetail":"Two rooms",)"
+                             R"("IsCampaignLead":false,"isPointRedemptionEnabled":false,"redeemedPoints":0})";
+    Round total;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<httplib::Client>> pool;
+        for (int c = 0; c < writers; ++c) {
+            auto cli = std::make_unique<httplib::Client>("127.0.0.1", proxyPort);
+            cli->set_read_timeout(60, 0);
+            cli->set_keep_alive(true);
+            cli->Get("/api/health");
+            pool.push_back(std::move(cli));
+        }
+        std::atomic<int64_t> errors{0};
+        std::vector<std::thread> threads;
+        auto t0 = std::chrono::steady_clock::now();
+        for (auto &client : pool)
+            threads.emplace_back([&, cli = client.get()] {
+                for (int i = 0; i < perWriter; ++i) {
+                    auto res = cli->Post("/api/services/requests", {{"Authorization", "bearer " + token}}, body,
+                                         "application/json");
+                    if (!res || res->status != 201)
+                        ++errors;
+                }
+            });
+        for (auto &t : threads)
+            t.join();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+        total.seconds += seconds;
+        total.requests += int64_t(writers) * perWriter;
+        total.errors += errors.load();
+    }
+    if (nginx > 0) {
+        kill(nginx, SIGTERM);
+        waitpid(nginx, nullptr, 0);
+    }
+    for (pid_t p : pids) {
+        kill(p, SIGTERM);
+        waitpid(p, nullptr, 0);
+    }
+    state.counters["instances"] = instances;
+    report(state, "pg_writes" + std::to_string(instances), total);
+}
+BENCHMARK(BM_PgWrites)->ArgNames({"instances"})->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 double get(const std::map<std::string, double> &m, const std::string &k)
 {
     auto it = m.find(k);
@@ -378,6 +636,10 @@ void printRatios()
     // Twice the quiet p99 against the p99 beside 64 slow clients: R >= 1 is within 2x.
     const double quiet = get(g_p99ms, "slow0"), busy = get(g_p99ms, "slow64");
     line("server_slow64_p99_within_2x", busy > 0 ? 2.0 * quiet / busy : 0, 1.0, quiet > 0 && busy > 0);
+    // Two instances on PostgreSQL behind nginx against one: the service-request write rate.
+    const double one = get(g_rate, "pg_writes1"), two = get(g_rate, "pg_writes2");
+    const bool clean = get(g_errors, "pg_writes1") == 0 && get(g_errors, "pg_writes2") == 0;
+    line("server_pg_two_instances_writes", one > 0 && clean ? two / one : 0, 1.5, one > 0 && two > 0);
 }
 
 } // namespace
@@ -393,6 +655,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     stopServer();
+    g_pg.stop();
     printRatios();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "accounts/AuthenticationManager.h"
 #include "accounts/LoginPageController.h"
 #include "accounts/RegistrationPageController.h"
+#include "app/UIManager.h"
 #include "calculator/PaintCalculationManager.h"
 #include "location/DealerLocatorController.h"
 #include "location/LocationDataManager.h"
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     app->locationDataManager->SetThanaData(r);
     app->locationDataManager->SetDivisionDistrictData(r);
     app->locationDataManager->SetDistrictThanaData(r);
-    app->dealerLocatorController->SetDealerData(r);
+    app->hub->DealerLocatorController->SetDealerData(r);
     app->serviceRequisitionController->SetServiceType(r);
     app->serviceRequisitionController->ServiceRequestResponse(r);
     app->paintCalculationManager->SetSurfaceCondition(r);

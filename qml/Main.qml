@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quellix
 
 // The app's one window: common background, the pages, header, menus and overlays.
 ApplicationWindow {
@@ -17,12 +18,12 @@ ApplicationWindow {
 
     // Animated positions are in units of a 1080-wide reference canvas.
     readonly property real unit: width / 1080
-    readonly property var pages: hub.PageManager
+    readonly property PageManager pages: Hub.PageManager
 
     PageBackground {
         objectName: "pageBackground"
         anchors.fill: parent
-        visible: window.pages.BackGrounds[0].visible
+        visible: Hub.pageBackground.visible
     }
 
     Item {
@@ -33,7 +34,7 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         // Lifted above the app's keyboard while a low field is being typed into.
-        readonly property var lift: hub.KeyboardManager.adjuster
+        readonly property var lift: Hub.KeyboardManager.adjuster
         transform: Translate { y: -pageArea.lift.panel.anchoredY }
         onHeightChanged: lift.panel.height = height
 
@@ -41,17 +42,14 @@ ApplicationWindow {
             model: window.pages.pages
             delegate: Loader {
                 id: pageLoader
-                required property var modelData
+                required property UIPages modelData
                 property bool wasShown: false
                 objectName: "page" + modelData.name
                 anchors.fill: parent
                 visible: modelData.active
                 active: modelData.active || wasShown
                 source: modelData.source
-                onLoaded: {
-                    wasShown = true
-                    item.page = modelData
-                }
+                onLoaded: wasShown = true
             }
         }
     }
@@ -82,9 +80,18 @@ ApplicationWindow {
         unit: window.unit
     }
 
-    CameraView {
+    // The camera page, and Qt Multimedia with it, load when the camera first opens.
+    Loader {
+        id: cameraView
+        property bool opened: false
+        objectName: "cameraViewLoader"
         anchors.fill: parent
-        camera: hub.RuntimeCamera
+        active: Hub.RuntimeCamera.root.visible || opened
+        source: "components/CameraView.qml"
+        onLoaded: {
+            opened = true
+            item.camera = Hub.RuntimeCamera
+        }
     }
 
     ReferralCodeDialog {
@@ -95,7 +102,7 @@ ApplicationWindow {
         width: parent.width
     }
     // A tap on the page outside a text field lowers the app's keyboard.
-    Component.onCompleted: hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard, searchPanel])
+    Component.onCompleted: Hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard, searchPanel])
 
     LoadingPanel {
         anchors.fill: parent
@@ -110,7 +117,7 @@ ApplicationWindow {
         id: keyboardHack
         objectName: "keyboardHack"
         Connections {
-            target: hub.KeyboardHack
+            target: Hub.KeyboardHack
             function onFocusRequested() { keyboardHack.forceActiveFocus() }
         }
     }

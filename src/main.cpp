@@ -17,10 +17,15 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <atomic>
 #include <cstdio>
+
+// The view-model types (with the hub singleton) and the UI description, linked in statically.
+Q_IMPORT_QML_PLUGIN(Quellix_CorePlugin)
+Q_IMPORT_QML_PLUGIN(QuellixPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -68,12 +73,22 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
     gallery.setEngine(&engine);
-    engine.rootContext()->setContextProperty(QStringLiteral("hub"), app.hub);
     if (!LoadSceneOnStart::Start(engine))
         return 1;
     platform::BackKeyFilter backKey([&app] { app.hub->OnBackKey(); });
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first()))
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
         window->installEventFilter(&backKey);
+        // Start-up benchmark: say so the moment the first frame is on screen, then quit.
+        if (arguments.contains(QStringLiteral("--quit-after-first-frame")))
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+                static std::atomic_flag said;
+                if (said.test_and_set())
+                    return;
+                std::fputs("first-frame\n", stdout);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            }, Qt::DirectConnection);
+    }
     QObject::connect(&singleInstance, &platform::SingleInstance::messageReceived, &system, [&](const QString &link) {
         if (!link.isEmpty())
             emit system.linkArrived(link);

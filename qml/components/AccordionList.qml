@@ -8,8 +8,8 @@ import QtQuick.Layouts
 ColumnLayout {
     id: root
     property var entries
-    // Prefix of the entries' object names (…Entry0, …Header0).
-    property string namePrefix: objectName
+    // The entries' object names start with this list's (…Entry0, …Header0); a delegate
+    // reads it from its parent, the list.
     spacing: 8
 
     Repeater {
@@ -18,7 +18,7 @@ ColumnLayout {
             id: entry
             required property var item
             required property int index
-            objectName: root.namePrefix + "Entry" + index
+            objectName: (parent ? parent.objectName : "") + "Entry" + index
             Layout.fillWidth: true
             implicitHeight: header.height + body.height
             radius: 10
@@ -28,7 +28,7 @@ ColumnLayout {
 
             ItemDelegate {
                 id: header
-                objectName: root.namePrefix + "Header" + entry.index
+                objectName: (entry.parent ? entry.parent.objectName : "") + "Header" + entry.index
                 width: parent.width
                 contentItem: RowLayout {
                     spacing: 8
@@ -52,7 +52,7 @@ ColumnLayout {
             }
             Item {
                 id: body
-                objectName: root.namePrefix + "Body" + entry.index
+                objectName: (entry.parent ? entry.parent.objectName : "") + "Body" + entry.index
                 y: header.height
                 width: parent.width
                 height: entry.item.Body.visible ? bodyText.implicitHeight + 16 : 0

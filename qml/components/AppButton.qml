@@ -7,7 +7,7 @@ import Quellix
 Button {
     id: control
     implicitHeight: 48
-    font.pixelSize: 15
+    font.pixelSize: Theme.body
     font.weight: Font.DemiBold
     font.capitalization: Font.MixedCase
 

@@ -9,8 +9,8 @@ Rectangle {
     color: Theme.brand
     height: Theme.headerHeight
 
-    readonly property var pages: hub.PageManager
-    readonly property var current: pages.currentPage
+    readonly property PageManager pages: Hub.PageManager
+    readonly property UIPages current: pages.currentPage
 
     RowLayout {
         anchors.fill: parent
@@ -21,36 +21,36 @@ Rectangle {
         IconButton {
             objectName: "backButton"
             source: "../images/back.svg"
-            visible: hub.backButton.visible
-            onClicked: hub.backButton.click()
+            visible: Hub.backButton.visible
+            onClicked: Hub.backButton.click()
         }
         IconButton {
             objectName: "menuButton"
             source: "../images/menu.svg"
-            onClicked: hub.HamburgerController.ToggleSideMenu()
+            onClicked: Hub.HamburgerController.ToggleSideMenu()
         }
         Label {
             objectName: "headerText"
             Layout.fillWidth: true
             text: header.pages.HeaderText.text
             color: "white"
-            font.pixelSize: 19
+            font.pixelSize: Theme.title
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 14
+            minimumPixelSize: Theme.label
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }
         IconButton {
             objectName: "colorMenuButton"
             source: "../images/palette.svg"
-            onClicked: hub.ToggleColorMenu()
+            onClicked: Hub.ToggleColorMenu()
         }
         IconButton {
             objectName: "homeButton"
             source: "../images/home.svg"
-            visible: hub.HomemButton.visible && header.current !== null && header.current.showHomeButton
-            onClicked: hub.HomemButton.click()
+            visible: Hub.HomemButton.visible && header.current !== null && header.current.showHomeButton
+            onClicked: Hub.HomemButton.click()
         }
     }
 }

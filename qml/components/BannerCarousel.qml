@@ -96,13 +96,14 @@ Rectangle {
         anchors.bottomMargin: 8
         spacing: 6
         Repeater {
-            model: root.carousel.size
+            // One dot per banner: true for the one shown.
+            model: Array.from({ length: root.carousel.size }, (_, i) => i === root.carousel.index)
             delegate: Rectangle {
-                required property int index
+                required property bool modelData
                 width: 8
                 height: 8
                 radius: 4
-                color: index === root.carousel.index ? Theme.brand : "#B0FFFFFF"
+                color: modelData ? Theme.brand : "#B0FFFFFF"
                 border.color: "#660478B9"
             }
         }

@@ -8,20 +8,20 @@ import QtQuick.Layouts
 // hands the index back, which fires the view-model's change listeners.
 ColumnLayout {
     id: root
-    property var dropdown
+    property UiDropdown dropdown
     property alias label: caption.text
     // A search button beside the list opens the search panel over its options.
     property bool searchable: false
     readonly property alias combo: combo
     // The type-to-filter field laid over the list, when the list has one.
-    readonly property var autocomplete: root.dropdown ? hub.searchController.autocompleteFor(root.dropdown) : null
+    readonly property var autocomplete: root.dropdown ? Hub.searchController.autocompleteFor(root.dropdown) : null
     spacing: 4
 
     Label {
         id: caption
         visible: text !== ""
         color: Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
     }
     RowLayout {
         Layout.fillWidth: true
@@ -38,11 +38,12 @@ ColumnLayout {
             delegate: ItemDelegate {
                 required property int index
                 required property var modelData
-                width: combo.width
+                width: ListView.view ? ListView.view.width : 0
                 text: modelData
-                highlighted: combo.highlightedIndex === index
-                // Entries the typed text does not match are left out of the open list.
-                visible: !root.autocomplete || root.autocomplete.shownItems[index] !== false
+                highlighted: ListView.isCurrentItem
+                // Entries the typed text does not match are left out of the open list (the
+                // filter is the enclosing list's; Qt 6.4 can't declare that bound access).
+                visible: !root.autocomplete || root.autocomplete.shownItems[index] !== false // qmllint disable unqualified
                 height: visible ? implicitHeight : 0
             }
             popup.onClosed: if (root.dropdown) root.dropdown.expanded = false
@@ -58,9 +59,10 @@ ColumnLayout {
                 leftPadding: combo.leftPadding
                 verticalAlignment: TextInput.AlignVCenter
                 text: root.autocomplete ? root.autocomplete.searchInputField.text : ""
-                background: Rectangle { id: filterBackground; color: root.autocomplete ? root.autocomplete.inputFieldImage.color : "transparent" }
+                readonly property color fill: root.autocomplete ? root.autocomplete.inputFieldImage.color : "transparent"
+                background: Rectangle { color: filter.fill }
                 // Transparent, it lets the list's own text show through.
-                color: filterBackground.color.a > 0 ? Theme.text : "transparent"
+                color: filter.fill.a > 0 ? Theme.text : "transparent"
                 onTextEdited: if (root.autocomplete) root.autocomplete.searchInputField.setText(text)
                 onAccepted: if (root.autocomplete) root.autocomplete.searchInputField.endEdit()
                 // The list would take the key's release as a choice and close again.
@@ -77,8 +79,13 @@ ColumnLayout {
             visible: root.searchable
             enabled: combo.enabled && combo.count > 0
             source: "../images/search.svg"
-            onClicked: hub.searchController.StartSearch(root.dropdown)
+            onClicked: Hub.searchController.StartSearch(root.dropdown)
         }
+    }
+    Timer {
+        id: resync
+        interval: 0
+        onTriggered: combo.currentIndex = root.dropdown ? root.dropdown.value : -1
     }
     Connections {
         target: root.dropdown
@@ -95,6 +102,6 @@ ColumnLayout {
     // index when its model changes, possibly after the view-model has told its value.
     function sync() {
         combo.currentIndex = root.dropdown ? root.dropdown.value : -1
-        Qt.callLater(() => { combo.currentIndex = root.dropdown ? root.dropdown.value : -1 })
+        resync.restart()
     }
 }

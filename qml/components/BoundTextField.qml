@@ -7,7 +7,7 @@ import QtQuick.Layouts
 // hands every edit back, honours its character limit and whether it can be used.
 ColumnLayout {
     id: root
-    property var field
+    property UiTextField field
     property alias label: caption.text
     property alias placeholderText: input.placeholderText
     property alias echoMode: input.echoMode
@@ -22,7 +22,7 @@ ColumnLayout {
         id: caption
         visible: text !== ""
         color: Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
     }
     TextField {
         id: input

@@ -6,7 +6,7 @@ import QtQuick.Controls
 // the background colour and the colour of its label.
 Rectangle {
     id: root
-    property var modifier
+    property BaseToggleModifier modifier
     implicitHeight: 44
     radius: 8
     color: modifier ? modifier.toggleBackground.color : "white"
@@ -18,7 +18,7 @@ Rectangle {
         anchors.margins: 6
         text: root.modifier ? root.modifier.toggle.text : ""
         color: root.modifier ? root.modifier.toggleImage.color : Theme.brand
-        font.pixelSize: 14
+        font.pixelSize: Theme.label
         font.weight: Font.DemiBold
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

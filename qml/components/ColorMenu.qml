@@ -4,13 +4,22 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The colour menu slides up from below; y follows its view-model (canvas units, y up).
+// Families, a search by shade code and, for a signed-in user, My Shades: picking a swatch
+// selects the shade to paint with and closes the menu.
 Rectangle {
     id: root
     property real unit: 1
+    readonly property var bank: Hub.ColorBankGenerator
+    readonly property var shades: Hub.ColorCodesController
+    readonly property var selection: Hub.ColorManager
+    readonly property bool signedIn: !Hub.isGuest && Hub.authenticationManager.hasUser
     objectName: "colorMenu"
-    y: -hub.colorBankMenu.anchoredY * unit
-    visible: hub.colorBankMenu.visible && y < parent.height
+    y: -Hub.colorBankMenu.anchoredY * unit
+    visible: Hub.colorBankMenu.visible && y < parent.height
     color: Theme.surface
+
+    // A guest's menu has no My Shades tab.
+    onSignedInChanged: if (!signedIn && tabs.currentIndex === 2) tabs.currentIndex = 0
 
     ColumnLayout {
         anchors.fill: parent
@@ -23,7 +32,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Colour Bank"
                 color: "white"
-                font.pixelSize: 19
+                font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
             }
             IconButton {
@@ -32,17 +41,150 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 source: "../images/back.svg"
                 rotation: -90
-                onClicked: hub.ToggleColorMenu()
+                onClicked: Hub.ToggleColorMenu()
             }
         }
-        Label {
+
+        // The shade the painters will use.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            color: "#F2F7FB"
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 12
+                Rectangle {
+                    objectName: "selectedShadeSwatch"
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                    radius: 18
+                    color: root.selection.hasSelection ? root.selection.selectedQColor : "transparent"
+                    border.color: root.selection.hasSelection ? "#33000000" : Theme.muted
+                    border.width: root.selection.hasSelection ? 1 : 2
+                }
+                Label {
+                    objectName: "selectedShadeText"
+                    Layout.fillWidth: true
+                    text: root.selection.hasSelection ? "Painting with " + root.selection.selectedColorShadeCode
+                                                      : "No shade chosen yet"
+                    font.pixelSize: 15
+                    font.weight: root.selection.hasSelection ? Font.DemiBold : Font.Normal
+                    color: Theme.text
+                }
+            }
+        }
+
+        TabBar {
+            id: tabs
+            objectName: "colorMenuTabs"
+            Layout.fillWidth: true
+            TabButton { objectName: "colorMenuFamilies"; text: "Families" }
+            TabButton { objectName: "colorMenuSearch"; text: "Search" }
+            TabButton { objectName: "colorMenuMine"; text: "My Shades"; visible: root.signedIn; width: visible ? implicitWidth : 0 }
+            onCurrentIndexChanged: {
+                if (currentIndex === 1 && root.bank.SearchPanel.count === 0 && !root.bank.NoResultsMessage.visible)
+                    root.bank.SearchColorCode(root.bank.menuSearchField.text)
+                if (currentIndex === 2) {
+                    root.bank.GenerateUserColorsOnPaintWall()
+                    root.shades.GetUserColorCodes()
+                }
+            }
+        }
+
+        StackLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            text: "The shade catalogue opens here."
-            color: Theme.muted
+            currentIndex: tabs.currentIndex
+
+            ColumnLayout {
+                spacing: 0
+                ListView {
+                    objectName: "familyList"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 52
+                    orientation: ListView.Horizontal
+                    spacing: 6
+                    leftMargin: 10
+                    rightMargin: 10
+                    clip: true
+                    model: root.bank.familyButtons
+                    delegate: Rectangle {
+                        id: chip
+                        required property var item
+                        required property int index
+                        objectName: "family" + index
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        height: 34
+                        width: chipText.implicitWidth + 24
+                        radius: 17
+                        color: chip.item.selected ? Theme.brand : "white"
+                        border.color: Theme.brand
+                        Text {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: chip.item.text
+                            font.pixelSize: 14
+                            color: chip.item.selected ? "white" : Theme.brand
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: chip.item.click()
+                        }
+                    }
+                }
+                ShadeGrid {
+                    objectName: "familyGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: 8
+                    buttons: root.bank.slideUpScrollParent
+                    scroll: root.bank.WallPainterColorRect
+                }
+            }
+
+            ColumnLayout {
+                spacing: 6
+                BoundTextField {
+                    objectName: "menuSearch"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    field: root.bank.menuSearchField
+                    placeholderText: root.bank.menuSearchField.placeholder
+                    inputMethodHints: Qt.ImhNoPredictiveText
+                }
+                Label {
+                    objectName: "menuNoResults"
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    visible: root.bank.NoResultsMessage.visible
+                    text: root.bank.NoResultsMessage.text
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    color: Theme.muted
+                }
+                ShadeGrid {
+                    objectName: "searchGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: 8
+                    buttons: root.bank.SearchPanel
+                }
+            }
+
+            ShadeGrid {
+                objectName: "mineGrid"
+                buttons: root.bank.slideUpUserScrollParent
+                Connections {
+                    target: root.shades
+                    function onUserColorCodesChanged() {
+                        if (tabs.currentIndex === 2)
+                            root.bank.GenerateUserColorsOnPaintWall()
+                    }
+                }
+            }
         }
     }
 }

@@ -9,13 +9,13 @@ Row {
     spacing: 6
     Image {
         id: icon
-        sourceSize: Qt.size(20, 20)
+        sourceSize.width: 20; sourceSize.height: 20
         anchors.verticalCenter: parent.verticalCenter
     }
     Label {
         id: label
         color: Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
         anchors.verticalCenter: parent.verticalCenter
     }
 }

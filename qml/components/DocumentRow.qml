@@ -12,13 +12,13 @@ RowLayout {
     spacing: 8
     Image {
         source: "../images/document.svg"
-        sourceSize: Qt.size(24, 24)
+        sourceSize.width: 24; sourceSize.height: 24
     }
     Label {
         Layout.fillWidth: true
         text: root.document?.NameText.text ?? ""
         color: Theme.text
-        font.pixelSize: 14
+        font.pixelSize: Theme.label
         elide: Text.ElideRight
     }
     AppButton {

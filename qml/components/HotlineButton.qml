@@ -5,6 +5,6 @@ import QtQuick.Controls
 // Calls the company's toll-free hotline.
 AppButton {
     objectName: "hotlineButton"
-    text: "Call Hotline  " + hub.hotlineNumber
-    onClicked: hub.CallHotline()
+    text: "Call Hotline  " + Hub.hotlineNumber
+    onClicked: Hub.CallHotline()
 }

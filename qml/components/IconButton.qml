@@ -9,7 +9,7 @@ ToolButton {
     implicitHeight: 48
     contentItem: Image {
         source: button.source
-        sourceSize: Qt.size(26, 26)
+        sourceSize.width: 26; sourceSize.height: 26
         fillMode: Image.PreserveAspectFit
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter

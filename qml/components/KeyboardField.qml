@@ -6,7 +6,7 @@ import Quellix
 // in both directions so keys type where the caret stands.
 QtObject {
     id: root
-    property Item input
+    property TextInput input
     property var field
     readonly property bool digitsFirst: input !== null
         && (input.inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhDialableCharactersOnly | Qt.ImhFormattedNumbersOnly)) !== 0
@@ -15,7 +15,7 @@ QtObject {
         if (!input || !field)
             return
         const bottom = input.Window.height - input.mapToItem(null, 0, input.height).y
-        hub.KeyboardManager.OnFieldPressed(field, bottom, digitsFirst)
+        Hub.KeyboardManager.OnFieldPressed(field, bottom, digitsFirst)
     }
 
     property Connections inputEvents: Connections {

@@ -7,7 +7,7 @@ import QtQuick.Controls.Material
 Rectangle {
     objectName: "loadingPanel"
     color: "#99000000"
-    visible: hub.loadingPanel.visible
+    visible: Hub.loadingPanel.visible
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -25,7 +25,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Please wait…"
             color: "white"
-            font.pixelSize: 16
+            font.pixelSize: Theme.subtitle
         }
     }
 }

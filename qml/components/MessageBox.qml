@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The modal message box: icon of its kind, rich text, one or two buttons.
 Rectangle {
     id: root
-    readonly property var box: hub.MessageBoxController
+    readonly property MessageBoxController box: Hub.MessageBoxController
     objectName: "messageBox"
     color: "#99000000"
     visible: box.root.visible
@@ -30,7 +30,7 @@ Rectangle {
                 objectName: "messageIcon"
                 Layout.alignment: Qt.AlignHCenter
                 source: root.box.icon.source
-                sourceSize: Qt.size(56, 56)
+                sourceSize.width: 56; sourceSize.height: 56
             }
             Text {
                 objectName: "messageText"
@@ -40,7 +40,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.text
-                font.pixelSize: 16
+                font.pixelSize: Theme.subtitle
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter

@@ -7,7 +7,7 @@ import QtQuick.Controls
 Rectangle {
     id: root
     objectName: "onScreenKeyboard"
-    readonly property var kb: hub.TextKeyboard
+    readonly property var kb: Hub.TextKeyboard
     readonly property real spacing: kb.keySpacing
     height: rows.implicitHeight + spacing * 2 + 8
     y: parent.height - height - kb.panel.anchoredY
@@ -35,17 +35,21 @@ Rectangle {
                 id: keyRow
                 required property var modelData
                 required property int index
+                readonly property int rowIndex: index
                 objectName: "keyRow" + index
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: root.spacing
+                spacing: Hub.TextKeyboard.keySpacing
                 Repeater {
                     model: keyRow.modelData
                     delegate: Rectangle {
                         id: key
                         required property var item
                         required property int index
-                        readonly property bool functionKey: keyRow.index >= 3 && (key.item.id.length > 1 || key.item.image.visible)
-                        objectName: "key" + keyRow.index + "_" + index
+                        // The row's index: an id of the enclosing delegate (Qt 6.4 has no bound
+                        // component behaviour to declare that).
+                        readonly property int row: keyRow.rowIndex // qmllint disable unqualified
+                        readonly property bool functionKey: row >= 3 && (key.item.id.length > 1 || key.item.image.visible)
+                        objectName: "key" + row + "_" + index
                         width: Math.max(item.width, 1)
                         height: item.height
                         radius: 6
@@ -63,7 +67,7 @@ Rectangle {
                             anchors.centerIn: parent
                             visible: key.item.image.visible
                             source: key.item.image.source
-                            sourceSize: Qt.size(24, 24)
+                            sourceSize.width: 24; sourceSize.height: 24
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The documents of a past activity (or any list of payment slips) as buttons, in a modal sheet.
 // Bind it to the hub's PayslipUI and fill the list from C++ with PayslipUI::ShowPayslip(list):
 //
-//     PayslipView { anchors.fill: parent; payslip: hub.payslipUi; title: "Activity documents" }
+//     PayslipView { anchors.fill: parent; payslip: Hub.payslipUi; title: "Activity documents" }
 //
 // The sheet shows while payslip.PayslipRoot.visible; each button opens its document in the
 // browser; the close button and a tap beside the sheet hide it. Items are objectName'd
@@ -45,7 +45,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: root.title
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.title
                     font.weight: Font.DemiBold
                     color: Theme.brand
                     elide: Text.ElideRight

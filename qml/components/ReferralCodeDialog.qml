@@ -8,11 +8,11 @@ Rectangle {
     id: root
     objectName: "referralDialog"
     color: "#99000000"
-    visible: hub.referralPanel.visible
+    visible: Hub.referralPanel.visible
 
     MouseArea {
         anchors.fill: parent
-        onClicked: hub.referralPanel.hide()
+        onClicked: Hub.referralPanel.hide()
     }
     Rectangle {
         anchors.centerIn: parent
@@ -43,8 +43,8 @@ Rectangle {
                 objectName: "referralCode"
                 Layout.fillWidth: true
                 placeholderText: "Referral code"
-                field: hub.referalCodeInput
-                onAccepted: hub.UseReferralCode()
+                field: Hub.referalCodeInput
+                onAccepted: Hub.UseReferralCode()
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
@@ -53,13 +53,13 @@ Rectangle {
                     objectName: "referralCancel"
                     text: "Cancel"
                     flat: true
-                    onClicked: hub.referralPanel.hide()
+                    onClicked: Hub.referralPanel.hide()
                 }
                 AppButton {
                     objectName: "referralUse"
                     text: "Use Code"
                     highlighted: true
-                    onClicked: hub.UseReferralCode()
+                    onClicked: Hub.UseReferralCode()
                 }
             }
         }

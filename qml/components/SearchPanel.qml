@@ -8,7 +8,7 @@ import QtQuick.Layouts
 Rectangle {
     id: root
     property real unit: 1
-    readonly property var search: hub.searchController
+    readonly property var search: Hub.searchController
     objectName: "searchPanel"
     y: -search.searchPanel.anchoredY * unit
     visible: y < parent.height

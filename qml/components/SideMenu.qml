@@ -7,7 +7,7 @@ import QtQuick.Layouts
 Item {
     id: root
     property real unit: 1
-    readonly property var menu: hub.HamburgerController
+    readonly property HamburgerController menu: Hub.HamburgerController
 
     Rectangle {
         objectName: "sideMenuScrim"
@@ -40,7 +40,7 @@ Item {
                     anchors.leftMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
                     source: "../images/logo.svg"
-                    sourceSize: Qt.size(72, 72)
+                    sourceSize.width: 72; sourceSize.height: 72
                 }
                 Label {
                     anchors.left: parent.left
@@ -48,41 +48,27 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Tovira Quellix"
                     color: "white"
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.title
                     font.weight: Font.DemiBold
                 }
             }
             Repeater {
-                model: [
-                    { title: "Home", action: "home" },
-                    { title: "Inspiration", action: "inspiration" },
-                    { title: "Illusion", action: "illusion" },
-                    { title: "Questions and Answers", action: "FAQ" },
-                    { title: "Sign Out", action: "Login" }
-                ]
+                model: Hub.sideMenu.entries
                 delegate: ItemDelegate {
-                    required property var modelData
+                    required property NavigationEntry item
+                    objectName: "sideMenu" + item.title.replace(/ /g, "")
                     Layout.fillWidth: true
-                    text: modelData.title
-                    font.pixelSize: 16
-                    onClicked: {
-                        if (modelData.action === "home")
-                            hub.PageManager.GoHome()
-                        else if (modelData.action === "inspiration")
-                            hub.ShowInspiration()
-                        else if (modelData.action === "illusion")
-                            hub.ShowIllusion()
-                        else
-                            hub.PageManager.ShowPage(hub.PageManager.FindPage(modelData.action))
-                        if (root.menu.currentStateOfHamMenu)
-                            root.menu.ToggleSideMenu()
-                    }
+                    visible: item.shown
+                    enabled: item.usable
+                    text: item.title
+                    font.pixelSize: Theme.subtitle
+                    onClicked: item.activate()
                 }
             }
             Item { Layout.fillHeight: true }
             Label {
                 Layout.margins: 16
-                text: hub.buildVersionText.text
+                text: Hub.buildVersionText.text
                 color: Theme.muted
             }
         }

@@ -13,7 +13,7 @@ ColumnLayout {
     Label {
         id: caption
         color: "white"
-        font.pixelSize: 14
+        font.pixelSize: Theme.label
         opacity: 0.9
     }
     Row {
@@ -23,9 +23,9 @@ ColumnLayout {
             delegate: Text {
                 required property var item
                 required property int index
-                objectName: root.objectName + "Star" + index
+                objectName: parent && parent.parent ? parent.parent.objectName + "Star" + index : ""
                 text: "★"
-                font.pixelSize: 38
+                font.pixelSize: Theme.symbol
                 color: item.image.color
                 MouseArea {
                     anchors.fill: parent

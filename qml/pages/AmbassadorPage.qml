@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // The ambassador campaign: whether one runs, and the form for a prospective customer.
 Item {
     id: root
-    property var page
-    readonly property var campaign: hub.ambassadorController
+    readonly property var campaign: Hub.ambassadorController
 
     Flickable {
         anchors.fill: parent

@@ -1,6 +1,49 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// The colour bank: the whole catalogue as swatches, searched by shade code.
+Item {
+    id: root
+    readonly property var bank: Hub.ColorBankGenerator
+    readonly property var shades: Hub.ColorCodesController
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+
+        BoundTextField {
+            objectName: "bankSearch"
+            Layout.fillWidth: true
+            field: root.bank.bankSearchField
+            placeholderText: root.bank.bankSearchField.placeholder
+            inputMethodHints: Qt.ImhNoPredictiveText
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                objectName: "bankCount"
+                Layout.fillWidth: true
+                text: bankGrid.count === 1 ? "1 shade" : bankGrid.count + " shades"
+                color: Theme.muted
+                font.pixelSize: 13
+            }
+            AppButton {
+                objectName: "bankMyShades"
+                flat: true
+                text: "My Shades"
+                onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("MyShades"))
+            }
+        }
+        ShadeGrid {
+            id: bankGrid
+            objectName: "bankGrid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            buttons: root.bank.ColorBankParent
+            scroll: root.bank.ColorBankScrollRect
+        }
+    }
 }

@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // File a complaint: its type, what went wrong, submit; or call the hotline.
 Item {
     id: root
-    property var page
-    readonly property var complaints: hub.complaintController
+    readonly property var complaints: Hub.complaintController
 
     Flickable {
         anchors.fill: parent

@@ -4,46 +4,29 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Dealers and experience zones of a district; a tap opens the outlet's place in the web map.
-Item {
+FormPage {
     id: root
-    property var page
-    readonly property var locator: hub.DealerLocatorController
+    title: "Find a Tovira outlet near you"
+    primaryName: "dealerSearch"
+    primaryText: Hub.DealerLocatorController.SearchButton.text
+    primaryEnabled: Hub.DealerLocatorController.SearchButton.interactable
+    onPrimaryClicked: Hub.DealerLocatorController.SearchButton.click()
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+    BoundComboBox {
+        objectName: "dealerDivision"
+        Layout.fillWidth: true
+        label: "Division"
+        dropdown: Hub.DealerLocatorController.dlDivisionDropdown
+    }
+    BoundComboBox {
+        objectName: "dealerDistrict"
+        searchable: true
+        Layout.fillWidth: true
+        label: "District"
+        dropdown: Hub.DealerLocatorController.dlDistrictDropdown
+    }
 
-        Label {
-            Layout.fillWidth: true
-            text: "Find a Tovira outlet near you"
-            font.pixelSize: 19
-            font.weight: Font.DemiBold
-            color: Theme.brand
-            wrapMode: Text.WordWrap
-        }
-        BoundComboBox {
-            objectName: "dealerDivision"
-            Layout.fillWidth: true
-            label: "Division"
-            dropdown: root.locator.dlDivisionDropdown
-        }
-        BoundComboBox {
-            objectName: "dealerDistrict"
-            searchable: true
-            Layout.fillWidth: true
-            label: "District"
-            dropdown: root.locator.dlDistrictDropdown
-        }
-        AppButton {
-            objectName: "dealerSearch"
-            Layout.fillWidth: true
-            text: root.locator.SearchButton.text
-            highlighted: true
-            enabled: root.locator.SearchButton.interactable
-            onClicked: root.locator.SearchButton.click()
-        }
-
+    after: [
         RowLayout {
             Layout.fillWidth: true
             visible: dealerList.count > 0
@@ -51,26 +34,26 @@ Item {
             DealerLegend { source: "../images/dealer-location.svg"; text: "Dealer" }
             DealerLegend { source: "../images/dealer-experience-zone.svg"; text: "Experience Zone" }
             Item { Layout.fillWidth: true }
-        }
-
+        },
         ListView {
             id: dealerList
             objectName: "dealerList"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
+            // The page scrolls as a whole; the list shows every row.
+            implicitHeight: contentHeight
+            interactive: false
             spacing: 8
-            model: root.locator.dealerButtonParent
+            model: Hub.DealerLocatorController.dealerButtonParent
             delegate: Rectangle {
                 id: row
-                required property var item
+                required property DealerLocatorButton item
                 required property int index
                 objectName: "dealerRow" + index
                 width: ListView.view.width
                 implicitHeight: Math.max(64, texts.implicitHeight + 24)
                 radius: 10
-                color: tap.pressed ? "#E1EEF7" : "white"
-                border.color: "#D6E6F2"
+                color: tap.pressed ? Theme.brandLight : "white"
+                border.color: Theme.line
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 12
@@ -78,7 +61,7 @@ Item {
                     Image {
                         objectName: "dealerIcon" + row.index
                         source: row.item.icon.source
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize.width: 36; sourceSize.height: 36
                     }
                     ColumnLayout {
                         id: texts
@@ -87,7 +70,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: row.item.dealerNameText.text
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.body
                             font.weight: Font.DemiBold
                             color: Theme.text
                             wrapMode: Text.WordWrap
@@ -95,7 +78,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: row.item.dealerAddressText.text
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.caption
                             color: Theme.muted
                             wrapMode: Text.WordWrap
                         }
@@ -108,5 +91,5 @@ Item {
                 }
             }
         }
-    }
+    ]
 }

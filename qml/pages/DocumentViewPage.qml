@@ -8,13 +8,11 @@ import QtQuick.Pdf
 // buttons (Ctrl + wheel on desktop) to zoom, and buttons to hand it to another app or share it.
 Item {
     id: root
-    property var page
-    readonly property var viewer: hub.documentViewer
 
     PdfDocument {
         id: pdf
-        source: root.viewer.source
-        onStatusChanged: if (pdf.status === PdfDocument.Error) root.viewer.ReportUnreadable()
+        source: Hub.documentViewer.source
+        onStatusChanged: if (pdf.status === PdfDocument.Error) Hub.documentViewer.ReportUnreadable()
     }
 
     ColumnLayout {
@@ -37,8 +35,8 @@ Item {
                     Label {
                         objectName: "documentTitle"
                         Layout.fillWidth: true
-                        text: root.viewer.title
-                        font.pixelSize: 17
+                        text: Hub.documentViewer.title
+                        font.pixelSize: Theme.subtitle
                         font.weight: Font.DemiBold
                         color: Theme.brand
                         elide: Text.ElideRight
@@ -48,7 +46,7 @@ Item {
                         text: pdf.status === PdfDocument.Ready
                               ? "Page " + (pages.currentPage + 1) + " of " + pdf.pageCount : ""
                         color: Theme.muted
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                     }
                 }
                 RowLayout {
@@ -80,15 +78,15 @@ Item {
                         objectName: "documentOpenExternally"
                         implicitHeight: 36
                         flat: true
-                        text: root.viewer.OpenExternallyButton.text
-                        onClicked: root.viewer.OpenExternallyButton.click()
+                        text: Hub.documentViewer.OpenExternallyButton.text
+                        onClicked: Hub.documentViewer.OpenExternallyButton.click()
                     }
                     AppButton {
                         objectName: "documentShare"
                         implicitHeight: 36
                         highlighted: true
-                        text: root.viewer.ShareButton.text
-                        onClicked: root.viewer.ShareButton.click()
+                        text: Hub.documentViewer.ShareButton.text
+                        onClicked: Hub.documentViewer.ShareButton.click()
                     }
                 }
             }
@@ -106,11 +104,17 @@ Item {
                 if (pdf.status === PdfDocument.Ready && width > 0)
                     scaleToWidth(width, height)
             }
-            Component.onCompleted: Qt.callLater(fit)
-            onWidthChanged: Qt.callLater(fit)
+            // Fitted once the current event is over, when the view has its size.
+            Timer {
+                id: refit
+                interval: 0
+                onTriggered: pages.fit()
+            }
+            Component.onCompleted: refit.restart()
+            onWidthChanged: refit.restart()
             Connections {
                 target: pdf
-                function onStatusChanged() { Qt.callLater(pages.fit) }
+                function onStatusChanged() { refit.restart() }
             }
             WheelHandler {
                 acceptedModifiers: Qt.ControlModifier

@@ -8,8 +8,6 @@ import QtQuick.Layouts
 // the server again.
 Item {
     id: root
-    property var page
-    readonly property var works: hub.expressPaintingController
 
     ListView {
         id: workList
@@ -18,13 +16,13 @@ Item {
         anchors.margins: 16
         spacing: 10
         clip: true
-        model: root.works.sr_WorkContentPanel
+        model: Hub.expressPaintingController.sr_WorkContentPanel
         ScrollIndicator.vertical: ScrollIndicator {}
         // Pulled down past the top and let go: refresh.
-        onDragEnded: if (contentY < originY - 72) root.works.RefreshButton.click()
+        onDragEnded: if (contentY < originY - 72) Hub.expressPaintingController.RefreshButton.click()
 
         header: ColumnLayout {
-            width: workList.width
+            width: ListView.view ? ListView.view.width : 0
             spacing: 10
 
             RowLayout {
@@ -32,14 +30,14 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: "My works"
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.headline
                     font.weight: Font.DemiBold
                     color: Theme.brand
                 }
                 IconButton {
                     objectName: "worksRefresh"
                     source: "../images/refresh.svg"
-                    onClicked: root.works.RefreshButton.click()
+                    onClicked: Hub.expressPaintingController.RefreshButton.click()
                 }
             }
 
@@ -58,19 +56,19 @@ Item {
                     Label {
                         text: "Latest requests"
                         color: "white"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                         opacity: 0.85
                     }
                     Repeater {
                         id: progressLines
-                        model: root.works.expressPaintingProgressRoot
+                        model: Hub.expressPaintingController.expressPaintingProgressRoot
                         delegate: Label {
                             required property var item
                             required property int index
                             objectName: "progressLine" + index
                             text: item?.text ?? ""
                             color: "white"
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.subtitle
                             font.weight: Font.DemiBold
                         }
                     }
@@ -80,16 +78,16 @@ Item {
             AppButton {
                 objectName: "statusOfWorkButton"
                 Layout.fillWidth: true
-                visible: root.works.statusOfWorkButton.visible
-                text: root.works.statusOfWorkButton.text
-                onClicked: root.works.statusOfWorkButton.click()
+                visible: Hub.expressPaintingController.statusOfWorkButton.visible
+                text: Hub.expressPaintingController.statusOfWorkButton.text
+                onClicked: Hub.expressPaintingController.statusOfWorkButton.click()
             }
 
             ColumnLayout {
                 objectName: "noWorks"
                 Layout.fillWidth: true
                 Layout.topMargin: 24
-                visible: root.works.loaded && workList.count === 0
+                visible: Hub.expressPaintingController.loaded && Hub.expressPaintingController.sr_WorkContentPanel.count === 0
                 spacing: 12
                 Label {
                     Layout.fillWidth: true
@@ -97,13 +95,13 @@ Item {
                     wrapMode: Text.WordWrap
                     text: "You have no service requests yet."
                     color: Theme.muted
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.body
                 }
                 AppButton {
                     Layout.alignment: Qt.AlignHCenter
                     highlighted: true
                     text: "Request a service"
-                    onClicked: hub.PageManager.ShowRequestServicePage()
+                    onClicked: Hub.PageManager.ShowRequestServicePage()
                 }
             }
             Item { implicitHeight: 2 }
@@ -135,7 +133,7 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         text: "Work " + (card.item?.workHeader_Txt.text ?? "")
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.subtitle
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
@@ -152,14 +150,14 @@ Item {
                     Layout.fillWidth: true
                     text: card.item?.customerName_Txt.text ?? ""
                     color: Theme.text
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.label
                     elide: Text.ElideRight
                 }
                 Label {
                     Layout.fillWidth: true
                     text: card.item?.customerAddress_Txt.text ?? ""
                     color: Theme.muted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.caption
                     wrapMode: Text.WordWrap
                 }
                 RowLayout {
@@ -173,7 +171,7 @@ Item {
                         objectName: "workProgress" + card.index
                         text: card.item?.progressBar_Txt.text ?? ""
                         color: Theme.brand
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                         font.weight: Font.DemiBold
                     }
                 }

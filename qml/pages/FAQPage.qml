@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // Questions and answers, one open at a time, and the hotline for everything else.
 Item {
     id: root
-    property var page
-    readonly property var faq: hub.faqLoader
+    readonly property var faq: Hub.faqLoader
 
     Flickable {
         anchors.fill: parent

@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // Password recovery, second step: the one-time password texted to the number.
 Item {
     id: root
-    property var page
-    readonly property var fp: hub.forgetPasswordController
+    readonly property var fp: Hub.forgetPasswordController
 
     ColumnLayout {
         x: (parent.width - width) / 2
@@ -18,7 +17,7 @@ Item {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/logo.svg"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96; sourceSize.height: 96
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
@@ -33,7 +32,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
-            text: hub.richText(root.fp.otpText.text)
+            text: Hub.richText(root.fp.otpText.text)
             color: Theme.muted
         }
         BoundTextField {

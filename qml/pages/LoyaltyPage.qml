@@ -7,8 +7,7 @@ import QtQuick.Layouts
 // activities with their documents, and the programme's questions.
 Item {
     id: root
-    property var page
-    readonly property var loyalty: hub.LoyaltyProgramController
+    readonly property var loyalty: Hub.LoyaltyProgramController
 
     Flickable {
         anchors.fill: parent
@@ -210,14 +209,14 @@ Item {
                 id: faqList
                 objectName: "loyaltyFaq"
                 Layout.fillWidth: true
-                entries: hub.loyaltyFaqLoader.entries
+                entries: Hub.loyaltyFaqLoader.entries
             }
         }
     }
 
     PayslipView {
         anchors.fill: parent
-        payslip: hub.payslipUi
+        payslip: Hub.payslipUi
         title: "Activity documents"
     }
 }

@@ -6,8 +6,6 @@ import QtQuick.Layouts
 // The products of an estimate: one line per product with its packs and cost, then the total.
 Item {
     id: root
-    property var page
-    readonly property var calc: hub.PaintCalculationManager
 
     ColumnLayout {
         anchors.fill: parent
@@ -19,12 +17,12 @@ Item {
             spacing: 10
             Image {
                 source: "../images/calc-estimate.svg"
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32; sourceSize.height: 32
             }
             Label {
                 Layout.fillWidth: true
                 text: "Products for your job"
-                font.pixelSize: 19
+                font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -34,9 +32,9 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            Label { Layout.fillWidth: true; text: "Product"; color: Theme.muted; font.pixelSize: 13 }
-            Label { Layout.preferredWidth: 56; text: "Packs"; color: Theme.muted; font.pixelSize: 13; horizontalAlignment: Text.AlignHCenter }
-            Label { Layout.preferredWidth: 96; text: "Cost"; color: Theme.muted; font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
+            Label { Layout.fillWidth: true; text: "Product"; color: Theme.muted; font.pixelSize: Theme.caption }
+            Label { Layout.preferredWidth: 56; text: "Packs"; color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter }
+            Label { Layout.preferredWidth: 96; text: "Cost"; color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignRight }
         }
 
         ListView {
@@ -45,40 +43,41 @@ Item {
             Layout.fillHeight: true
             clip: true
             spacing: 8
-            model: root.calc.paintDetailsRoot
+            model: Hub.PaintCalculationManager.paintDetailsRoot
             delegate: Rectangle {
-                required property var item
+                id: detailRow
+                required property PaintCalculatorDetails item
                 required property int index
                 objectName: "calcDetailRow" + index
                 width: ListView.view.width
                 implicitHeight: line.implicitHeight + 24
                 radius: 10
                 color: "white"
-                border.color: "#D6E6F2"
+                border.color: Theme.line
                 RowLayout {
                     id: line
                     anchors.fill: parent
                     anchors.margins: 12
                     Label {
                         Layout.fillWidth: true
-                        text: item.productText.text
+                        text: detailRow.item.productText.text
                         wrapMode: Text.WordWrap
                         color: Theme.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                     }
                     Label {
                         Layout.preferredWidth: 56
-                        text: item.quantityText.text
+                        text: detailRow.item.quantityText.text
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                     }
                     Label {
                         Layout.preferredWidth: 96
-                        text: item.costText.text
+                        text: detailRow.item.costText.text
                         horizontalAlignment: Text.AlignRight
                         color: Theme.text
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                         font.weight: Font.DemiBold
                     }
                 }
@@ -98,14 +97,14 @@ Item {
                     Layout.fillWidth: true
                     text: "Total"
                     color: "white"
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.subtitle
                     font.weight: Font.DemiBold
                 }
                 Label {
                     objectName: "calcDetailsTotal"
-                    text: root.calc.detailsTotalText.text
+                    text: Hub.PaintCalculationManager.detailsTotalText.text
                     color: "white"
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.title
                     font.weight: Font.Bold
                 }
             }

@@ -1,6 +1,179 @@
 import QtQuick
 import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// Not built yet: shows the page title.
-PlaceholderPage {
+// Picking a colour: the photo keeps its proportions; a tap on it shows the five closest
+// shades, each with its ΔE00 to the tapped colour. A shade's swatch offers to save it.
+Rectangle {
+    id: root
+    readonly property var picker: Hub.ColorPickerManager
+    color: "#10181F"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            id: stage
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Image {
+                id: photo
+                objectName: "pickPhoto"
+                anchors.fill: parent
+                anchors.margins: 8
+                fillMode: Image.PreserveAspectFit
+                source: root.picker.planeRenderer.pictureUrl
+                cache: false
+                smooth: true
+                // Where the picture is drawn inside the item.
+                readonly property real drawnLeft: (width - paintedWidth) / 2
+                readonly property real drawnTop: (height - paintedHeight) / 2
+
+                MouseArea {
+                    objectName: "pickArea"
+                    x: photo.drawnLeft
+                    y: photo.drawnTop
+                    width: photo.paintedWidth
+                    height: photo.paintedHeight
+                    onPressed: mouse => {
+                        marker.x = mouse.x - marker.width / 2
+                        marker.y = mouse.y - marker.height / 2
+                        // Texture coordinates from the picture's lower-left corner.
+                        root.picker.PickAt(mouse.x / width, 1 - mouse.y / height)
+                    }
+                    Rectangle {
+                        id: marker
+                        objectName: "pickMarker"
+                        width: 28
+                        height: 28
+                        radius: 14
+                        visible: root.picker.pickedColor.visible
+                        color: root.picker.pickedColor.color
+                        border.color: "white"
+                        border.width: 3
+                    }
+                }
+            }
+            Label {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 16
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: strip.count === 0
+                text: "Tap the photo to find its closest shades"
+                color: "white"
+                background: Rectangle { color: "#99000000"; radius: 6 }
+                padding: 8
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: panel.implicitHeight + 20
+            color: Theme.surface
+
+            ColumnLayout {
+                id: panel
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: strip.count > 0 ? "Closest shades" : "Closest shades appear here"
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                    Switch {
+                        objectName: "pickSample"
+                        text: root.picker.sampleAverage.text
+                        checked: root.picker.sampleAverage.isOn
+                        onToggled: root.picker.sampleAverage.setIsOn(checked)
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 132
+                    spacing: 6
+                    Repeater {
+                        id: strip
+                        model: root.picker.basePanelForColors
+                        delegate: Rectangle {
+                            id: card
+                            required property var item
+                            required property int index
+                            objectName: "pickSwatch" + index
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: 1
+                            radius: 8
+                            color: tap.pressed ? "#E1EEF7" : "white"
+                            border.color: "#D6E6F2"
+                            ColumnLayout {
+                                anchors.fill: parent
+                                anchors.margins: 5
+                                spacing: 2
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    Layout.preferredHeight: 48
+                                    radius: 5
+                                    color: card.item.swatch.color
+                                    border.color: "#22000000"
+                                }
+                                Label {
+                                    objectName: "pickSwatchCode" + card.index
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: card.item.Lable.text
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    color: Theme.text
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    objectName: "pickSwatchDelta" + card.index
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: card.item.deltaText.text
+                                    font.pixelSize: 11
+                                    color: Theme.brand
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignTop
+                                    wrapMode: Text.WordWrap
+                                    text: card.item.bandText.text
+                                    font.pixelSize: 10
+                                    color: Theme.muted
+                                }
+                            }
+                            MouseArea {
+                                id: tap
+                                anchors.fill: parent
+                                onClicked: card.item.button.click()
+                            }
+                        }
+                    }
+                    Item {
+                        visible: strip.count === 0
+                        Layout.fillWidth: true
+                    }
+                }
+                AppButton {
+                    objectName: "pickNewPhoto"
+                    Layout.fillWidth: true
+                    flat: true
+                    text: "Use another photo"
+                    onClicked: Hub.PageManager.OnBackButtonPressed()
+                }
+            }
+        }
+    }
 }

@@ -4,7 +4,6 @@ import QtQuick.Controls
 
 // A feature page that is not built yet: its title and a note.
 Item {
-    property var page
 
     Column {
         anchors.centerIn: parent
@@ -14,8 +13,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: parent.parent.page ? parent.parent.page.HeaderText : ""
-            font.pixelSize: 24
+            text: Hub.PageManager.currentPage ? Hub.PageManager.currentPage.HeaderText : ""
+            font.pixelSize: Theme.headline
             font.weight: Font.DemiBold
             color: Theme.brand
         }

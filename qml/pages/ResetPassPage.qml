@@ -6,8 +6,7 @@ import QtQuick.Layouts
 // Password recovery, last step: the new password, twice.
 Item {
     id: root
-    property var page
-    readonly property var reset: hub.resetPasswordController
+    readonly property var reset: Hub.resetPasswordController
 
     ColumnLayout {
         x: (parent.width - width) / 2
@@ -18,7 +17,7 @@ Item {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/logo.svg"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96; sourceSize.height: 96
         }
         Label {
             Layout.alignment: Qt.AlignHCenter

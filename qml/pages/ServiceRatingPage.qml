@@ -8,8 +8,6 @@ import QtQuick.Layouts
 // the browser.
 Item {
     id: root
-    property var page
-    readonly property var rating: hub.leadRatingController
 
     Flickable {
         objectName: "ratingFlick"
@@ -27,8 +25,8 @@ Item {
 
             Label {
                 objectName: "ratingWork"
-                text: "Work " + root.rating.WorkText.text
-                font.pixelSize: 22
+                text: "Work " + Hub.leadRatingController.WorkText.text
+                font.pixelSize: Theme.headline
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -37,7 +35,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: "How did we do? Give each one to five stars."
                 color: Theme.muted
-                font.pixelSize: 14
+                font.pixelSize: Theme.label
             }
             Rectangle {
                 Layout.fillWidth: true
@@ -52,17 +50,17 @@ Item {
                     StarRow {
                         objectName: "consultantRating"
                         label: "Colour consultant"
-                        rating: root.rating.colorConsultantRating
+                        rating: Hub.leadRatingController.colorConsultantRating
                     }
                     StarRow {
                         objectName: "painterRating"
                         label: "Painter"
-                        rating: root.rating.painterRating
+                        rating: Hub.leadRatingController.painterRating
                     }
                     StarRow {
                         objectName: "serviceRating"
                         label: "Service"
-                        rating: root.rating.serviceRating
+                        rating: Hub.leadRatingController.serviceRating
                     }
                 }
             }
@@ -70,15 +68,15 @@ Item {
                 objectName: "ratingSubmit"
                 Layout.fillWidth: true
                 highlighted: true
-                enabled: root.rating.SubmitButton.interactable
-                text: root.rating.SubmitButton.text
-                onClicked: root.rating.SubmitButton.click()
+                enabled: Hub.leadRatingController.SubmitButton.interactable
+                text: Hub.leadRatingController.SubmitButton.text
+                onClicked: Hub.leadRatingController.SubmitButton.click()
             }
 
             Label {
                 Layout.topMargin: 12
                 text: "Payment slips"
-                font.pixelSize: 18
+                font.pixelSize: Theme.subtitle
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
@@ -86,11 +84,11 @@ Item {
                 visible: slips.count === 0
                 text: "No payment slip for this work yet"
                 color: Theme.muted
-                font.pixelSize: 13
+                font.pixelSize: Theme.caption
             }
             Repeater {
                 id: slips
-                model: root.rating.Payslips
+                model: Hub.leadRatingController.Payslips
                 delegate: DocumentRow {
                     required property var item
                     required property int index
@@ -102,8 +100,8 @@ Item {
             ProgressBar {
                 objectName: "payslipDownloadProgress"
                 Layout.fillWidth: true
-                visible: root.rating.DownloadProgress.visible
-                value: root.rating.DownloadProgress.value
+                visible: Hub.leadRatingController.DownloadProgress.visible
+                value: Hub.leadRatingController.DownloadProgress.value
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -111,15 +109,15 @@ Item {
                 AppButton {
                     objectName: "payslipDownload"
                     Layout.fillWidth: true
-                    text: root.rating.DownloadPayslipButton.text
-                    onClicked: root.rating.DownloadPayslipButton.click()
+                    text: Hub.leadRatingController.DownloadPayslipButton.text
+                    onClicked: Hub.leadRatingController.DownloadPayslipButton.click()
                 }
                 AppButton {
                     objectName: "payslipBrowser"
                     Layout.fillWidth: true
                     flat: true
-                    text: root.rating.PayslipBrowserButton.text
-                    onClicked: root.rating.PayslipBrowserButton.click()
+                    text: Hub.leadRatingController.PayslipBrowserButton.text
+                    onClicked: Hub.leadRatingController.PayslipBrowserButton.click()
                 }
             }
         }

@@ -6,14 +6,13 @@ import QtQuick.Layouts
 // The first page: logo and artwork animate in, then the entry buttons fade in.
 Item {
     id: root
-    property var page
     readonly property real unit: width / 1080
 
     Image {
         objectName: "splashBottom"
         width: parent.width
         height: width * 700 / 1080
-        y: parent.height - height - hub.splashBottom.anchoredY * root.unit
+        y: parent.height - height - Hub.splashBottom.anchoredY * root.unit
         source: "../images/splash-bottom.svg"
         sourceSize.width: 1080
     }
@@ -23,9 +22,9 @@ Item {
         width: 420 * root.unit
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
-        y: (parent.height - height) / 2 - hub.splashLogo.anchoredY * root.unit
+        y: (parent.height - height) / 2 - Hub.splashLogo.anchoredY * root.unit
         source: "../images/logo.svg"
-        sourceSize: Qt.size(420, 420)
+        sourceSize.width: 420; sourceSize.height: 420
     }
 
     ColumnLayout {
@@ -34,13 +33,13 @@ Item {
         y: parent.height * 0.5
         width: Math.min(parent.width - 64, 320)
         spacing: 12
-        opacity: hub.buttonsPanel.opacity
+        opacity: Hub.buttonsPanel.opacity
         enabled: opacity > 0.5
 
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Tovira Quellix"
-            font.pixelSize: 28
+            font.pixelSize: Theme.display
             font.weight: Font.Bold
             color: Theme.brand
         }
@@ -55,13 +54,13 @@ Item {
             Layout.fillWidth: true
             text: "Sign In"
             highlighted: true
-            onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Login"))
+            onClicked: Hub.PageManager.Open("Login")
         }
         AppButton {
             objectName: "splashRegister"
             Layout.fillWidth: true
             text: "Register"
-            onClicked: hub.PageManager.ShowPage(hub.PageManager.FindPage("Registration"))
+            onClicked: Hub.PageManager.Open("Registration")
         }
         AppButton {
             objectName: "splashGuest"
@@ -69,8 +68,8 @@ Item {
             text: "Continue as Guest"
             flat: true
             onClicked: {
-                hub.loginPageController.GuestLogin()
-                hub.PageManager.ShowPage(hub.PageManager.FindPage("Landing"))
+                Hub.loginPageController.GuestLogin()
+                Hub.PageManager.Open("Landing")
             }
         }
     }
@@ -80,7 +79,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 12
-        text: hub.buildVersionText.text
+        text: Hub.buildVersionText.text
         color: "white"
     }
 }

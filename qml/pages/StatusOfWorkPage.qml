@@ -7,8 +7,6 @@ import QtQuick.Layouts
 // and the estimate documents (download into the app, read them here, or open in the browser).
 Item {
     id: root
-    property var page
-    readonly property var leads: hub.leadsManager
 
     ListView {
         id: leadList
@@ -17,32 +15,32 @@ Item {
         anchors.margins: 16
         spacing: 10
         clip: true
-        model: root.leads.ChildLeadsPanel
+        model: Hub.leadsManager.ChildLeadsPanel
         ScrollIndicator.vertical: ScrollIndicator {}
-        onDragEnded: if (contentY < originY - 72) hub.expressPaintingController.RefreshButton.click()
+        onDragEnded: if (contentY < originY - 72) Hub.expressPaintingController.RefreshButton.click()
 
         header: ColumnLayout {
-            width: leadList.width
+            width: ListView.view ? ListView.view.width : 0
             spacing: 4
             RowLayout {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    text: "Work " + root.leads.workId
-                    font.pixelSize: 22
+                    text: "Work " + Hub.leadsManager.workId
+                    font.pixelSize: Theme.headline
                     font.weight: Font.DemiBold
                     color: Theme.brand
                 }
                 IconButton {
                     objectName: "leadsRefresh"
                     source: "../images/refresh.svg"
-                    onClicked: hub.expressPaintingController.RefreshButton.click()
+                    onClicked: Hub.expressPaintingController.RefreshButton.click()
                 }
             }
             Label {
-                text: leadList.count === 1 ? "1 lead" : leadList.count + " leads"
+                text: Hub.leadsManager.ChildLeadsPanel.count === 1 ? "1 lead" : Hub.leadsManager.ChildLeadsPanel.count + " leads"
                 color: Theme.muted
-                font.pixelSize: 13
+                font.pixelSize: Theme.caption
             }
             Item { implicitHeight: 6 }
         }
@@ -76,14 +74,14 @@ Item {
                         Label {
                             text: "Colour consultant"
                             color: Theme.muted
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.overline
                         }
                         Label {
                             objectName: "leadHeader" + row.index
                             Layout.fillWidth: true
                             text: row.item?.HeaderText.text ?? ""
                             color: Theme.text
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.subtitle
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
@@ -99,7 +97,7 @@ Item {
                             anchors.centerIn: parent
                             text: row.item?.StatusText.text ?? ""
                             color: row.lightBadge ? "#10181F" : "white"
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.overline
                             font.weight: Font.Bold
                         }
                     }
@@ -123,7 +121,7 @@ Item {
                         objectName: "leadProgress" + row.index
                         text: row.item?.ProgressText.text ?? ""
                         color: Theme.brand
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                         font.weight: Font.DemiBold
                     }
                 }
@@ -132,15 +130,16 @@ Item {
                     visible: documents.count === 0
                     text: "No estimate yet"
                     color: Theme.muted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.caption
                 }
                 Repeater {
                     id: documents
                     model: row.item?.Documents ?? null
+                    // Named here: a delegate cannot see the row it sits in.
+                    onItemAdded: (index, item) => item.objectName = "leadDocument" + row.index + "_" + index
                     delegate: DocumentRow {
                         required property var item
                         required property int index
-                        objectName: "leadDocument" + row.index + "_" + index
                         Layout.fillWidth: true
                         document: item
                     }

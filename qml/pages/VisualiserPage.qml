@@ -7,8 +7,6 @@ import Quellix
 // picture goes to the gallery album.
 Item {
     id: root
-    property var page
-    readonly property var source: hub.PhotoSourceController
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,18 +24,18 @@ Item {
                 objectName: "visualiserPhoto"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
-                source: root.source.photo.pictureUrl
-                visible: root.source.photo.hasPicture
+                source: Hub.PhotoSourceController.photo.pictureUrl
+                visible: Hub.PhotoSourceController.photo.hasPicture
             }
             Column {
                 anchors.centerIn: parent
                 width: parent.width - 48
                 spacing: 8
-                visible: !root.source.photo.hasPicture
+                visible: !Hub.PhotoSourceController.photo.hasPicture
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
                     source: "../images/tile-visualiser.svg"
-                    sourceSize: Qt.size(72, 72)
+                    sourceSize.width: 72; sourceSize.height: 72
                 }
                 Label {
                     width: parent.width
@@ -57,13 +55,13 @@ Item {
                 Layout.fillWidth: true
                 text: "Take a Photo"
                 highlighted: true
-                onClicked: root.source.TakePhoto()
+                onClicked: Hub.PhotoSourceController.TakePhoto()
             }
             AppButton {
                 objectName: "galleryButton"
                 Layout.fillWidth: true
                 text: "From Gallery"
-                onClicked: root.source.ChooseFromGallery()
+                onClicked: Hub.PhotoSourceController.ChooseFromGallery()
             }
         }
         AppButton {
@@ -71,8 +69,8 @@ Item {
             Layout.fillWidth: true
             text: "Save to Gallery"
             flat: true
-            enabled: root.source.photo.hasPicture
-            onClicked: root.source.SaveToGallery()
+            enabled: Hub.PhotoSourceController.photo.hasPicture
+            onClicked: Hub.PhotoSourceController.SaveToGallery()
         }
     }
 }

@@ -98,7 +98,7 @@ void verifyOtp(Db &db, const std::string &phone, const char *purpose, const std:
         throw HttpError::field(400, property,
                                "Wrong OTP. " + std::to_string(left) + (left == 1 ? " try" : " tries") + " left");
     }
-    db.run("UPDATE otps SET attempts = MAX(attempts - 1, 0) WHERE phone = ? AND purpose = ?", phone, purpose);
+    db.run("UPDATE otps SET attempts = CASE WHEN attempts > 0 THEN attempts - 1 ELSE 0 END WHERE phone = ? AND purpose = ?", phone, purpose);
 }
 
 struct Location {

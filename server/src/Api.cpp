@@ -106,7 +106,9 @@ void replyFault(const httplib::Request &req, httplib::Response &res, std::except
     } catch (const json::exception &) {
         replyError(res, HttpError(400, "The request body does not have the expected form"));
     } catch (const DbError &e) {
-        if (e.busy()) {
+        if (e.badInput()) {
+            replyError(res, HttpError(400, "The request holds characters that can't be stored"));
+        } else if (e.busy()) {
             HttpError busy(503, "The service is busy. Please try again in a moment");
             busy.retryAfter = 1;
             replyError(res, busy);

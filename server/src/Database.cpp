@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "DbBackends.h"
+
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -8,122 +10,66 @@ namespace tovira {
 
 namespace {
 std::string g_path;
-
-void check(int rc, sqlite3 *db, const char *what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw DbError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc & 0xff);
-}
+std::timed_mutex g_writers;
 } // namespace
 
-Query::Query(Db &db, sqlite3_stmt *stmt) : db_(&db), stmt_(stmt) {}
-
-Query::Query(Query &&other) noexcept : db_(other.db_), stmt_(other.stmt_)
+bool Db::isServerAddress(const std::string &location)
 {
-    other.stmt_ = nullptr;
+    return location.rfind("postgresql://", 0) == 0 || location.rfind("postgres://", 0) == 0;
 }
 
-Query::~Query()
+std::string Db::displayName(const std::string &location)
 {
-    if (stmt_) {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
+    if (!isServerAddress(location))
+        return location;
+    // postgresql://user:password@host/db: the password never reaches a log or a screen.
+    auto scheme = location.find("://") + 3;
+    auto at = location.find('@', scheme);
+    auto colon = location.find(':', scheme);
+    std::string shown = location;
+    if (at != std::string::npos && colon != std::string::npos && colon < at)
+        shown = location.substr(0, colon) + ":***" + location.substr(at);
+    auto pw = shown.find("password=");
+    if (pw != std::string::npos) {
+        auto end = shown.find('&', pw);
+        shown = shown.substr(0, pw) + "password=***" + (end == std::string::npos ? "" : shown.substr(end));
     }
+    return shown;
 }
 
-void Query::bind(int index, std::nullptr_t) { check(sqlite3_bind_null(stmt_, index), db_->handle(), "bind"); }
-void Query::bind(int index, int64_t v) { check(sqlite3_bind_int64(stmt_, index, v), db_->handle(), "bind"); }
-void Query::bind(int index, double v) { check(sqlite3_bind_double(stmt_, index, v), db_->handle(), "bind"); }
-void Query::bind(int index, const std::string &v)
+std::unique_ptr<Db> Db::open(const std::string &location)
 {
-    check(sqlite3_bind_text(stmt_, index, v.data(), int(v.size()), SQLITE_TRANSIENT), db_->handle(), "bind");
+    return isServerAddress(location) ? openPostgres(location) : openSqlite(location);
 }
 
-bool Query::next()
-{
-    int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
-        return true;
-    check(rc, db_->handle(), "step");
-    return false;
-}
-
-void Query::run()
-{
-    while (next()) {
-    }
-}
-
-Db::Db(const std::string &path)
-{
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw DbError("cannot open database " + path + ": " + msg);
-    }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    exec("PRAGMA foreign_keys=ON");
-}
-
-Db::~Db()
-{
-    for (auto &[sql, stmt] : cache_)
-        sqlite3_finalize(stmt);
-    sqlite3_close(db_);
-}
-
-void Db::exec(const std::string &sql)
-{
-    char *err = nullptr;
-    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errstr(rc);
-        sqlite3_free(err);
-        throw DbError("exec: " + msg, rc & 0xff);
-    }
-}
-
-Query Db::prepare(const std::string &sql)
-{
-    auto it = cache_.find(sql);
-    if (it == cache_.end()) {
-        sqlite3_stmt *stmt = nullptr;
-        check(sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr),
-              db_, "prepare");
-        it = cache_.emplace(sql, stmt).first;
-    }
-    return Query(*this, it->second);
-}
-
-void Db::setPath(const std::string &path) { g_path = path; }
+void Db::setPath(const std::string &location) { g_path = location; }
 const std::string &Db::path() { return g_path; }
 
 Db &Db::local()
 {
     thread_local std::unique_ptr<Db> conn;
     if (!conn)
-        conn = std::make_unique<Db>(g_path);
+        conn = open(g_path);
     return *conn;
 }
 
-namespace {
-std::timed_mutex g_writers;
-}
-
-Transaction::Transaction(Db &db) : db_(db)
+Transaction::Transaction(Db &db, Turn turn) : db_(db)
 {
-    if (!g_writers.try_lock_for(std::chrono::milliseconds(kBusyTimeoutMs)))
-        throw DbError("the database is busy", SQLITE_BUSY);
-    locked_ = true;
+    const bool allWriters = turn == AllWriters || db.dialect() == Dialect::SQLite;
+    if (allWriters) {
+        if (!g_writers.try_lock_for(std::chrono::milliseconds(kBusyTimeoutMs)))
+            throw DbError("the database is busy", true);
+        locked_ = true;
+    }
     try {
-        db_.exec("BEGIN IMMEDIATE");
+        db_.beginWrite(allWriters);
     } catch (...) {
-        g_writers.unlock();
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+        if (locked_)
+            g_writers.unlock();
         locked_ = false;
         throw;
     }
@@ -133,7 +79,7 @@ Transaction::~Transaction()
 {
     if (!done_) {
         try {
-            db_.exec("ROLLBACK");
+            db_.rollback();
         } catch (...) {
         }
     }
@@ -143,10 +89,26 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    db_.exec("COMMIT");
+    db_.commit();
     done_ = true;
-    g_writers.unlock();
+    if (locked_)
+        g_writers.unlock();
     locked_ = false;
+}
+
+int64_t nextWorkNumber(Db &db)
+{
+    // SQLite: a counter row, updated under the one writer lock. PostgreSQL: a sequence, which never
+    // holds a lock until commit, so writers of several instances don't queue on one row.
+    auto q = db.query(db.dialect() == Dialect::PostgreSQL
+                          ? "SELECT nextval('work_numbers')"
+                          : "UPDATE counters SET value = value + 1 WHERE name = 'work' RETURNING value");
+    if (!q.next())
+        throw DbError("the work-number counter is missing");
+    int64_t n = q.i64(0);
+    while (q.next()) {
+    }
+    return n;
 }
 
 std::string metaGet(Db &db, const std::string &key, const std::string &fallback)
@@ -162,9 +124,15 @@ void metaSet(Db &db, const std::string &key, const std::string &value)
 }
 
 // Each entry moves the schema one version on; never edit an entry once released, append a new one.
-static const std::vector<const char *> kMigrations = {
+struct Migration {
+    const char *sql;
+    // The PostgreSQL text where it can't be the same; otherwise sql with PostgreSQL's types.
+    const char *postgres = nullptr;
+};
+
+static const std::vector<Migration> kMigrations = {
     // 1: everything the first release serves
-    R"SQL(
+    {R"SQL(
 CREATE TABLE divisions(id INTEGER PRIMARY KEY, name TEXT NOT NULL, bn_name TEXT);
 CREATE TABLE districts(id INTEGER PRIMARY KEY, division_id INTEGER NOT NULL REFERENCES divisions(id),
   name TEXT NOT NULL, bn_name TEXT, lat REAL NOT NULL, lon REAL NOT NULL);
@@ -241,9 +209,9 @@ CREATE TABLE activities(id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT N
   request_id TEXT NOT NULL REFERENCES service_requests(id), stage TEXT NOT NULL, location TEXT NOT NULL,
   total_cost INTEGER NOT NULL, points INTEGER NOT NULL, created INTEGER NOT NULL);
 CREATE INDEX activities_user ON activities(user_id);
-)SQL",
+)SQL"},
     // 2: counted code tries that survive new codes, reset grants, rate limits, the work-number counter
-    R"SQL(
+    {R"SQL(
 ALTER TABLE otps ADD COLUMN tries_since INTEGER NOT NULL DEFAULT 0;
 CREATE TABLE reset_grants(hash TEXT PRIMARY KEY, phone TEXT NOT NULL, expires_at INTEGER NOT NULL);
 CREATE INDEX reset_grants_phone ON reset_grants(phone);
@@ -255,18 +223,36 @@ INSERT INTO counters(name, value) SELECT 'work', COALESCE(MAX(CAST(work_id AS IN
 CREATE INDEX tokens_expiry ON tokens(expires_at);
 CREATE INDEX outbox_created ON outbox(created);
 CREATE INDEX outbox_phone ON outbox(phone, id);
+)SQL"},
+    // 3: the order shades were saved in, kept in a column rather than SQLite's row ids
+    {R"SQL(
+ALTER TABLE my_shades ADD COLUMN seq INTEGER NOT NULL DEFAULT 0;
+UPDATE my_shades SET seq = rowid;
 )SQL",
+     R"SQL(
+ALTER TABLE my_shades ADD COLUMN seq BIGINT NOT NULL DEFAULT 0;
+)SQL"},
+    // 4: PostgreSQL takes work numbers from a sequence that goes on from the counter row
+    {"",
+     R"SQL(
+CREATE SEQUENCE work_numbers;
+SELECT setval('work_numbers', (SELECT value FROM counters WHERE name = 'work'));
+)SQL"},
 };
 
 void migrate(Db &db)
 {
-    db.exec("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    // Instances that start together migrate one after the other, inside the writer lock.
     Transaction tx(db);
+    db.exec("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     int version = std::stoi(metaGet(db, "schema_version", "0"));
     if (version > int(kMigrations.size()))
         throw DbError("the database was made by a newer tovira-server (schema " + std::to_string(version) + ")");
-    for (int v = version; v < int(kMigrations.size()); ++v)
-        db.exec(kMigrations[size_t(v)]);
+    const bool pg = db.dialect() == Dialect::PostgreSQL;
+    for (int v = version; v < int(kMigrations.size()); ++v) {
+        const Migration &m = kMigrations[size_t(v)];
+        db.exec(!pg ? std::string(m.sql) : m.postgres ? std::string(m.postgres) : postgresSchema(m.sql));
+    }
     metaSet(db, "schema_version", std::to_string(kMigrations.size()));
     tx.commit();
 }

@@ -1,40 +1,70 @@
 #pragma once
-// A thin layer over the sqlite3 C API: one connection per thread, prepared statements cached per
-// connection, values only ever bound as parameters.
-#include <sqlite3.h>
-
+// The server's storage behind one interface: an embedded SQLite file (the default) or a shared
+// PostgreSQL database that several instances serve from. One connection per thread, statements
+// cached per connection, values only ever bound as parameters. SQL is written once with `?`
+// placeholders; the PostgreSQL connection numbers them itself.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace tovira {
 
 struct DbError : std::runtime_error {
-    explicit DbError(const std::string &what, int code = SQLITE_ERROR) : std::runtime_error(what), code(code) {}
-    int code; // the primary SQLite result code
-    // The database stayed locked by another writer for the whole busy time.
-    bool busy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+    explicit DbError(const std::string &what, bool busy = false, bool badInput = false)
+        : std::runtime_error(what), busy_(busy), badInput_(badInput)
+    {
+    }
+    // The database stayed locked by another writer for the whole busy time (or the backend gave up
+    // on a lock or a conflict): the client may simply try again.
+    bool busy() const { return busy_; }
+    // A value the backend can't store as given (PostgreSQL text holds no NUL and only UTF-8).
+    bool badInput() const { return badInput_; }
+
+private:
+    bool busy_;
+    bool badInput_;
 };
 
-class Db;
+enum class Dialect { SQLite, PostgreSQL };
+
+// One prepared statement of a connection, as each backend runs it.
+class Statement {
+public:
+    virtual ~Statement() = default;
+    virtual void bindNull(int index) = 0;
+    virtual void bindInt(int index, int64_t v) = 0;
+    virtual void bindReal(int index, double v) = 0;
+    virtual void bindText(int index, const std::string &v) = 0;
+    // Runs the statement on first call, then moves row by row; true while a row is available.
+    virtual bool step() = 0;
+    // Forgets rows and bindings, so the statement can be used again.
+    virtual void reset() = 0;
+    virtual int64_t i64(int col) const = 0;
+    virtual double real(int col) const = 0;
+    virtual bool isNull(int col) const = 0;
+    virtual std::string text(int col) const = 0;
+};
 
 // A cached statement in use; reset and unbound when it goes out of scope.
 class Query {
 public:
-    Query(Db &db, sqlite3_stmt *stmt);
-    Query(Query &&other) noexcept;
+    explicit Query(Statement *stmt) : stmt_(stmt) {}
+    Query(Query &&other) noexcept : stmt_(other.stmt_) { other.stmt_ = nullptr; }
     Query(const Query &) = delete;
-    ~Query();
+    ~Query()
+    {
+        if (stmt_)
+            stmt_->reset();
+    }
 
-    void bind(int index, std::nullptr_t);
+    void bind(int index, std::nullptr_t) { stmt_->bindNull(index); }
     void bind(int index, int v) { bind(index, int64_t(v)); }
     void bind(int index, bool v) { bind(index, int64_t(v ? 1 : 0)); }
-    void bind(int index, int64_t v);
-    void bind(int index, double v);
-    void bind(int index, const std::string &v);
+    void bind(int index, int64_t v) { stmt_->bindInt(index, v); }
+    void bind(int index, double v) { stmt_->bindReal(index, v); }
+    void bind(int index, const std::string &v) { stmt_->bindText(index, v); }
     void bind(int index, const char *v) { bind(index, std::string(v)); }
     void bind(int index, const std::optional<std::string> &v)
     {
@@ -45,34 +75,40 @@ public:
     }
 
     // Steps once; true while a row is available.
-    bool next();
+    bool next() { return stmt_->step(); }
     // Runs a statement that returns no rows.
-    void run();
-
-    int64_t i64(int col) const { return sqlite3_column_int64(stmt_, col); }
-    int i32(int col) const { return sqlite3_column_int(stmt_, col); }
-    double real(int col) const { return sqlite3_column_double(stmt_, col); }
-    bool flag(int col) const { return sqlite3_column_int(stmt_, col) != 0; }
-    bool isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
-    std::string text(int col) const
+    void run()
     {
-        auto p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, col));
-        return p ? std::string(p, size_t(sqlite3_column_bytes(stmt_, col))) : std::string();
+        while (next()) {
+        }
     }
 
+    int64_t i64(int col) const { return stmt_->i64(col); }
+    int i32(int col) const { return int(stmt_->i64(col)); }
+    double real(int col) const { return stmt_->real(col); }
+    bool flag(int col) const { return stmt_->i64(col) != 0; }
+    bool isNull(int col) const { return stmt_->isNull(col); }
+    std::string text(int col) const { return stmt_->text(col); }
+
 private:
-    Db *db_;
-    sqlite3_stmt *stmt_;
+    Statement *stmt_;
 };
 
 class Db {
 public:
-    explicit Db(const std::string &path);
-    ~Db();
+    virtual ~Db() = default;
     Db(const Db &) = delete;
 
-    void exec(const std::string &sql);
-    Query prepare(const std::string &sql);
+    // Opens a SQLite file, or a PostgreSQL database for a postgresql:// (or postgres://) address.
+    static std::unique_ptr<Db> open(const std::string &location);
+    static bool isServerAddress(const std::string &location);
+    // The address without its password, for logs and messages.
+    static std::string displayName(const std::string &location);
+
+    virtual Dialect dialect() const = 0;
+    // Runs SQL without parameters (several statements at once are allowed).
+    virtual void exec(const std::string &sql) = 0;
+    Query prepare(const std::string &sql) { return Query(statement(sql)); }
 
     template <typename... Args>
     Query query(const std::string &sql, const Args &...args)
@@ -87,27 +123,36 @@ public:
     {
         query(sql, args...).run();
     }
-    int64_t changes() const { return sqlite3_changes64(db_); }
-    int64_t lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
-    std::string error() const { return sqlite3_errmsg(db_); }
-    sqlite3 *handle() const { return db_; }
+    // Rows changed by the last statement run.
+    virtual int64_t changes() const = 0;
 
-    // The connection of the calling thread for the process's database file.
+    // A write transaction; with allWriters it holds the database's one writer lock (see Transaction),
+    // otherwise only the rows it touches (SQLite has the one lock either way).
+    virtual void beginWrite(bool allWriters) = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+    // The connection of the calling thread for the process's database.
     static Db &local();
-    static void setPath(const std::string &path);
+    static void setPath(const std::string &location);
     static const std::string &path();
 
-private:
-    sqlite3 *db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt *> cache_;
+protected:
+    Db() = default;
+    virtual Statement *statement(const std::string &sql) = 0;
 };
 
-// BEGIN IMMEDIATE, so that two writers never deadlock on a lock upgrade; rolls back unless committed.
-// Writers of this process take turns on a mutex first, so they queue in order instead of polling
-// SQLite's busy handler; a writer that can't get its turn within the busy time gets a busy DbError.
+// A write transaction; rolls back unless committed. Writers take turns: first on a mutex of this
+// process, so they queue in order instead of polling, then on the database's writer lock (SQLite's
+// BEGIN IMMEDIATE, a transaction-scoped advisory lock on PostgreSQL, shared by every instance).
+// A writer that can't get its turn within the busy time gets a busy DbError.
 class Transaction {
 public:
-    explicit Transaction(Db &db);
+    enum Turn {
+        AllWriters, // reads that decide what is written rely on nobody writing in between
+        RowLocks    // every statement is safe under row locks alone (PostgreSQL runs such ones side by side)
+    };
+    explicit Transaction(Db &db, Turn turn = AllWriters);
     ~Transaction();
     void commit();
 
@@ -117,10 +162,13 @@ private:
     bool locked_ = false;
 };
 
+// A new work number: unique under concurrent inserts from every instance, in the caller's transaction.
+int64_t nextWorkNumber(Db &db);
+
 // How long a writer waits for the database before giving up (milliseconds).
 inline constexpr int kBusyTimeoutMs = 10000;
 
-// Creates the schema and runs any migration the file has not seen yet.
+// Creates the schema and runs any migration the database has not seen yet.
 void migrate(Db &db);
 
 std::string metaGet(Db &db, const std::string &key, const std::string &fallback = {});

@@ -50,16 +50,8 @@ std::string createServiceRequest(Db &db, const std::string &userId, int64_t type
                                  const std::string &customerPhone, const std::string &detail, bool campaignLead,
                                  bool redeem, int64_t redeemedPoints, int64_t createdAt)
 {
-    // Work numbers come from a counter row: one indexed update, however many works there are.
-    int64_t workNo = 0;
-    {
-        auto q = db.query("UPDATE counters SET value = value + 1 WHERE name = 'work' RETURNING value");
-        if (!q.next())
-            throw std::runtime_error("the work-number counter is missing");
-        workNo = q.i64(0);
-        while (q.next()) {
-        }
-    }
+    // Work numbers come from a counter: one indexed update (or a sequence), however many works there are.
+    const int64_t workNo = nextWorkNumber(db);
     int leads = 1;
     {
         auto q = db.query("SELECT lead_count FROM service_types WHERE id = ?", typeId);

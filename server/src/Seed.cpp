@@ -73,20 +73,22 @@ void hslToRgb(double h, double s, double l, int &r, int &g, int &b)
     b = int(std::lround(hue(p, q, h - 1.0 / 3) * 255));
 }
 
-// 12 families of 125 shades: 1,500 shades with 4-digit codes grouped by family.
+// 12 families of 125 shades: 1,500 shades. A code is the family's two-letter tag and four
+// digits ("BL5907"), so a family is found by searching its tag.
 void seedShades(Db &db)
 {
     struct Family {
         const char *name;
+        const char *tag;
         double hue, satLo, satHi, lightLo, lightHi;
     };
     static const Family families[] = {
-        {"Whites", 45, 0.05, 0.30, 0.90, 0.98},    {"Creams & Ivories", 48, 0.30, 0.70, 0.78, 0.93},
-        {"Yellows", 52, 0.55, 0.95, 0.45, 0.85},   {"Oranges", 28, 0.55, 0.95, 0.40, 0.80},
-        {"Reds", 356, 0.45, 0.85, 0.25, 0.65},     {"Pinks", 338, 0.35, 0.80, 0.55, 0.90},
-        {"Violets", 275, 0.25, 0.65, 0.30, 0.82},  {"Blues", 212, 0.30, 0.80, 0.28, 0.85},
-        {"Aquas & Teals", 178, 0.30, 0.75, 0.30, 0.82}, {"Greens", 115, 0.20, 0.65, 0.28, 0.82},
-        {"Earth & Browns", 26, 0.20, 0.55, 0.20, 0.60}, {"Greys & Neutrals", 210, 0.00, 0.10, 0.20, 0.88},
+        {"Whites", "WH", 45, 0.05, 0.30, 0.90, 0.98},    {"Creams & Ivories", "CR", 48, 0.30, 0.70, 0.78, 0.93},
+        {"Yellows", "YE", 52, 0.55, 0.95, 0.45, 0.85},   {"Oranges", "OR", 28, 0.55, 0.95, 0.40, 0.80},
+        {"Reds", "RD", 356, 0.45, 0.85, 0.25, 0.65},     {"Pinks", "PK", 338, 0.35, 0.80, 0.55, 0.90},
+        {"Violets", "VI", 275, 0.25, 0.65, 0.30, 0.82},  {"Blues", "BL", 212, 0.30, 0.80, 0.28, 0.85},
+        {"Aquas & Teals", "AQ", 178, 0.30, 0.75, 0.30, 0.82}, {"Greens", "GN", 115, 0.20, 0.65, 0.28, 0.82},
+        {"Earth & Browns", "EB", 26, 0.20, 0.55, 0.20, 0.60}, {"Greys & Neutrals", "GY", 210, 0.00, 0.10, 0.20, 0.88},
     };
     Rng rng{1500};
     int id = 0;
@@ -99,7 +101,7 @@ void seedShades(Db &db)
             double hue = std::fmod(fam.hue + (rng.unit() - 0.5) * 16 + 360, 360);
             int r, g, b;
             hslToRgb(hue, sat, light, r, g, b);
-            std::string code = std::to_string(1000 + f * 700 + j * 5 + (f % 5));
+            std::string code = fam.tag + std::to_string(1000 + f * 700 + j * 5 + (f % 5));
             db.run("INSERT INTO shades(id, shade_sequence, shade_code, r, g, b, family, is_deleted, is_active) "
                    "VALUES(?,?,?,?,?,?,?,0,1)",
                    id, std::to_string(id), code, std::to_string(r), std::to_string(g), std::to_string(b),
@@ -368,6 +370,9 @@ bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
     if (metaGet(db, "seeded") == "1")
         return false;
     Transaction tx(db);
+    // Another instance on the same database may have seeded it while this one waited for its turn.
+    if (metaGet(db, "seeded") == "1")
+        return false;
     seedGeography(db);
     seedShades(db);
     seedDealers(db);

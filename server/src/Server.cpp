@@ -42,11 +42,14 @@ int64_t purgeExpired(Db &db)
 
 void loadLogKey(Db &db)
 {
+    // Under the writer lock, so that instances starting together agree on one key.
+    Transaction tx(db);
     std::string key = metaGet(db, "log_key");
     if (key.empty()) {
         key = security::newLogKey();
         metaSet(db, "log_key", key);
     }
+    tx.commit();
     security::setLogKey(key);
 }
 

@@ -129,7 +129,9 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
     ServiceBody s = readServiceBody(db, user, body);
     std::string id;
     {
-        Transaction tx(db);
+        // Points are taken by one conditional update and the work number from the counter: nothing
+        // here reads first and writes later, so row locks are enough.
+        Transaction tx(db, Transaction::RowLocks);
         if (s.redeemedPoints > 0) {
             db.run("UPDATE users SET points = points - ? WHERE id = ? AND points >= ?", s.redeemedPoints, user,
                    s.redeemedPoints);
@@ -270,7 +272,7 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                 json list = json::array();
                 auto q = db.query("SELECT s.id, s.shade_sequence, s.shade_code, s.r, s.g, s.b, s.is_deleted, s.is_active "
                                   "FROM my_shades m JOIN shades s ON s.id = m.shade_id WHERE m.user_id = ? "
-                                  "ORDER BY m.created, m.rowid",
+                                  "ORDER BY m.seq, m.created, m.shade_id",
                                   user);
                 while (q.next())
                     list.push_back(shadeJson(q, 0));
@@ -295,11 +297,19 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                          throw HttpError::field(404, "colorCodeId", "There is no shade with this id");
                      code = q.text(0);
                  }
-                 db.run("INSERT INTO my_shades(user_id, shade_id, name, created) VALUES(?,?,?,?) "
+                 db.run("INSERT INTO my_shades(user_id, shade_id, name, created, seq) VALUES(?,?,?,?, "
+                        "(SELECT COALESCE(MAX(seq), 0) + 1 FROM my_shades WHERE user_id = ?)) "
                         "ON CONFLICT(user_id, shade_id) DO NOTHING",
-                        user, *shadeId, code, nowSeconds());
-                 if (db.changes() == 0)
-                     throw HttpError::field(409, "colorCodeId", "Shade " + code + " is already in My Shades");
+                       user, *shadeId, code, nowSeconds(), user);
+                 // Saving a shade that is already there is no error: it stays once, and the
+                 // answer is the entry that exists.
+                 if (db.changes() == 0) {
+                     auto q = db.query("SELECT name FROM my_shades WHERE user_id = ? AND shade_id = ?", user, *shadeId);
+                     const std::string name = q.next() ? q.text(0) : code;
+                     reply(res, json{{"name", name}, {"userId", user}, {"colorCodeId", *shadeId}},
+                           "Already in My Shades", 200);
+                     return;
+                 }
                  reply(res, json{{"name", code}, {"userId", user}, {"colorCodeId", *shadeId}}, "Saved", 201);
              }));
 
@@ -375,7 +385,7 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                      request = q.text(0);
                  }
                  {
-                     auto q = db.query("SELECT COUNT(*), SUM(stage IN ('COMPLETED','CLOSED')) FROM leads WHERE request_id = ?",
+                     auto q = db.query("SELECT COUNT(*), SUM(CASE WHEN stage IN ('COMPLETED','CLOSED') THEN 1 ELSE 0 END) FROM leads WHERE request_id = ?",
                                        request);
                      q.next();
                      if (q.i64(0) == 0 || q.i64(0) != q.i64(1))

@@ -1,10 +1,11 @@
-// tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file.
+// tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file
+// or, for several instances behind a proxy, on one PostgreSQL database (--db postgresql://...).
 //
-//   tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]
+//   tovira-server [serve] [--host H] [--port N] [--db DB] [--assets DIR] [--threads N]
 //                 [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]
-//   tovira-server outbox --db FILE [--phone P] [--limit N] [--code]
-//   tovira-server advance --db FILE --work W [--assets DIR] [--lose LEAD]
-//   tovira-server expire-otps --db FILE
+//   tovira-server outbox --db DB [--phone P] [--limit N] [--code]
+//   tovira-server advance --db DB --work W [--assets DIR] [--lose LEAD]
+//   tovira-server expire-otps --db DB
 #include "Database.h"
 #include "Jobs.h"
 #include "Log.h"
@@ -44,8 +45,10 @@ struct Options {
 
 const char *kUsage =
     "usage:\n"
-    "  tovira-server [serve] [--host H] [--port N] [--db FILE] [--assets DIR] [--threads N]\n"
+    "  tovira-server [serve] [--host H] [--port N] [--db DB] [--assets DIR] [--threads N]\n"
     "                [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]\n"
+    "      --db is a SQLite file (created when missing) or a postgresql://user@host/dbname address\n"
+    "      (password from ~/.pgpass or PGPASSWORD); instances on one PostgreSQL database share all state.\n"
     "      --port 0 picks a free port; the first line on standard output names the address.\n"
     "      --log writes the log to FILE instead of standard error, starting a new file every\n"
     "      --log-max-mb (default 10) and keeping --log-keep (default 5) old ones.\n"
@@ -53,12 +56,12 @@ const char *kUsage =
     "      behind a reverse proxy that sets it; otherwise clients could pick their address).\n"
     "      --header-ms, --body-ms, --idle-ms set the read deadlines (defaults 10000, 30000, 5000).\n"
     "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
-    "  tovira-server outbox --db FILE [--phone P] [--limit N] [--code]\n"
+    "  tovira-server outbox --db DB [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
-    "  tovira-server advance --db FILE --work W [--assets DIR] [--lose LEAD]\n"
+    "  tovira-server advance --db DB --work W [--assets DIR] [--lose LEAD]\n"
     "      moves every lead of work W one stage on: NEW, WIP, WON, COMPLETED, CLOSED;\n"
     "      with --lose, marks only the lead LEAD (its work details id, e.g. 1000302) LOST.\n"
-    "  tovira-server expire-otps --db FILE\n"
+    "  tovira-server expire-otps --db DB\n"
     "      makes every outstanding one-time code expire (for trying the expiry without waiting).\n";
 
 bool parse(int argc, char **argv, Options &o)
@@ -94,14 +97,23 @@ std::string assetsFor(Db &db, const Options &o, const std::string &dbPath)
     if (a.empty())
         a = metaGet(db, "assets_dir");
     if (a.empty())
-        a = (fs::absolute(dbPath).parent_path() / "files").string();
+        a = ((Db::isServerAddress(dbPath) ? fs::path(defaultDbPath()).parent_path() : fs::absolute(dbPath).parent_path()) /
+             "files")
+                .string();
     return fs::absolute(a).string();
 }
 
-// Opens the database file for a command; the file must exist unless the server creates it.
+// Opens the database for a command: a SQLite file, which must exist unless the server creates it,
+// or a postgresql:// address.
 bool openDb(const Options &o, bool create, std::string &dbPath)
 {
-    dbPath = fs::absolute(o.get("db", defaultDbPath())).lexically_normal().string();
+    dbPath = o.get("db", defaultDbPath());
+    if (Db::isServerAddress(dbPath)) {
+        Db::setPath(dbPath);
+        migrate(Db::local());
+        return true;
+    }
+    dbPath = fs::absolute(dbPath).lexically_normal().string();
     if (!create && !fs::exists(dbPath)) {
         std::fprintf(stderr, "tovira-server: no database at %s\n", dbPath.c_str());
         return false;
@@ -136,7 +148,7 @@ int cmdOutbox(const Options &o)
         return 1;
     }
     auto q = db.query("SELECT created, phone, body FROM (SELECT id, created, phone, body FROM outbox "
-                      "WHERE (? = '' OR phone = ?) ORDER BY id DESC LIMIT ?) ORDER BY id",
+                      "WHERE (? = '' OR phone = ?) ORDER BY id DESC LIMIT ?) AS latest ORDER BY id",
                       phone, phone, limit);
     int n = 0;
     while (q.next()) {
@@ -268,7 +280,7 @@ int cmdServe(int argc, char **argv, const Options &o)
     purger.detach();
 
     std::printf("tovira-server listening on http://%s:%d (database %s, files %s)\n", host.c_str(), bound,
-                dbPath.c_str(), assets.c_str());
+                Db::displayName(dbPath).c_str(), assets.c_str());
     std::fflush(stdout);
     logLine("tovira-server listening on http://" + host + ":" + std::to_string(bound));
     svr.listen_after_bind();

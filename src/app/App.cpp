@@ -7,6 +7,7 @@
 #include "analytics/FirebaseManager.h"
 #include "app/BackButtonBehavior.h"
 #include "app/HamburgerController.h"
+#include "app/NavigationMenu.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -14,6 +15,7 @@
 #include "calculator/PaintCalculationManager.h"
 #include "location/DealerLocatorController.h"
 #include "net/ErrorLogger.h"
+#include "platform/Logging.h"
 #include "platform/Camera.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
@@ -24,29 +26,28 @@
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
 #include "services/ServiceRequisitionController.h"
-// Keyboard, password recovery, deep links and search.
 #include "app/KeyboardRecoveryLinks.h"
-// services block
+#include "colours/ColorBankGenerator.h"
+#include "colours/ColorCodesController.h"
+#include "colours/ColorManager.h"
+#include "colours/ColorPickerManager.h"
 #include "net/FileDownloader.h"
 #include "services/DocumentViewer.h"
 #include "services/ExpressPaintingController.h"
 #include "services/LeadRatingController.h"
 #include "services/LeadsManager.h"
 #include "services/PayslipUI.h"
-
-// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
 #include "loyalty/AmbassadorCampaignController.h"
 #include "loyalty/CarouselAdButton.h"
 #include "loyalty/LoyaltyProgramController.h"
 #include "services/AccordionGroup.h"
 #include "services/ComplaintController.h"
 #include "services/FAQLoader.h"
-// --- end ---
 
 #include <QPointer>
 
 App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
-    : QObject(parent), m_platform(platform)
+    : QObject(parent), m_platform(platform), m_config(config)
 {
     if (!m_platform.preferences) {
         m_ownPreferences = std::make_unique<platform::MemoryPreferences>();
@@ -71,117 +72,168 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
                                                QStringLiteral("Viewed Page"), 0);
     };
 
-    hub = new UIManager(platform.clock, platform.system, this);
-    messageBox = new MessageBoxController(this);
-    pageManager = new PageManager(this);
-    hamburger = new HamburgerController(platform.clock, this);
-    errorLogger = new ErrorLogger(this);
-    authenticationManager = new AuthenticationManager(this);
-    loginPageController = new LoginPageController(hub, authenticationManager, hub->HomemButton,
-                                                  m_platform.preferences, m_platform.credentials, this);
+    // In this order: a controller may take what an earlier one composed (registration takes
+    // the location lists).
+    composeShell();
+    composeLocation();
+    composeAccounts();
+    composeCalculator();
+    composeServices();
+    composeVisualiser();
+    composeColours();
+    composeLoyalty();
+    composeNavigation();
+    KeyboardRecoveryLinks::Compose(*this, m_platform, m_config);
+}
 
-    hub->PageManager = pageManager;
-    hub->MessageBoxController = messageBox;
-    hub->HamburgerController = hamburger;
-    hub->authenticationManager = authenticationManager;
-    hub->loginPageController = loginPageController;
-    locationDataManager = new LocationDataManager(hub, this);
-    hub->LocationDataManager = locationDataManager;
-    registrationPageController = new RegistrationPageController(hub, this);
-    hub->registrationPageController = registrationPageController;
-    serviceRequisitionController = new ServiceRequisitionController(hub, this);
-    hub->serviceRequisitionController = serviceRequisitionController;
+void App::warnMissingPage(const QString &page)
+{
+    qCWarning(lcApp) << "no page" << page << "in the page table; its controller is not reloaded when shown";
+}
+
+// The hub, the page registry with its backgrounds, the message box, the side menu and the
+// error log.
+void App::composeShell()
+{
+    hub = new UIManager(m_platform.clock, m_platform.system, this);
+    messageBox = make(hub->MessageBoxController);
+    pageManager = make(hub->PageManager);
+    hamburger = make(hub->HamburgerController, m_platform.clock);
+    errorLogger = new ErrorLogger(this);
     pageManager->setHub(hub);
     pageManager->setMessageBox(messageBox);
-
-    authenticationManager->Configure(config.section("AuthenticationManager"));
-    authenticationManager->setCredentialStore(m_platform.credentials);
-    QPointer<AuthenticationManager> session = authenticationManager;
-    Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
-    Network::Configure(config.section("Network"));
-    loginPageController->Configure(config.section("LoginPageController"));
-    const auto &boxConfig = config.section("MessageBoxController");
+    const auto &boxConfig = m_config.section("MessageBoxController");
     if (auto icons = boxConfig.find("stateIcons"); icons != boxConfig.end() && icons->is_object())
         for (const auto &[kind, url] : icons->items())
             if (url.is_string())
                 messageBox->stateIcons.insert(QString::fromStdString(kind), QUrl(QString::fromStdString(url)));
+    pageManager->AddBackGround(hub->pageBackground);
+    registerPages(m_config.root().value("pages", AppConfig::json::array()));
+}
 
-    pageManager->AddBackGround(new ui::Element(QStringLiteral("PageBackground"), pageManager));
-    registerPages(config.root().value("pages", AppConfig::json::array()));
-    if (UIPages *login = pageManager->FindPage(QStringLiteral("Login")))
-        connect(login, &UIPages::OnPageAppear, loginPageController, &LoginPageController::OnPageActive);
-    registrationPageController->Configure(config.section("RegistrationPageController"));
+void App::composeAccounts()
+{
+    authenticationManager = make(hub->authenticationManager);
+    authenticationManager->setCredentialStore(m_platform.credentials);
+    QPointer<AuthenticationManager> session = authenticationManager;
+    Network::bearerToken = [session] { return session ? session->bearerToken() : QString(); };
+    Network::Configure(m_config.section("Network"));
+    loginPageController = make(hub->loginPageController, hub, authenticationManager, hub->HomemButton,
+                               m_platform.preferences, m_platform.credentials);
+    onPageShown("Login", loginPageController, &LoginPageController::OnPageActive);
+    registrationPageController = make(hub->registrationPageController, hub);
+    onPageShown("Registration", registrationPageController, &RegistrationPageController::OnPageShown);
     connect(authenticationManager, &AuthenticationManager::campaignAgreementVisible, registrationPageController,
             [this](bool visible) { registrationPageController->isUnderAgreement->setVisible(visible); });
-    if (UIPages *registration = pageManager->FindPage(QStringLiteral("Registration")))
-        connect(registration, &UIPages::OnPageAppear, registrationPageController, &RegistrationPageController::OnPageShown);
-    if (UIPages *service = pageManager->FindPage(QStringLiteral("ServiceRequisition")))
-        connect(service, &UIPages::OnPageAppear, serviceRequisitionController, &ServiceRequisitionController::SetData);
+}
 
-    paintCalculationManager = new PaintCalculationManager(hub, this);
-    hub->PaintCalculationManager = paintCalculationManager;
-    paintCalculationManager->Configure(config.section("PaintCalculationManager"));
-    if (UIPages *calculator = pageManager->FindPage(QStringLiteral("PaintCalculator")))
-        connect(calculator, &UIPages::OnPageAppear, paintCalculationManager, &PaintCalculationManager::OnPageShown);
-    dealerLocatorController = new DealerLocatorController(hub, this);
-    hub->DealerLocatorController = dealerLocatorController;
-    dealerLocatorController->Configure(config.section("DealerLocatorController"));
-    if (UIPages *dealers = pageManager->FindPage(QStringLiteral("DealerLocator")))
-        connect(dealers, &UIPages::OnPageAppear, dealerLocatorController, &DealerLocatorController::OnPageShown);
+void App::composeLocation()
+{
+    locationDataManager = make(hub->LocationDataManager, hub);
+    onPageShown("DealerLocator", make(hub->DealerLocatorController, hub), &DealerLocatorController::OnPageShown);
+}
 
-    // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
-    hub->fileDownloader = new FileDownloader(platform.clock, this);
-    hub->payslipUi = new PayslipUI(hub, this);
-    hub->documentViewer = new DocumentViewer(hub, this);
-    hub->leadsManager = new LeadsManager(hub, this);
-    hub->leadRatingController = new LeadRatingController(hub, this);
-    hub->leadRatingController->Start();
-    hub->expressPaintingController = new ExpressPaintingController(hub, this);
+void App::composeCalculator()
+{
+    paintCalculationManager = make(hub->PaintCalculationManager, hub);
+    onPageShown("PaintCalculator", paintCalculationManager, &PaintCalculationManager::OnPageShown);
+}
+
+void App::composeServices()
+{
+    serviceRequisitionController = make(hub->serviceRequisitionController, hub);
+    onPageShown("ServiceRequisition", serviceRequisitionController, &ServiceRequisitionController::SetData);
+    hub->fileDownloader = new FileDownloader(m_platform.clock, this);
+    make(hub->payslipUi, hub);
+    make(hub->documentViewer, hub);
+    make(hub->leadsManager, hub);
+    make(hub->leadRatingController, hub)->Start();
+    onPageShown("ExpressPainting", make(hub->expressPaintingController, hub),
+                &ExpressPaintingController::GetServiceRequisitionData);
     hub->expressPaintingController->leadRatingController = hub->leadRatingController;
-    if (UIPages *works = pageManager->FindPage(QStringLiteral("ExpressPainting")))
-        connect(works, &UIPages::OnPageAppear, hub->expressPaintingController, &ExpressPaintingController::GetServiceRequisitionData);
-    // ---- end of the services block ----
+}
 
-    runtimeCamera = new RuntimeCamera(m_platform.camera, m_platform.permissions, platform.clock, this);
-    hub->RuntimeCamera = runtimeCamera;
+void App::composeVisualiser()
+{
+    runtimeCamera = make(hub->RuntimeCamera, m_platform.camera, m_platform.permissions, m_platform.clock);
     pageManager->setCamera(runtimeCamera);
-    photoSource = new PhotoSourceController(runtimeCamera, m_platform.gallery, this);
-    hub->PhotoSourceController = photoSource;
+    photoSource = make(hub->PhotoSourceController, runtimeCamera, m_platform.gallery);
+}
 
-    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
-    auto onPage = [this](const char *name, auto signal, auto *receiver, auto slot) {
-        if (UIPages *page = pageManager->FindPage(QString::fromLatin1(name)))
-            connect(page, signal, receiver, slot);
-    };
-    auto *loyalty = hub->LoyaltyProgramController = new LoyaltyProgramController(hub, this);
-    loyalty->adSegmentRegistered->Configure(config.section("CarouselAdButton"));
-    onPage("Loyalty", &UIPages::OnPageAppear, loyalty, &LoyaltyProgramController::OnPageShown);
-    onPage("Loyalty", &UIPages::OnPageAppear, loyalty->adSegmentRegistered, &CarouselAdButton::OnShown);
-    onPage("Loyalty", &UIPages::OnPageClosed, loyalty->adSegmentRegistered, &CarouselAdButton::OnHidden);
-    auto *ambassador = hub->ambassadorController = new AmbassadorCampaignController(hub, this);
-    onPage("Ambassador", &UIPages::OnPageAppear, ambassador, &AmbassadorCampaignController::SetData);
+// Loyalty, the ambassador campaign, complaints, the question-and-answer pages, the hotline
+// and the referral code.
+void App::composeLoyalty()
+{
+    auto *loyalty = make(hub->LoyaltyProgramController, hub);
+    loyalty->adSegmentRegistered->Configure(m_config.section("CarouselAdButton"));
+    onPageShown("Loyalty", loyalty, &LoyaltyProgramController::OnPageShown);
+    onPageShown("Loyalty", loyalty->adSegmentRegistered, &CarouselAdButton::OnShown);
+    if (UIPages *page = pageManager->FindPage(QStringLiteral("Loyalty")))
+        connect(page, &UIPages::OnPageClosed, loyalty->adSegmentRegistered, &CarouselAdButton::OnHidden);
+    auto *ambassador = onPageShown("Ambassador", make(hub->ambassadorController, hub), &AmbassadorCampaignController::SetData);
     connect(authenticationManager, &AuthenticationManager::campaignReceived, ambassador,
             &AmbassadorCampaignController::SetCampaign);
     connect(ambassador->campaignHistory, &ui::Button::clicked, pageManager,
             [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
-    hub->complaintController = new ComplaintController(hub, this);
-    onPage("Complaints", &UIPages::OnPageAppear, hub->complaintController, &ComplaintController::OnPageShown);
-    onPage("Complaints", &UIPages::OnPageAppear, hub, &UIManager::GetHotline);
-    onPage("FAQ", &UIPages::OnPageAppear, hub, &UIManager::GetHotline);
+    onPageShown("Complaints", make(hub->complaintController, hub), &ComplaintController::OnPageShown);
+    onPageShown("Complaints", hub, &UIManager::GetHotline);
+    onPageShown("FAQ", hub, &UIManager::GetHotline);
     const std::pair<const char *, FAQLoader **> faqPages[] = {
         {"FAQ", &hub->faqLoader}, {"Loyalty", &hub->loyaltyFaqLoader}, {"ExpressPainting", &hub->expressPaintingFaqLoader}};
     for (const auto &[name, loader] : faqPages) {
-        *loader = new FAQLoader(hub, QString::fromLatin1(name) + QStringLiteral("FAQ"), this);
-        for (const auto &entry : config.section("AuthenticationManager").value("FAQLoaders", AppConfig::json::array()))
+        const QString page = QString::fromLatin1(name);
+        *loader = new FAQLoader(hub, page + QStringLiteral("FAQ"), this);
+        for (const auto &entry : m_config.section("AuthenticationManager").value("FAQLoaders", AppConfig::json::array()))
             if (entry.is_object() && entry.value("page", "") == name)
                 AppConfig::Read(entry, "EndPoint", (*loader)->EndPoint);
-        onPage(name, &UIPages::OnPageAppear, (*loader)->AccordionGroup, &AccordionGroup::OnShown);
-        onPage(name, &UIPages::OnPageAppear, *loader, &FAQLoader::GetFAQs);
+        onPageShown(page, (*loader)->AccordionGroup, &AccordionGroup::OnShown);
+        onPageShown(page, *loader, &FAQLoader::GetFAQs);
     }
     connect(loginPageController->referalUseButton, &ui::Button::clicked, hub, &UIManager::ShowReferralPanel);
-    // --- end ---
-    // ---- Keyboard, password recovery, deep links and search ----
-    KeyboardRecoveryLinks::Compose(*this, platform, config);
+}
+
+// The landing page's tiles and the side menu's entries, from the configuration. Their
+// gates are the login controller's session-dependent controls.
+void App::composeNavigation()
+{
+    NavigationMenu::Resolver resolver;
+    resolver.control = [this](const QString &name) -> ui::Element * {
+        if (auto *control = qobject_cast<ui::Element *>(loginPageController->control(name)))
+            return control;
+        return qobject_cast<ui::Element *>(loginPageController->property(name.toUtf8().constData()).value<QObject *>());
+    };
+    resolver.action = [this](const QString &action) -> std::function<void()> {
+        if (action == QLatin1String("home"))
+            return [this] { pageManager->GoHome(); };
+        if (action == QLatin1String("inspiration"))
+            return [this] { hub->ShowInspiration(); };
+        if (action == QLatin1String("illusion"))
+            return [this] { hub->ShowIllusion(); };
+        return {};
+    };
+    resolver.openPage = [this](const QString &page) { pageManager->Open(page); };
+    make(hub->landingTiles, QStringLiteral("LandingTiles"))
+        ->Configure(m_config.section("LandingPage").value("tiles", AppConfig::json::array()), resolver);
+    // An entry of the side menu closes the menu too (a page change does that by itself).
+    NavigationMenu::Resolver inMenu = resolver;
+    const auto closeMenu = [this] {
+        if (hamburger->currentStateOfHamMenu())
+            hamburger->ToggleSideMenu();
+    };
+    inMenu.action = [resolver, closeMenu](const QString &action) -> std::function<void()> {
+        if (auto run = resolver.action(action))
+            return [run, closeMenu] {
+                run();
+                closeMenu();
+            };
+        return {};
+    };
+    inMenu.openPage = [resolver, closeMenu](const QString &page) {
+        resolver.openPage(page);
+        closeMenu();
+    };
+    make(hub->sideMenu, QStringLiteral("SideMenu"))
+        ->Configure(m_config.section("HamburgerController").value("entries", AppConfig::json::array()), inMenu);
 }
 
 App::~App()
@@ -220,6 +272,21 @@ void App::Start()
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
-    KeyboardRecoveryLinks::Start(*this); // keyboard, password recovery, deep links and search
+    hub->ColorCodesController->Start(hub->ColorBankGenerator);
+    KeyboardRecoveryLinks::Start(*this);
     hub->Start();
+}
+
+// The shade catalogue and My Shades, the selected shade, the colour grids and the picker.
+void App::composeColours()
+{
+    make(hub->ColorManager);
+    make(hub->ColorCodesController, hub);
+    onPageShown("MyShades", hub->ColorCodesController, &ColorCodesController::GetUserColorCodes);
+    onPageShown("ColorOfHappiness", make(hub->ColorBankGenerator, hub, hub->ColorManager, hub->ColorCodesController),
+                &ColorBankGenerator::ShowWholeBankIfEmpty);
+    onPageShown("PickColor", make(hub->ColorPickerManager, hub, hub->ColorCodesController, runtimeCamera, m_platform.gallery),
+                &ColorPickerManager::OnPageShown);
+    if (UIPages *pick = pageManager->FindPage(QStringLiteral("PickColor")))
+        connect(pick, &UIPages::OnPageClosed, hub->ColorPickerManager, &ColorPickerManager::OnPageHidden);
 }

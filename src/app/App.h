@@ -1,12 +1,17 @@
 #pragma once
 // Composition of the main screen: creates every component, wires them, then starts them.
 // main() and the tests build the app the same way, over their own platform services.
+// Each subsystem is composed in its own small function; a controller is one line there
+// (see the top of UIManager.h).
 #include "platform/AppConfig.h"
 #include "platform/Clock.h"
 #include "platform/SystemServices.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
 
 #include <QObject>
 #include <memory>
+#include <utility>
 
 namespace platform {
 class Preferences;
@@ -30,7 +35,6 @@ class LocationDataManager;
 class RegistrationPageController;
 class ServiceRequisitionController;
 class PaintCalculationManager;
-class DealerLocatorController;
 class RuntimeCamera;
 class PhotoSourceController;
 
@@ -59,6 +63,8 @@ public:
     // Starts every component; the hub's start-up sequence runs last.
     void Start();
 
+    // The hub holds every controller (hub->DealerLocatorController, ...). The members below
+    // are shortcuts kept for the tests that use them; a new controller needs none.
     UIManager *hub = nullptr;
     PageManager *pageManager = nullptr;
     MessageBoxController *messageBox = nullptr;
@@ -72,13 +78,45 @@ public:
     RegistrationPageController *registrationPageController = nullptr;
     ServiceRequisitionController *serviceRequisitionController = nullptr;
     PaintCalculationManager *paintCalculationManager = nullptr;
-    DealerLocatorController *dealerLocatorController = nullptr;
     RuntimeCamera *runtimeCamera = nullptr;
     PhotoSourceController *photoSource = nullptr;
 
 private:
+    void composeShell();
+    void composeAccounts();
+    void composeLocation();
+    void composeCalculator();
+    void composeServices();
+    void composeVisualiser();
+    void composeColours();
+    void composeLoyalty();
+    void composeNavigation();
     void registerPages(const AppConfig::json &pages);
 
+    // Creates a component with `args` and this app as parent into `slot` (a hub member),
+    // hands it its configuration section (named as the class) if it has Configure(json),
+    // and returns it.
+    template<class T, class... Args>
+    T *make(T *&slot, Args &&...args)
+    {
+        slot = new T(std::forward<Args>(args)..., this);
+        if constexpr (requires(const AppConfig::json &section) { slot->Configure(section); })
+            slot->Configure(m_config.section(T::staticMetaObject.className()));
+        return slot;
+    }
+    // Runs `method` of `receiver` each time the page of that name is shown.
+    template<class T>
+    T *onPageShown(const QString &page, T *receiver, void (T::*method)())
+    {
+        if (UIPages *p = pageManager->FindPage(page))
+            connect(p, &UIPages::OnPageAppear, receiver, method);
+        else
+            warnMissingPage(page);
+        return receiver;
+    }
+    static void warnMissingPage(const QString &page);
+
     PlatformServices m_platform;
+    AppConfig m_config;
     std::unique_ptr<platform::Preferences> m_ownPreferences;
 };

@@ -72,7 +72,7 @@ void Compose(App &app, const PlatformServices &platform, const AppConfig &config
     for (ui::Dropdown *dropdown :
          {app.registrationPageController->dlDistrictDropdown, app.registrationPageController->dlThanaDropdown,
           app.serviceRequisitionController->districtsOfSR_dropdown,
-          app.serviceRequisitionController->thanasOfSR_dropdown, app.dealerLocatorController->dlDistrictDropdown})
+          app.serviceRequisitionController->thanasOfSR_dropdown, app.hub->DealerLocatorController->dlDistrictDropdown})
         search->AddAutocomplete(dropdown);
 
     // Dates of birth stay within the calendar.

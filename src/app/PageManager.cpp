@@ -45,6 +45,14 @@ void PageManager::ShowPage(UIPages *page)
     ShowPage(page, true, false);
 }
 
+void PageManager::Open(const QString &pageName)
+{
+    UIPages *page = FindPage(pageName);
+    if (!page)
+        qCWarning(lcApp) << "no page" << pageName << "to open";
+    ShowPage(page);
+}
+
 void PageManager::ShowPage(UIPages *page, bool showBG, bool isBack)
 {
     if (!page)
@@ -141,6 +149,16 @@ void PageManager::OnBackButtonPressed()
 QList<QObject *> PageManager::pages() const
 {
     return {m_pages.begin(), m_pages.end()};
+}
+
+QQmlListProperty<UIPages> PageManager::pageList()
+{
+    return {this, &m_pages, [](QQmlListProperty<UIPages> *list) {
+                return qsizetype(static_cast<std::vector<UIPages *> *>(list->data)->size());
+            },
+            [](QQmlListProperty<UIPages> *list, qsizetype i) {
+                return static_cast<std::vector<UIPages *> *>(list->data)->at(size_t(i));
+            }};
 }
 
 QList<QObject *> PageManager::backGroundObjects() const

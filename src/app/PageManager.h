@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QStack>
 #include <vector>
 
@@ -17,7 +18,7 @@ class PageManager : public QObject
 {
     Q_OBJECT
     QX_CONSTANT(ui::Label, HeaderText)
-    Q_PROPERTY(QList<QObject *> pages READ pages CONSTANT)
+    Q_PROPERTY(QQmlListProperty<UIPages> pages READ pageList CONSTANT)
     Q_PROPERTY(QList<QObject *> BackGrounds READ backGroundObjects CONSTANT)
     Q_PROPERTY(UIPages *currentPage READ currentPage NOTIFY currentPageChanged)
     Q_PROPERTY(int depth READ depth NOTIFY currentPageChanged)
@@ -39,6 +40,9 @@ public:
     Q_INVOKABLE void ShowPage(UIPages *page);
     void ShowPage(UIPages *page, bool showBG, bool isBack);
     Q_INVOKABLE UIPages *FindPage(const QString &pageName) const;
+    // The one navigation call of the UI description: shows the page of that name as a
+    // button does (backgrounds on); an unregistered name changes nothing.
+    Q_INVOKABLE void Open(const QString &pageName);
     Q_INVOKABLE void ShowRequestServicePage();
     Q_INVOKABLE void GoHome();
     Q_INVOKABLE void OnBackButtonPressed();
@@ -48,6 +52,7 @@ public:
     const std::vector<UIPages *> &uiPages() const { return m_pages; }
     const QList<ui::Element *> &BackGrounds() const { return m_backgrounds; }
     QList<QObject *> pages() const;
+    QQmlListProperty<UIPages> pageList();
     QList<QObject *> backGroundObjects() const;
     int depth() const { return int(m_breadcrumb.size()); }
 

@@ -4,6 +4,7 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
+#include "visualiser/RuntimeCamera.h"
 #include "app/UIManager.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,10 @@ int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
     app.hub->ShowLoadingPanel(true);
     settle();
     app.hub->ShowLoadingPanel(false);
+    // The camera page loads on first opening; open it once so its QML is checked too.
+    app.runtimeCamera->StartCamera();
+    settle();
+    app.runtimeCamera->CloseCamera();
     app.hub->ToggleColorMenu();
     app.hamburger->ToggleSideMenu();
     settle();

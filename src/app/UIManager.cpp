@@ -14,20 +14,9 @@
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/RuntimeCamera.h"
 #include "platform/ui/RichText.h"
-// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
-#include "loyalty/AmbassadorCampaignController.h"
-#include "loyalty/LoyaltyProgramController.h"
-#include "services/ComplaintController.h"
-#include "services/FAQLoader.h"
-// --- end ---
 #include "platform/ui/Tween.h"
-// Keyboard, password recovery, deep links and search.
-#include "accounts/ForgetPasswordController.h"
-#include "accounts/ResetPasswordController.h"
-#include "keyboard/KeyboardManager.h"
-#include "keyboard/TextKeyboard.h"
-#include "location/SearchController.h"
 
+#include <QJSEngine>
 #include <QLoggingCategory>
 
 
@@ -45,7 +34,8 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
-    referralPanel = new ui::Element(QStringLiteral("ReferralPanel"), this, false); // loyalty block
+    pageBackground = new ui::Element(QStringLiteral("PageBackground"), this);
+    referralPanel = new ui::Element(QStringLiteral("ReferralPanel"), this, false);
     // A link button that does nothing looks broken: whoever asked, say why.
     if (m_system)
         connect(m_system, &platform::SystemServices::openFailed, this,
@@ -69,6 +59,15 @@ UIManager::~UIManager()
 {
     if (instance == this)
         instance = nullptr;
+}
+
+UIManager *UIManager::create(QQmlEngine *, QJSEngine *)
+{
+    if (!instance)
+        qCWarning(lcApp) << "QML asked for the hub before the app made one";
+    else
+        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
 }
 
 void UIManager::Start()
@@ -143,44 +142,3 @@ QString UIManager::richText(const QString &message) const
 {
     return ui::richTextToHtml(message);
 }
-
-QObject *UIManager::pageManagerObject() const { return PageManager; }
-QObject *UIManager::messageBoxObject() const { return MessageBoxController; }
-QObject *UIManager::hamburgerObject() const { return HamburgerController; }
-QObject *UIManager::authenticationObject() const { return authenticationManager; }
-QObject *UIManager::loginPageObject() const { return loginPageController; }
-QObject *UIManager::locationDataObject() const { return LocationDataManager; }
-QObject *UIManager::registrationPageObject() const { return registrationPageController; }
-QObject *UIManager::serviceRequisitionObject() const { return serviceRequisitionController; }
-QObject *UIManager::paintCalculationObject() const { return PaintCalculationManager; }
-QObject *UIManager::dealerLocatorObject() const { return DealerLocatorController; }
-QObject *UIManager::runtimeCameraObject() const { return RuntimeCamera; }
-QObject *UIManager::photoSourceObject() const { return PhotoSourceController; }
-
-// ---- Keyboard, password recovery, deep links and search ----
-QObject *UIManager::textKeyboardObject() const { return TextKeyboard; }
-QObject *UIManager::keyboardManagerObject() const { return KeyboardManager; }
-QObject *UIManager::forgetPasswordObject() const { return forgetPasswordController; }
-QObject *UIManager::resetPasswordObject() const { return resetPasswordController; }
-QObject *UIManager::searchControllerObject() const { return searchController; }
-// ---- Services: work status, leads, ratings, payslips, downloads, documents ----
-#include "services/DocumentViewer.h"
-#include "services/ExpressPaintingController.h"
-#include "services/LeadRatingController.h"
-#include "services/LeadsManager.h"
-#include "services/PayslipUI.h"
-QObject *UIManager::expressPaintingObject() const { return expressPaintingController; }
-QObject *UIManager::leadsManagerObject() const { return leadsManager; }
-QObject *UIManager::leadRatingObject() const { return leadRatingController; }
-QObject *UIManager::payslipUiObject() const { return payslipUi; }
-QObject *UIManager::documentViewerObject() const { return documentViewer; }
-// ---- end of the services block ----
-
-// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
-QObject *UIManager::loyaltyObject() const { return LoyaltyProgramController; }
-QObject *UIManager::ambassadorObject() const { return ambassadorController; }
-QObject *UIManager::complaintObject() const { return complaintController; }
-QObject *UIManager::faqObject() const { return faqLoader; }
-QObject *UIManager::loyaltyFaqObject() const { return loyaltyFaqLoader; }
-QObject *UIManager::expressPaintingFaqObject() const { return expressPaintingFaqLoader; }
-// --- end ---

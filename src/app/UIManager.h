@@ -1,43 +1,56 @@
 #pragma once
 // The hub: reaches every long-lived controller, owns the widgets that belong to no page,
 // runs the start-up sequence, the back key, the loading panel and the colour menu.
+//
+// QML reaches it as the typed singleton `Hub` (import Quellix), so qmllint checks every
+// binding: `Hub.DealerLocatorController.SearchButton.text`. There is no context property.
+//
+// Adding a controller takes two lines:
+//   1. here, one line among the controllers (type, member name, header):
+//        QX_CONTROLLER(ServiceRatingController, serviceRatingController, "services/ServiceRatingController.h")
+//      C++ reaches it as `hub->serviceRatingController`, QML as `Hub.serviceRatingController`;
+//   2. in App.cpp, one line in its subsystem's compose function, which creates it with
+//      (hub, ...) plus `this` as parent, hands it its configuration section (named as the
+//      class) if it has `Configure(json)`, and reloads it each time its page is shown:
+//        onPageShown("ServiceRating", make(hub->serviceRatingController, hub), &ServiceRatingController::OnPageShown);
+//      or, without a page: make(hub->serviceRatingController, hub);
+// Its page is one QML file listed in config/app.json's "pages", bound to
+// `Hub.serviceRatingController`; no other file changes. (The build gives each QX_CONTROLLER
+// type its QML name; a list-item type that a delegate names, `required property X item`,
+// gets one line in app/QmlTypes.h.)
+//
+// Porting a controller written the old way (a `Q_PROPERTY(QObject *x READ xObject)`, its
+// member and getter here, `new`/assign/connect lines in App.cpp, `hub.x` in QML): the three
+// declarations become its QX_CONTROLLER line, the App.cpp lines its compose line, `hub.` in
+// its QML becomes `Hub.`; ctest's app.qmllint then checks its bindings.
 #include "platform/Clock.h"
 #include "platform/SystemServices.h"
 #include "platform/ui/Widgets.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class PageManager;
-class MessageBoxController;
-class HamburgerController;
-class AuthenticationManager;
-class LoginPageController;
-class LocationDataManager;
-class RegistrationPageController;
-class ServiceRequisitionController;
-class PaintCalculationManager;
-class DealerLocatorController;
-class RuntimeCamera;
-class PhotoSourceController;
-// --- loyalty, campaign, complaints, FAQ, hotline and referral ---
-class LoyaltyProgramController;
-class AmbassadorCampaignController;
-class ComplaintController;
-class FAQLoader;
+class QQmlEngine;
+class QJSEngine;
 struct HttpResponse;
-// --- end ---
-// Keyboard, password recovery, deep links and search.
-class TextKeyboard;
-class KeyboardManager;
-class ForgetPasswordController;
-class ResetPasswordController;
-class SearchController;
 class DeepLinkManager;
+
+// A typed, constant controller property of the hub: the member `name` of type `Type *`
+// (declared here if it was not), and the header moc needs to know the type in full.
+#define QX_CONTROLLER(Type, name, header)                                    \
+    Q_MOC_INCLUDE(header)                                                    \
+    Q_PROPERTY(::Type *name MEMBER name CONSTANT)                            \
+public:                                                                      \
+    class Type *name = nullptr;                                              \
+                                                                             \
+private:
 
 class UIManager : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Hub)
+    QML_SINGLETON
     QX_CONSTANT(ui::Panel, splashLogo)
     QX_CONSTANT(ui::Panel, splashBottom)
     QX_CONSTANT(ui::Panel, buttonsPanel)
@@ -49,31 +62,48 @@ class UIManager : public QObject
     QX_CONSTANT(ui::Element, loadingPanel)
     QX_CONSTANT(ui::Label, buildVersionText)
     QX_CONSTANT(ui::Button, KeyboardHack)
+    QX_CONSTANT(ui::Element, pageBackground)
     QX_PROPERTY(bool, isGuest, setIsGuest)
     QX_PROPERTY(QString, requestedFPforNumber, setRequestedFPforNumber)
     Q_PROPERTY(bool currentStateOfColorMenu READ currentStateOfColorMenu NOTIFY colorMenuChanged)
-    Q_PROPERTY(QObject *PageManager READ pageManagerObject CONSTANT)
-    Q_PROPERTY(QObject *MessageBoxController READ messageBoxObject CONSTANT)
-    Q_PROPERTY(QObject *HamburgerController READ hamburgerObject CONSTANT)
-    Q_PROPERTY(QObject *authenticationManager READ authenticationObject CONSTANT)
-    Q_PROPERTY(QObject *loginPageController READ loginPageObject CONSTANT)
-    Q_PROPERTY(QObject *LocationDataManager READ locationDataObject CONSTANT)
-    Q_PROPERTY(QObject *registrationPageController READ registrationPageObject CONSTANT)
-    Q_PROPERTY(QObject *serviceRequisitionController READ serviceRequisitionObject CONSTANT)
-    Q_PROPERTY(QObject *PaintCalculationManager READ paintCalculationObject CONSTANT)
-    Q_PROPERTY(QObject *DealerLocatorController READ dealerLocatorObject CONSTANT)
-    Q_PROPERTY(QObject *RuntimeCamera READ runtimeCameraObject CONSTANT)
-    Q_PROPERTY(QObject *PhotoSourceController READ photoSourceObject CONSTANT)
-    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
-    Q_PROPERTY(QObject *LoyaltyProgramController READ loyaltyObject CONSTANT)
-    Q_PROPERTY(QObject *ambassadorController READ ambassadorObject CONSTANT)
-    Q_PROPERTY(QObject *complaintController READ complaintObject CONSTANT)
-    Q_PROPERTY(QObject *faqLoader READ faqObject CONSTANT)
-    Q_PROPERTY(QObject *loyaltyFaqLoader READ loyaltyFaqObject CONSTANT)
-    Q_PROPERTY(QObject *expressPaintingFaqLoader READ expressPaintingFaqObject CONSTANT)
+    // Controllers, set by the app's composition before Start.
+    QX_CONTROLLER(PageManager, PageManager, "app/PageManager.h")
+    QX_CONTROLLER(MessageBoxController, MessageBoxController, "app/MessageBoxController.h")
+    QX_CONTROLLER(HamburgerController, HamburgerController, "app/HamburgerController.h")
+    QX_CONTROLLER(NavigationMenu, landingTiles, "app/NavigationMenu.h")
+    QX_CONTROLLER(NavigationMenu, sideMenu, "app/NavigationMenu.h")
+    QX_CONTROLLER(AuthenticationManager, authenticationManager, "accounts/AuthenticationManager.h")
+    QX_CONTROLLER(LoginPageController, loginPageController, "accounts/LoginPageController.h")
+    QX_CONTROLLER(RegistrationPageController, registrationPageController, "accounts/RegistrationPageController.h")
+    QX_CONTROLLER(LocationDataManager, LocationDataManager, "location/LocationDataManager.h")
+    QX_CONTROLLER(DealerLocatorController, DealerLocatorController, "location/DealerLocatorController.h")
+    QX_CONTROLLER(PaintCalculationManager, PaintCalculationManager, "calculator/PaintCalculationManager.h")
+    QX_CONTROLLER(ServiceRequisitionController, serviceRequisitionController, "services/ServiceRequisitionController.h")
+    QX_CONTROLLER(ExpressPaintingController, expressPaintingController, "services/ExpressPaintingController.h")
+    QX_CONTROLLER(LeadsManager, leadsManager, "services/LeadsManager.h")
+    QX_CONTROLLER(LeadRatingController, leadRatingController, "services/LeadRatingController.h")
+    QX_CONTROLLER(PayslipUI, payslipUi, "services/PayslipUI.h")
+    QX_CONTROLLER(DocumentViewer, documentViewer, "services/DocumentViewer.h")
+    QX_CONTROLLER(ComplaintController, complaintController, "services/ComplaintController.h")
+    QX_CONTROLLER(FAQLoader, faqLoader, "services/FAQLoader.h")
+    QX_CONTROLLER(FAQLoader, loyaltyFaqLoader, "services/FAQLoader.h")
+    QX_CONTROLLER(FAQLoader, expressPaintingFaqLoader, "services/FAQLoader.h")
+    QX_CONTROLLER(LoyaltyProgramController, LoyaltyProgramController, "loyalty/LoyaltyProgramController.h")
+    QX_CONTROLLER(AmbassadorCampaignController, ambassadorController, "loyalty/AmbassadorCampaignController.h")
+    // The hotline number and the referral code.
     Q_PROPERTY(QString hotlineNumber READ hotlineNumber NOTIFY hotlineNumberChanged)
     QX_CONSTANT(ui::Element, referralPanel)
-    // --- end ---
+    QX_CONTROLLER(RuntimeCamera, RuntimeCamera, "visualiser/RuntimeCamera.h")
+    QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
+    QX_CONTROLLER(ColorCodesController, ColorCodesController, "colours/ColorCodesController.h")
+    QX_CONTROLLER(ColorManager, ColorManager, "colours/ColorManager.h")
+    QX_CONTROLLER(ColorBankGenerator, ColorBankGenerator, "colours/ColorBankGenerator.h")
+    QX_CONTROLLER(ColorPickerManager, ColorPickerManager, "colours/ColorPickerManager.h")
+    QX_CONTROLLER(TextKeyboard, TextKeyboard, "keyboard/TextKeyboard.h")
+    QX_CONTROLLER(KeyboardManager, KeyboardManager, "keyboard/KeyboardManager.h")
+    QX_CONTROLLER(ForgetPasswordController, forgetPasswordController, "accounts/ForgetPasswordController.h")
+    QX_CONTROLLER(ResetPasswordController, resetPasswordController, "accounts/ResetPasswordController.h")
+    QX_CONTROLLER(SearchController, searchController, "location/SearchController.h")
 
 public:
     static inline UIManager *instance = nullptr;
@@ -82,27 +112,10 @@ public:
     UIManager(platform::Clock *clock, platform::SystemServices *system, QObject *parent = nullptr);
     ~UIManager() override;
     bool isDuplicate() const { return m_duplicate; }
+    // The QML singleton `Hub`: the registered hub, owned by the app.
+    static UIManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    // Controllers (set by the app's composition before Start).
-    ::PageManager *PageManager = nullptr;
-    ::MessageBoxController *MessageBoxController = nullptr;
-    ::HamburgerController *HamburgerController = nullptr;
-    AuthenticationManager *authenticationManager = nullptr;
-    ::LoginPageController *loginPageController = nullptr;
-    ::LocationDataManager *LocationDataManager = nullptr;
-    ::RegistrationPageController *registrationPageController = nullptr;
-    ::ServiceRequisitionController *serviceRequisitionController = nullptr;
-    ::PaintCalculationManager *PaintCalculationManager = nullptr;
-    ::DealerLocatorController *DealerLocatorController = nullptr;
-    ::RuntimeCamera *RuntimeCamera = nullptr;
-    ::PhotoSourceController *PhotoSourceController = nullptr;
-    // --- loyalty, campaign, complaints, FAQ, hotline and referral ---
-    ::LoyaltyProgramController *LoyaltyProgramController = nullptr;
-    AmbassadorCampaignController *ambassadorController = nullptr;
-    ComplaintController *complaintController = nullptr;
-    FAQLoader *faqLoader = nullptr;
-    FAQLoader *loyaltyFaqLoader = nullptr;
-    FAQLoader *expressPaintingFaqLoader = nullptr;
+    // The hotline and the referral code.
     Q_INVOKABLE void CallHotline();
     Q_INVOKABLE void GetHotline();
     void SetHotline(const HttpResponse &response);
@@ -111,34 +124,11 @@ public:
     void ConfirmReferalCode(const HttpResponse &response);
     QString hotlineNumber() const;
     static QString FallbackHotlineNumber() { return QStringLiteral("08004455667"); }
-    QObject *loyaltyObject() const;
-    QObject *ambassadorObject() const;
-    QObject *complaintObject() const;
-    QObject *faqObject() const;
-    QObject *loyaltyFaqObject() const;
-    QObject *expressPaintingFaqObject() const;
     Q_SIGNAL void hotlineNumberChanged();
-    // --- end ---
 
-    // ---- Services: work status, leads, ratings, payslips, downloads, documents ----
-    Q_PROPERTY(QObject *expressPaintingController READ expressPaintingObject CONSTANT)
-    Q_PROPERTY(QObject *leadsManager READ leadsManagerObject CONSTANT)
-    Q_PROPERTY(QObject *leadRatingController READ leadRatingObject CONSTANT)
-    Q_PROPERTY(QObject *payslipUi READ payslipUiObject CONSTANT)
-    Q_PROPERTY(QObject *documentViewer READ documentViewerObject CONSTANT)
-public:
-    class ExpressPaintingController *expressPaintingController = nullptr;
-    class LeadsManager *leadsManager = nullptr;
-    class LeadRatingController *leadRatingController = nullptr;
-    class PayslipUI *payslipUi = nullptr;
-    class DocumentViewer *documentViewer = nullptr;
+    // The shared downloader of the services' documents.
     class FileDownloader *fileDownloader = nullptr;
-    QObject *expressPaintingObject() const;
-    QObject *leadsManagerObject() const;
-    QObject *leadRatingObject() const;
-    QObject *payslipUiObject() const;
-    QObject *documentViewerObject() const;
-    // ---- end of the services block ----
+    ::DeepLinkManager *DeepLinkManager = nullptr;
 
     // What a launch link chose to open; consulted at the end of start-up.
     std::function<std::function<void()>()> pendingLaunchAction;
@@ -162,39 +152,6 @@ public:
     bool currentStateOfColorMenu() const { return m_colorMenuOpen; }
     platform::Clock *clock() const { return m_clock; }
     platform::SystemServices *system() const { return m_system; }
-
-    QObject *pageManagerObject() const;
-    QObject *messageBoxObject() const;
-    QObject *hamburgerObject() const;
-    QObject *authenticationObject() const;
-    QObject *loginPageObject() const;
-    QObject *locationDataObject() const;
-    QObject *registrationPageObject() const;
-    QObject *serviceRequisitionObject() const;
-    QObject *paintCalculationObject() const;
-    QObject *dealerLocatorObject() const;
-    QObject *runtimeCameraObject() const;
-    QObject *photoSourceObject() const;
-
-    // ---- Keyboard, password recovery, deep links and search ----
-    Q_PROPERTY(QObject *TextKeyboard READ textKeyboardObject CONSTANT)
-    Q_PROPERTY(QObject *KeyboardManager READ keyboardManagerObject CONSTANT)
-    Q_PROPERTY(QObject *forgetPasswordController READ forgetPasswordObject CONSTANT)
-    Q_PROPERTY(QObject *resetPasswordController READ resetPasswordObject CONSTANT)
-    Q_PROPERTY(QObject *searchController READ searchControllerObject CONSTANT)
-public:
-    ::TextKeyboard *TextKeyboard = nullptr;
-    ::KeyboardManager *KeyboardManager = nullptr;
-    ::ForgetPasswordController *forgetPasswordController = nullptr;
-    ::ResetPasswordController *resetPasswordController = nullptr;
-    ::SearchController *searchController = nullptr;
-    ::DeepLinkManager *DeepLinkManager = nullptr;
-    QObject *textKeyboardObject() const;
-    QObject *keyboardManagerObject() const;
-    QObject *forgetPasswordObject() const;
-    QObject *resetPasswordObject() const;
-    QObject *searchControllerObject() const;
-    // ---- end of block ----
 
 signals:
     void colorMenuChanged();

@@ -4,12 +4,15 @@
 #include "platform/ui/Property.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QUrl>
 #include <functional>
 
 class UIPages : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page registry")
     QX_PROPERTY(QString, HeaderText, setHeaderText)
     QX_PROPERTY(bool, blockBackButtonAction, setBlockBackButtonAction)
     // UI description: the page's QML file and whether the common home button shows on it.

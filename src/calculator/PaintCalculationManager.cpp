@@ -158,12 +158,15 @@ void PaintCalculationManager::OnPageShown()
     GetPackages();
 }
 
-QList<QObject *> PaintCalculationManager::calculatorTypeToggleObjects() const
+QQmlListProperty<BaseToggleModifier> PaintCalculationManager::calculatorTypeToggleList()
 {
-    QList<QObject *> list;
-    for (BaseToggleModifier *m : calculatorTypeModifiers)
-        list.append(m);
-    return list;
+    // A typed list, so that QML (and qmllint) knows its entries.
+    return {this, &calculatorTypeModifiers, [](QQmlListProperty<BaseToggleModifier> *list) {
+                return static_cast<QList<CategoryTypeToggleModifier *> *>(list->data)->size();
+            },
+            [](QQmlListProperty<BaseToggleModifier> *list, qsizetype i) -> BaseToggleModifier * {
+                return static_cast<QList<CategoryTypeToggleModifier *> *>(list->data)->at(i);
+            }};
 }
 
 // ---- choice lists ----

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <vector>
 
 class UIManager;
@@ -40,7 +41,7 @@ class PaintCalculationManager : public QObject
     QX_CONSTANT(ui::Label, detailsTotalText)
     // The calculator type as a pair of styled toggles (their modifiers); turning one on picks
     // its index in calculatorTypeDropdown.
-    Q_PROPERTY(QList<QObject *> calculatorTypeToggles READ calculatorTypeToggleObjects CONSTANT)
+    Q_PROPERTY(QQmlListProperty<BaseToggleModifier> calculatorTypeToggles READ calculatorTypeToggleList CONSTANT)
 
 public:
     explicit PaintCalculationManager(UIManager *hub, QObject *parent = nullptr);
@@ -121,7 +122,7 @@ public:
     QList<CategoryTypeToggleModifier *> calculatorTypeModifiers;
 
 private:
-    QList<QObject *> calculatorTypeToggleObjects() const;
+    QQmlListProperty<BaseToggleModifier> calculatorTypeToggleList();
     void requestBrands();
     // Shows the inputs that measure the selected surface type.
     void applySurfaceTypeLayout();

@@ -126,7 +126,8 @@ void KeyboardManager::onTap(const QPointF &at)
             return;
     if (m_fieldPressed)
         return;
-    QQuickItem *focus = m_window->activeFocusItem();
+    auto *quick = qobject_cast<QQuickWindow *>(m_window.data());
+    QQuickItem *focus = quick ? quick->activeFocusItem() : nullptr;
     const bool onField = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
     if (onField && inside(focus))
         return;

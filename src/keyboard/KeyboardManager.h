@@ -52,7 +52,9 @@ private:
     InputFieldForScreenKeyboardPanelAdjuster *m_adjuster;
     QHash<ui::TextField *, InputfieldPositionManager *> m_positions;
     QHash<ui::TextField *, bool> m_digitsFirst;
-    QPointer<QQuickWindow> m_window;
+    // Held as a QWindow: a window being torn down is no QQuickWindow any more when its last
+    // events pass the filter.
+    QPointer<QWindow> m_window;
     QPointer<QQuickItem> m_panel;
     QList<QPointer<QQuickItem>> m_overlays;
     QPointF m_pressAt;

@@ -2,7 +2,12 @@
 #include "platform/Logging.h"
 
 #include <QCamera>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QLoggingCategory>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -10,7 +15,37 @@
 #include <QVideoSink>
 
 namespace {
+
+// Qt Multimedia picks the backend named by QT_MEDIA_BACKEND, else the first one installed; when
+// it finds none it stops the process at the first use of any multimedia class. So look for the
+// plugin first, by its metadata (reading it does not load the library), then load it once.
+bool findBackend()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        const QDir dir(path + QStringLiteral("/multimedia"));
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            QPluginLoader loader(dir.filePath(file));
+            const QJsonObject meta = loader.metaData();
+            if (meta.value(QLatin1String("IID")).toString() != QLatin1String("org.qt-project.Qt.QPlatformMediaPlugin"))
+                continue;
+            const QJsonArray keys = meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            if (!wanted.isEmpty() && !keys.contains(wanted))
+                continue;
+            if (loader.load())
+                return true;
+            qCWarning(lcCamera) << "Camera backend" << file << "does not load:" << loader.errorString();
+        }
+    }
+    qCInfo(lcCamera) << "No multimedia backend is available" << (wanted.isEmpty() ? QString() : wanted);
+    return false;
+#else
+    return true;
+#endif
 }
+
+} // namespace
 
 namespace platform {
 
@@ -20,12 +55,25 @@ Qt::ScreenOrientation Camera::screenOrientation() const
     return screen ? screen->orientation() : Qt::PortraitOrientation;
 }
 
-QtCamera::QtCamera(QObject *parent)
-    : Camera(parent), m_session(std::make_unique<QMediaCaptureSession>()),
-      m_sink(std::make_unique<QVideoSink>())
+QtCamera::QtCamera(QObject *parent) : Camera(parent) {}
+
+bool QtCamera::backendAvailable()
 {
+    static const bool available = findBackend();
+    return available;
+}
+
+bool QtCamera::ensureSession()
+{
+    if (m_session)
+        return true;
+    if (!backendAvailable())
+        return false;
+    m_session = std::make_unique<QMediaCaptureSession>();
+    m_sink = std::make_unique<QVideoSink>();
     m_session->setVideoSink(m_sink.get());
     connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &QtCamera::onFrame);
+    return true;
 }
 
 QtCamera::~QtCamera()
@@ -36,7 +84,7 @@ QtCamera::~QtCamera()
 
 bool QtCamera::hasCamera() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    return backendAvailable() && !QMediaDevices::videoInputs().isEmpty();
 }
 
 bool QtCamera::open()
@@ -47,6 +95,10 @@ bool QtCamera::open()
         m_camera.reset();
     }
     m_frame = {};
+    if (!ensureSession()) {
+        qCInfo(lcCamera) << "No camera was found: there is no multimedia backend.";
+        return false;
+    }
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull()) {
         qCInfo(lcCamera) << "No camera was found.";

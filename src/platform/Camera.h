@@ -54,6 +54,8 @@ signals:
 };
 
 // Qt Multimedia: QCamera on the default video input, QMediaCaptureSession, QVideoSink.
+// Nothing of Qt Multimedia is touched before the camera is first asked for (its backend loads
+// dozens of libraries), and a device without a usable backend simply has no camera.
 class QtCamera : public Camera
 {
     Q_OBJECT
@@ -74,7 +76,13 @@ public:
     bool stillsLieOnSide() const override;
     void setPreviewSink(QVideoSink *sink) override;
 
+    // Whether the capture session has been made (only once a camera was asked for).
+    bool sessionCreated() const { return bool(m_session); }
+    // Whether Qt Multimedia has a backend it can load here; without one any use of it aborts.
+    static bool backendAvailable();
+
 private:
+    bool ensureSession();
     void onFrame(const QVideoFrame &frame);
 
     std::unique_ptr<QMediaCaptureSession> m_session;

@@ -10,10 +10,6 @@
 #include <cstring>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -65,6 +61,16 @@ quint32 storedColor(const QColor &c, QImage::Format format)
     quint32 v;
     std::memcpy(&v, bytes, 4);
     return v;
+}
+
+// Whether a stored 8-bit pixel can hold the fill colour exactly: colour equality is on the
+// colour as given, so a fill colour between two 8-bit steps equals no pixel.
+bool storable(const QColor &c, QImage::Format format)
+{
+    const QRgba64 v = c.toRgb().rgba64();
+    const bool opaque = format == QImage::Format_RGB32 || format == QImage::Format_RGBX8888;
+    const auto exact = [](quint16 x) { return x % 257 == 0; };
+    return exact(v.red()) && exact(v.green()) && exact(v.blue()) && (opaque ? v.alpha() == 65535 : exact(v.alpha()));
 }
 
 // Byte index of alpha within a stored pixel; the other three bytes are r, g, b in some order,
@@ -193,121 +199,52 @@ void forEachRun(int kMin, int kMax, WordAt wordAt, OnRun onRun)
 }
 
 
-// Memory for old pixels. Large fills get 2 MiB blocks that the kernel may back with huge pages:
-// a 4096² fill keeps ~50 MB, and taking that 4 KiB page by page costs more than the fill itself.
-struct PixelBlock
-{
-    quint32 *data = nullptr;
-    qsizetype capacity = 0;
-
-    static PixelBlock allocate(qsizetype pixels)
-    {
-        PixelBlock b{nullptr, pixels};
-        const size_t bytes = size_t(pixels) * sizeof(quint32);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        constexpr size_t huge = size_t(2) << 20;
-        if (bytes >= huge) {
-            void *p = nullptr;
-            if (posix_memalign(&p, huge, bytes) == 0) {
-                madvise(p, bytes, MADV_HUGEPAGE);
-                b.data = static_cast<quint32 *>(p);
-                return b;
-            }
-        }
-#endif
-        b.data = static_cast<quint32 *>(std::malloc(bytes));
-        if (!b.data)
-            throw std::bad_alloc();
-        return b;
-    }
-};
-
-class PixelStore
+// Memory for old pixels: one block sized for the worst case once the region is known (4 bytes
+// a pixel), given back down to what was written. Pages never written are never taken from the
+// kernel, and shrinking a large block only unmaps its tail.
+class ByteStore
 {
 public:
-    PixelStore() = default;
-    PixelStore(const PixelStore &) = delete;
-    PixelStore &operator=(const PixelStore &) = delete;
-    ~PixelStore()
-    {
-        for (PixelBlock &b : m_blocks)
-            std::free(b.data);
-    }
+    ByteStore() = default;
+    ByteStore(const ByteStore &) = delete;
+    ByteStore &operator=(const ByteStore &) = delete;
+    ~ByteStore() { std::free(m_data); }
 
-    void append(const quint32 *src, qsizetype n)
+    void reserve(size_t bytes)
     {
-        while (n > 0) {
-            if (m_blocks.empty() || m_used == m_blocks.back().capacity) {
-                // Small blocks first so small fills stay small; big ones once a fill is big.
-                m_blocks.push_back(PixelBlock::allocate(m_count < 262144 ? 16384 : 524288));
-                m_used = 0;
-            }
-            const qsizetype take = std::min(n, m_blocks.back().capacity - m_used);
-            std::memcpy(m_blocks.back().data + m_used, src, size_t(take) * 4);
-            src += take;
-            n -= take;
-            m_used += take;
-            m_count += take;
-        }
+        m_data = static_cast<uchar *>(std::malloc(bytes));
+        if (!m_data)
+            throw std::bad_alloc();
+        m_capacity = bytes;
     }
-
-    // Gives the last block back down to what it holds.
+    // Room for n more bytes (within the reserve).
+    uchar *grow(size_t n)
+    {
+        uchar *p = m_data + m_used;
+        m_used += n;
+        return p;
+    }
     void trim()
     {
-        m_blocks.shrink_to_fit();
-        if (m_blocks.empty() || m_used == m_blocks.back().capacity)
+        if (m_used == m_capacity)
             return;
-        PixelBlock exact = PixelBlock::allocate(m_used);
-        std::memcpy(exact.data, m_blocks.back().data, size_t(m_used) * 4);
-        std::free(m_blocks.back().data);
-        m_blocks.back() = exact;
-    }
-
-    qsizetype bytes() const
-    {
-        qsizetype total = qsizetype(m_blocks.capacity() * sizeof(PixelBlock));
-        for (const PixelBlock &b : m_blocks)
-            total += b.capacity * 4 + 16;
-        return total;
-    }
-
-    // Reads the pixels back in the order they were appended.
-    class Reader
-    {
-    public:
-        explicit Reader(const PixelStore &s) : m_store(s) {}
-        void read(quint32 *dst, qsizetype n)
-        {
-            while (n > 0) {
-                const PixelBlock &b = m_store.m_blocks[m_block];
-                const qsizetype take = std::min(n, b.capacity - m_offset);
-                std::memcpy(dst, b.data + m_offset, size_t(take) * 4);
-                dst += take;
-                n -= take;
-                m_offset += take;
-                if (m_offset == b.capacity) {
-                    ++m_block;
-                    m_offset = 0;
-                }
-            }
+        if (m_used == 0) {
+            std::free(m_data);
+            m_data = nullptr;
+            m_capacity = 0;
+            return;
         }
-        quint32 next()
-        {
-            quint32 v;
-            read(&v, 1);
-            return v;
+        if (void *p = std::realloc(m_data, m_used)) {
+            m_data = static_cast<uchar *>(p);
+            m_capacity = m_used;
         }
-
-    private:
-        const PixelStore &m_store;
-        size_t m_block = 0;
-        qsizetype m_offset = 0;
-    };
+    }
+    qsizetype bytes() const { return m_capacity ? qsizetype(m_capacity) + 16 : 0; }
+    const uchar *data() const { return m_data; }
 
 private:
-    std::vector<PixelBlock> m_blocks;
-    qsizetype m_used = 0;
-    qsizetype m_count = 0;
+    uchar *m_data = nullptr;
+    size_t m_capacity = 0, m_used = 0;
 };
 
 inline bool allEqual(const quint32 *p, int n)
@@ -329,57 +266,103 @@ inline bool allEqual(const quint32 *p, int n)
 
 } // namespace
 
-// Undo: the old values of the pixels a fill changed, run by run in raster order (a run of one
-// colour, as on a plain wall, keeps that colour once), and where the runs were: as a list, or as
-// a bitmask of the changed region's bounding box when that is smaller.
+// Undo: the old values of the pixels a fill changed, run by run in raster order, and where the
+// runs were: as a list, or as a bitmask of the changed region's bounding box when that is
+// smaller. A run of one colour (a plain wall) keeps that colour once; a run whose pixels share
+// one alpha (a photo) keeps that alpha once and three bytes a pixel; any other run four.
 struct TextureFloodFIller::UndoRecord
 {
     struct Span
     {
         qint16 y, x, n;
     };
+    enum Mode : quint8 { Full, Plain, OneAlpha };
 
     QSize size; // of the picture filled, so an undo never writes into a different one
     QImage::Format format = QImage::Format_Invalid;
     std::vector<Span> spans;
     std::vector<quint64> mask; // rows minY.., words kMin.. of `maskStride` each
     int minY = 0, kMin = 0, maskStride = 0;
-    std::vector<quint64> plainRuns; // bit i: run i kept one colour
+    std::vector<quint8> modes; // one per run
     qsizetype runs = 0;
-    PixelStore pixels;
+    int alpha = 3; // byte index of alpha in a stored pixel
+    ByteStore pixels;
 
     void save(int y, int x, const quint32 *src, int n)
     {
-        if (runs % 64 == 0)
-            plainRuns.push_back(0);
+        Mode mode = Full;
         if (n > 1 && allEqual(src, n)) {
-            plainRuns.back() |= quint64(1) << (runs % 64);
-            pixels.append(src, 1);
+            mode = Plain;
+            std::memcpy(pixels.grow(4), src, 4);
+        } else if (n > 1 && oneAlpha(src, n)) {
+            mode = OneAlpha;
+            const uchar *in = reinterpret_cast<const uchar *>(src);
+            uchar *out = pixels.grow(1 + 3 * size_t(n));
+            *out++ = in[alpha];
+            if (alpha == 3) {
+                // Four bytes written, three kept: the next pixel overwrites the alpha (the
+                // reserve has room for the last one's).
+                for (int i = 0; i < n; ++i, in += 4, out += 3)
+                    std::memcpy(out, in, 4);
+            } else {
+                for (int i = 0; i < n; ++i, in += 4, out += 3)
+                    out[0] = in[1], out[1] = in[2], out[2] = in[3];
+            }
         } else {
-            pixels.append(src, n);
+            std::memcpy(pixels.grow(4 * size_t(n)), src, 4 * size_t(n));
         }
+        modes.push_back(mode);
         spans.push_back(Span{qint16(y), qint16(x), qint16(n)});
         ++runs;
+    }
+
+    bool oneAlpha(const quint32 *src, int n) const
+    {
+        const quint32 m = quint32(0xFF) << (8 * alpha);
+        const quint32 a = src[0] & m;
+        quint32 diff = 0;
+        for (int i = 1; i < n; ++i)
+            diff |= (src[i] & m) ^ a;
+        return diff == 0;
     }
 
     void trim()
     {
         spans.shrink_to_fit();
-        plainRuns.shrink_to_fit();
+        modes.shrink_to_fit();
         pixels.trim();
     }
 
     void restore(uchar *bits, qsizetype bytesPerLine) const
     {
-        PixelStore::Reader reader(pixels);
+        const uchar *in = pixels.data();
         qsizetype run = 0;
         auto put = [&](int y, int x, int n) {
             quint32 *dst = reinterpret_cast<quint32 *>(bits + y * bytesPerLine) + x;
-            if (plainRuns[size_t(run / 64)] >> (run % 64) & 1)
-                std::fill_n(dst, n, reader.next());
-            else
-                reader.read(dst, n);
-            ++run;
+            switch (modes[size_t(run++)]) {
+            case Plain: {
+                quint32 v;
+                std::memcpy(&v, in, 4);
+                in += 4;
+                std::fill_n(dst, n, v);
+                break;
+            }
+            case OneAlpha: {
+                const uchar a = *in++;
+                uchar *out = reinterpret_cast<uchar *>(dst);
+                for (int i = 0; i < n; ++i, in += 3, out += 4) {
+                    if (alpha == 3)
+                        out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = a;
+                    else
+                        out[0] = a, out[1] = in[0], out[2] = in[1], out[3] = in[2];
+                }
+                break;
+            }
+            case Full:
+                std::memcpy(dst, in, 4 * size_t(n));
+                in += 4 * size_t(n);
+                break;
+            }
         };
         for (const Span &s : spans)
             put(s.y, s.x, s.n);
@@ -399,7 +382,7 @@ struct TextureFloodFIller::UndoRecord
         auto vec = [](const auto &v) {
             return v.capacity() ? qsizetype(v.capacity() * sizeof(v[0])) + mallocHeader : 0;
         };
-        return qsizetype(sizeof(*this)) + mallocHeader + vec(spans) + vec(mask) + vec(plainRuns) + pixels.bytes();
+        return qsizetype(sizeof(*this)) + mallocHeader + vec(spans) + vec(mask) + vec(modes) + pixels.bytes();
     }
 };
 
@@ -414,8 +397,9 @@ class FloodFillRun
 {
 public:
     FloodFillRun(uchar *bits, qsizetype bpl, int w, int h, const TextureFloodFIller::Similarity &sim,
-                 quint32 fill)
+                 quint32 fill, bool stopAtFill)
         : m_bits(bits), m_bpl(bpl), m_w(w), m_h(h), m_words((w + 63) / 64), m_sim(sim), m_fill(fill),
+          m_stopAtFill(stopAtFill),
           m_avail(std::make_unique_for_overwrite<quint64[]>(size_t(m_words) * size_t(h))),
           m_taken(std::make_unique_for_overwrite<quint64[]>(size_t(m_words) * size_t(h))),
           m_known(size_t(m_words) * size_t(h), 0)
@@ -442,6 +426,10 @@ public:
     {
         if (!filled)
             return;
+        if (undo) {
+            undo->alpha = m_alpha;
+            undo->pixels.reserve(size_t(filled) * 4 + 4);
+        }
         using Span = TextureFloodFIller::UndoRecord::Span;
         const int kMin = minX >> 6, kMax = maxX >> 6;
         for (int y = minY; y <= maxY; ++y) {
@@ -517,7 +505,7 @@ private:
             // Per pixel: (r + g) in the low half, b in the high half, then their sum.
             const __m128i t = _mm_add_epi32(_mm_and_si128(ad, lo), _mm_and_si128(_mm_srli_epi32(ad, 8), lo));
             const __m128i d = _mm_add_epi32(_mm_and_si128(t, low16), _mm_srli_epi32(t, 16));
-            const __m128i isFill = _mm_cmpeq_epi32(p, fill);
+            const __m128i isFill = m_stopAtFill ? _mm_cmpeq_epi32(p, fill) : _mm_setzero_si128();
             const __m128i yes = _mm_andnot_si128(isFill, _mm_cmplt_epi32(d, yesLimit));
             bits |= quint64(unsigned(_mm_movemask_ps(_mm_castsi128_ps(yes)))) << i;
             if (maybe) {
@@ -533,7 +521,7 @@ private:
 #endif
         for (; i < n; ++i) {
             const quint32 p = px[i];
-            if (p == m_fill)
+            if (m_stopAtFill && p == m_fill)
                 continue;
             const int d = byteDistance(p, m_sim.m_ref, m_alpha);
             if (d <= m_sim.yesMax() || (maybe && d <= m_sim.maybeMax() && m_sim.exact(p)))
@@ -620,6 +608,7 @@ private:
     int m_w, m_h, m_words;
     const TextureFloodFIller::Similarity &m_sim;
     quint32 m_fill;
+    bool m_stopAtFill; // false when no stored pixel can equal the fill colour
     int m_alpha = 3;
     std::unique_ptr<quint64[]> m_avail; // valid where m_known is set
     std::unique_ptr<quint64[]> m_taken; // likewise: the region found so far
@@ -632,8 +621,6 @@ private:
 TextureFloodFIller::TextureFloodFIller(QImage *texture2D, bool undo, QObject *parent)
     : QObject(parent), cachedTexture(texture2D), _undoEnabled(undo)
 {
-    if (cachedTexture && !cachedTexture->isNull() && !isSupported(cachedTexture->format()))
-        *cachedTexture = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
 }
 
 TextureFloodFIller::~TextureFloodFIller() = default;
@@ -656,22 +643,27 @@ void TextureFloodFIller::FloodFillArea(int aX, int aY, const QColor &aFillColor,
         qCWarning(lcFloodFill) << "Flood fill: the point" << aX << aY << "is outside the picture.";
         return;
     }
-    if (!isSupported(cachedTexture->format()))
-        *cachedTexture = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
-
-    const QImage::Format format = cachedTexture->format();
+    // Other formats are filled in a working copy and written back in the caller's own format.
+    const QImage::Format callerFormat = cachedTexture->format();
+    QImage working;
+    QImage *target = cachedTexture;
+    if (!isSupported(callerFormat)) {
+        working = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
+        target = &working;
+    }
+    const QImage::Format format = target->format();
     const Point seed{qint16(aX), qint16(h - 1 - aY)}; // QImage row 0 is the top row
-    uchar *bits = cachedTexture->bits();
-    const qsizetype bpl = cachedTexture->bytesPerLine();
+    uchar *bits = target->bits();
+    const qsizetype bpl = target->bytesPerLine();
     const quint32 ref = reinterpret_cast<const quint32 *>(bits + seed.y * bpl)[seed.x];
     const Similarity similarity(ref, tolerance, format);
 
     std::unique_ptr<UndoRecord> record = _undoEnabled ? std::make_unique<UndoRecord>() : nullptr;
     if (record) {
-        record->size = cachedTexture->size();
+        record->size = target->size();
         record->format = format;
     }
-    FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format));
+    FloodFillRun fill(bits, bpl, w, h, similarity, storedColor(aFillColor, format), storable(aFillColor, format));
     fill.find(seed.x, seed.y);
     fill.paint(record.get());
 
@@ -682,6 +674,8 @@ void TextureFloodFIller::FloodFillArea(int aX, int aY, const QColor &aFillColor,
         record->trim();
         _undoStack.push_back(std::move(record));
     }
+    if (target != cachedTexture && fill.filled)
+        *cachedTexture = working.convertToFormat(callerFormat);
     emit textureChanged();
 }
 
@@ -691,12 +685,20 @@ void TextureFloodFIller::Undo()
         return;
     std::unique_ptr<UndoRecord> record = std::move(_undoStack.back());
     _undoStack.pop_back();
-    if (!cachedTexture || cachedTexture->size() != record->size || cachedTexture->format() != record->format) {
+    const bool converted = cachedTexture && !isSupported(cachedTexture->format());
+    const QImage::Format stored = converted ? QImage::Format_RGBA8888 : (cachedTexture ? cachedTexture->format() : QImage::Format_Invalid);
+    if (!cachedTexture || cachedTexture->size() != record->size || stored != record->format) {
         if (record->runs)
             qCWarning(lcFloodFill) << "Flood fill: the picture changed size or format; the fill is not undone.";
         return;
     }
-    record->restore(cachedTexture->bits(), cachedTexture->bytesPerLine());
+    if (converted) {
+        QImage working = cachedTexture->convertToFormat(QImage::Format_RGBA8888);
+        record->restore(working.bits(), working.bytesPerLine());
+        *cachedTexture = working.convertToFormat(cachedTexture->format());
+    } else {
+        record->restore(cachedTexture->bits(), cachedTexture->bytesPerLine());
+    }
     emit textureChanged();
 }
 

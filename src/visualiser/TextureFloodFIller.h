@@ -66,7 +66,8 @@ public:
         bool m_argb = false;
     };
 
-    // `texture2D` must outlive the filler. Pictures in other formats are converted to RGBA8888.
+    // `texture2D` must outlive the filler. Pictures in other formats are filled through an RGBA8888
+    // copy and keep their own format.
     TextureFloodFIller(QImage *texture2D, bool undo, QObject *parent = nullptr);
     ~TextureFloodFIller() override;
 

@@ -19,28 +19,6 @@ class tst_LoginUi : public QObject
 {
     Q_OBJECT
 
-    static AppConfig configFor(const ScriptedHttpServer &srv)
-    {
-        auto root = AppConfig::Load({}).root();
-        root["AuthenticationManager"]["baseURL"] = srv.baseUrl("/api").toStdString();
-        return AppConfig::FromJson(root);
-    }
-    static void click(AppFixture &f, const QString &name)
-    {
-        QQuickItem *item = f.item(name);
-        QVERIFY2(item && item->isVisible(), qPrintable(name));
-        QTest::mouseClick(f.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    static void type(AppFixture &f, const QString &field, const QString &text)
-    {
-        click(f, field);
-        QTRY_VERIFY(f.item(field)->hasActiveFocus());
-        for (const QChar c : text)
-            QTest::keyClick(f.window(), c.toLatin1());
-    }
-    static QString current(const AppFixture &f) { return f.app->pageManager->currentPage()->objectName(); }
-
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -49,38 +27,38 @@ private slots:
         ScriptedHttpServer srv;
         srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
         srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-ui"));
-        AppFixture f(configFor(srv));
+        AppFixture f(AppFixture::configFor(srv));
         QVERIFY(f.loadQml());
         f.start();
         QVERIFY(QTest::qWaitForWindowExposed(f.window()));
         f.clock.advance(2.5);
-        click(f, "splashSignIn");
-        QCOMPARE(current(f), QStringLiteral("Login"));
+        QVERIFY(f.click("splashSignIn"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Login"));
 
         // Digits only: a letter typed into the number is dropped.
-        type(f, "loginPhoneNumber", "017a");
+        QVERIFY(f.type("loginPhoneNumber", "017a"));
         QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("017"));
         QCOMPARE(f.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("017"));
         f.screenshot("login-number-digits-only");
         for (char c : QByteArray("1111111"))
             QTest::keyClick(f.window(), c);
         // Too short first: the box says so and nothing is sent.
-        type(f, "loginPassword", "secret-pw");
-        click(f, "loginSignIn");
+        QVERIFY(f.type("loginPassword", "secret-pw"));
+        QVERIFY(f.click("loginSignIn"));
         QTRY_VERIFY(f.item("messageBox")->isVisible());
         QCOMPARE(f.app->messageBox->messageText->text(),
                  QStringLiteral("Invalid Phone Number. Phone Number must contain 11 digits"));
         f.screenshot("login-invalid-number");
         f.app->messageBox->button1->click();
 
-        type(f, "loginPhoneNumber", "1");
+        QVERIFY(f.type("loginPhoneNumber", "1"));
         QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("01711111111"));
         QCOMPARE(f.item("loginPassword")->property("echoMode").toInt(), 2); // TextInput.Password
-        click(f, "loginRememberMe");
+        QVERIFY(f.click("loginRememberMe"));
         QVERIFY(f.app->loginPageController->rememberMe->isOn());
         f.screenshot("login-filled");
-        click(f, "loginSignIn");
-        QTRY_COMPARE(current(f), QStringLiteral("Landing"));
+        QVERIFY(f.click("loginSignIn"));
+        QTRY_COMPARE(f.currentPage(), QStringLiteral("Landing"));
 
         const auto sent = srv.requests("POST", SessionFixture::LoginPath());
         QCOMPARE(sent.size(), 1);
@@ -91,8 +69,8 @@ private slots:
         QVERIFY(!f.item("tileAmbassador")->isVisible());
         QCOMPARE(f.item("tileLoyalty")->opacity(), 1.0);
         f.screenshot("landing-signed-in");
-        click(f, "tileLoyalty");
-        QCOMPARE(current(f), QStringLiteral("Loyalty"));
+        QVERIFY(f.click("tileLoyalty"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Loyalty"));
         QTRY_VERIFY(f.item("homeButton")->isVisible());
 
         // Signing out leaves no password in the form; the remembered number stays, the eleventh
@@ -111,7 +89,7 @@ private slots:
     {
         ScriptedHttpServer srv;
         srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
-        AppFixture f(configFor(srv));
+        AppFixture f(AppFixture::configFor(srv));
         QVERIFY(f.loadQml());
         f.start();
         f.clock.advance(2.5);
@@ -141,13 +119,13 @@ private slots:
     {
         ScriptedHttpServer srv;
         srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":true}})");
-        AppFixture f(configFor(srv));
+        AppFixture f(AppFixture::configFor(srv));
         QVERIFY(f.loadQml());
         f.start();
         QVERIFY(QTest::qWaitForWindowExposed(f.window()));
         f.clock.advance(2.5);
-        click(f, "splashGuest");
-        QCOMPARE(current(f), QStringLiteral("Landing"));
+        QVERIFY(f.click("splashGuest"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Landing"));
         QVERIFY(f.app->hub->isGuest());
         QCOMPARE(f.app->authenticationManager->userInfo->userName, QStringLiteral("Guest"));
 
@@ -155,12 +133,34 @@ private slots:
         QVERIFY(!f.item("tileAmbassador")->isVisible());
         QCOMPARE(f.item("tileLoyalty")->opacity(), 0.4);
         f.screenshot("landing-guest");
-        click(f, "tileLoyalty"); // inactive for a guest
-        QCOMPARE(current(f), QStringLiteral("Landing"));
-        click(f, "tileDealerLocator"); // open to everyone
-        QCOMPARE(current(f), QStringLiteral("DealerLocator"));
+        QVERIFY(f.click("tileLoyalty")); // inactive for a guest
+        QCOMPARE(f.currentPage(), QStringLiteral("Landing"));
+        QVERIFY(f.click("tileDealerLocator")); // open to everyone
+        QCOMPARE(f.currentPage(), QStringLiteral("DealerLocator"));
         QTRY_VERIFY(f.item("header")->isVisible());
         QVERIFY(!f.item("homeButton")->isVisible());
+    }
+
+    // The ambassador tile shows to an ambassador while a campaign runs, and opens its page.
+    void ambassadorTileDuringACampaign()
+    {
+        ScriptedHttpServer srv;
+        srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":true}})");
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-amb", true));
+        AppFixture f(AppFixture::configFor(srv));
+        QVERIFY(f.loadQml());
+        f.start();
+        QTRY_VERIFY(f.app->authenticationManager->campaignAvailibility);
+        f.clock.advance(2.5);
+        QVERIFY(f.click("splashSignIn"));
+        QVERIFY(f.type("loginPhoneNumber", "01711111111"));
+        QVERIFY(f.type("loginPassword", "secret-pw"));
+        QVERIFY(f.click("loginSignIn"));
+        QTRY_COMPARE(f.currentPage(), QStringLiteral("Landing"));
+        QTRY_VERIFY(f.item("tileAmbassador")->isVisible());
+        f.screenshot("landing-ambassador");
+        QVERIFY(f.click("tileAmbassador"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Ambassador"));
     }
 };
 

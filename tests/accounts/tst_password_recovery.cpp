@@ -53,6 +53,7 @@ class tst_PasswordRecovery : public QObject
     {
         AppConfig::json root = AppFixture::offlineConfig().root();
         root["AuthenticationManager"]["baseURL"] = baseUrl.toStdString();
+        f.reset(); // the old app goes first: a second hub would stay inactive
         f = std::make_unique<AppFixture>(AppConfig::FromJson(root));
         if (qml)
             QVERIFY(f->loadQml());

@@ -2,9 +2,11 @@
 // their view-models.
 #include "AppFixture.h"
 #include "accounts/RegistrationPageController.h"
+#include "accounts/AuthenticationManager.h"
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
+#include "accounts/LoginPageController.h"
 #include "app/UIManager.h"
 
 #include <QQuickItem>
@@ -41,15 +43,15 @@ private slots:
         QVERIFY(f.loadQml());
         f.start();
         f.clock.advance(2.5);
-        QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.item("splashSignIn")->mapToScene(QPointF(10, 10)).toPoint());
-        QCOMPARE(f.app->pageManager->currentPage()->objectName(), QStringLiteral("Login"));
+        QVERIFY(f.click("splashSignIn"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Login"));
         QTRY_VERIFY(f.item("header")->isVisible());
         QCOMPARE(f.item("headerText")->property("text").toString(), QStringLiteral("Login"));
         QVERIFY(f.item("backButton")->isVisible());
 
         // Escape is the back key.
         QTest::keyClick(f.window(), Qt::Key_Escape);
-        QCOMPARE(f.app->pageManager->currentPage()->objectName(), QStringLiteral("Splash"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Splash"));
 
         f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
         f.app->messageBox->Show("Critical Server Error!  \nError Code: <color=red>500</color>");
@@ -60,6 +62,50 @@ private slots:
         f.app->messageBox->button1->click();
         QVERIFY(!f.item("messageBox")->isVisible());
         f.screenshot("landing");
+    }
+
+    // The side menu's entries come from the hub's list: each does its job and closes the menu.
+    void sideMenuEntries()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        f.app->loginPageController->GuestLogin();
+        f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
+        HamburgerController *menu = f.app->hamburger;
+
+        QVERIFY(f.click("menuButton"));
+        QVERIFY(menu->currentStateOfHamMenu());
+        f.clock.advance(0.3);
+        for (const char *entry : {"sideMenuHome", "sideMenuInspiration", "sideMenuIllusion",
+                                  "sideMenuQuestionsandAnswers", "sideMenuSignOut"})
+            QVERIFY2(f.item(entry) && f.item(entry)->isVisible(), entry);
+        f.screenshot("side-menu-open");
+        QVERIFY(f.click("sideMenuInspiration"));
+        QCOMPARE(f.system.opened, QList<QUrl>{QUrl(f.app->authenticationManager->inspirationURL)});
+        QVERIFY(!menu->currentStateOfHamMenu());
+        QCOMPARE(f.currentPage(), QStringLiteral("Landing"));
+
+        menu->ToggleSideMenu();
+        f.clock.advance(0.3);
+        QVERIFY(f.click("sideMenuQuestionsandAnswers"));
+        QCOMPARE(f.currentPage(), QStringLiteral("FAQ"));
+        QVERIFY(!menu->currentStateOfHamMenu());
+        // No server here: the questions' request fails and says so; close that message.
+        QTRY_VERIFY(f.app->messageBox->isShown() && !f.loading());
+        f.app->messageBox->Hide();
+
+        menu->ToggleSideMenu();
+        f.clock.advance(0.3);
+        QVERIFY(f.click("sideMenuHome"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Landing"));
+
+        menu->ToggleSideMenu();
+        f.clock.advance(0.3);
+        QVERIFY(f.click("sideMenuSignOut"));
+        QCOMPARE(f.currentPage(), QStringLiteral("Login"));
+        QVERIFY(!menu->currentStateOfHamMenu());
     }
 
     // Back closes what lies over the page before it leaves the page, and does nothing while a

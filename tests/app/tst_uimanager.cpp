@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "accounts/AuthenticationManager.h"
 #include "app/ArrowUI.h"
+#include "app/NavigationMenu.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 
@@ -15,6 +16,60 @@ class TestUIManager : public QObject
     UIManager *hub() const { return f->app->hub; }
 
 private slots:
+    // A configured entry follows its gates and refuses to act while it is gated; entries
+    // without a title or a known target are left out.
+    void navigationEntries()
+    {
+        ui::Button gate;
+        ui::Element shownBy;
+        QStringList opened;
+        int homes = 0;
+        NavigationMenu menu(QStringLiteral("test"));
+        NavigationMenu::Resolver resolver;
+        resolver.control = [&](const QString &name) -> ui::Element * {
+            return name == QLatin1String("gate") ? static_cast<ui::Element *>(&gate)
+                 : name == QLatin1String("shown") ? &shownBy : nullptr;
+        };
+        resolver.action = [&](const QString &action) -> std::function<void()> {
+            if (action == QLatin1String("home"))
+                return [&] { ++homes; };
+            return {};
+        };
+        resolver.openPage = [&](const QString &page) { opened << page; };
+        menu.Configure(AppConfig::json::parse(R"([
+            {"title": "Loyalty", "page": "Loyalty", "enabledBy": "gate"},
+            {"title": "Ambassador", "page": "Ambassador", "shownBy": "shown"},
+            {"title": "Home", "action": "home"},
+            {"title": "Nowhere"},
+            {"page": "Untitled"},
+            {"title": "Dance", "action": "dance"}
+        ])"), resolver);
+        QCOMPARE(menu.entries->count(), 3);
+
+        NavigationEntry *loyalty = menu.find(QStringLiteral("Loyalty"));
+        QSignalSpy gates(loyalty, &NavigationEntry::gatesChanged);
+        gate.setInteractable(false);
+        QCOMPARE(gates.size(), 1);
+        QVERIFY(!loyalty->usable());
+        loyalty->activate();
+        QVERIFY(opened.isEmpty());
+        gate.setInteractable(true);
+        loyalty->activate();
+        QCOMPARE(opened, QStringList{QStringLiteral("Loyalty")});
+
+        NavigationEntry *ambassador = menu.find(QStringLiteral("Ambassador"));
+        shownBy.hide();
+        QVERIFY(!ambassador->shown());
+        ambassador->activate();
+        QCOMPARE(opened.size(), 1);
+        shownBy.show();
+        ambassador->activate();
+        QCOMPARE(opened.last(), QStringLiteral("Ambassador"));
+
+        menu.find(QStringLiteral("Home"))->activate();
+        QCOMPARE(homes, 1);
+    }
+
     void init() { f = std::make_unique<AppFixture>(); }
     void cleanup() { f.reset(); }
 

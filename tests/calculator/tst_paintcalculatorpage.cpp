@@ -15,21 +15,9 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-namespace {
-} // namespace
-
 class tst_PaintCalculatorPage : public QObject
 {
     Q_OBJECT
-
-    void click(AppFixture &f, const QString &name)
-    {
-        QQuickItem *item = f.item(name);
-        QVERIFY2(item, qPrintable(name));
-        QTRY_VERIFY(item->isVisible());
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(f.window(), Qt::LeftButton, {}, at);
-    }
 
 private slots:
     void estimateThroughThePages()
@@ -49,29 +37,27 @@ private slots:
                   envelope(R"({"total":9250.5,"items":[{"product":"Acrylic Putty","noOfPacks":3,"totalCost":2400},)"
                            R"({"product":"Tovira Silk Emulsion","noOfPacks":4,"totalCost":6850.5}]})"));
 
-        AppConfig::json root = AppConfig::Load({}).root();
-        root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
-        AppFixture f(AppConfig::FromJson(root));
+        AppFixture f(AppFixture::configFor(server));
         QVERIFY(f.loadQml());
         f.start();
         f.clock.advance(3);
         auto *calc = f.app->paintCalculationManager;
         f.app->pageManager->ShowPage("PaintCalculator", true);
         QTRY_COMPARE(calc->brandsDropdown->options().size(), 3);
-        QTRY_VERIFY(!f.app->hub->loadingPanel->visible());
+        QTRY_VERIFY(!f.loading());
         QTRY_COMPARE(f.item("calcSurfaceTypeCombo")->property("currentText").toString(), QString("Interior"));
         QVERIFY(!f.item("calcPackage")->isVisible());
         QVERIFY(f.item("calcCeilingBrand")->isVisible());
         QVERIFY(!f.item("calcCalculate")->isEnabled());
 
         // The service toggle picks calculator type 1 and shows the package.
-        click(f, "calcTypeToggle1");
+        QVERIFY(f.click("calcTypeToggle1"));
         QCOMPARE(calc->calculatorTypeDropdown->value(), 1);
         QTRY_VERIFY(f.item("calcPackage")->isVisible());
         QCOMPARE(f.item("calcTypeToggle1")->property("color").value<QColor>(), QColor(4, 120, 185));
 
         // The measures take digits only, seven at most (a longer number would not fit the query).
-        click(f, "calcFloorAreaInput");
+        QVERIFY(f.click("calcFloorAreaInput"));
         for (char c : QByteArray("99999999999999"))
             QTest::keyClick(f.window(), c);
         QCOMPARE(calc->floorAreaInput->text(), QString("9999999"));
@@ -84,7 +70,7 @@ private slots:
 
         // The first tap on the button, with the field still being edited, calculates.
         QVERIFY(f.item("calcFloorAreaInput")->hasActiveFocus());
-        click(f, "calcCalculate");
+        QVERIFY(f.click("calcCalculate"));
         QTRY_VERIFY(f.item("calcCostPanel")->isVisible());
         QCOMPARE(f.item("calcCostText")->property("text").toString(),
                  QString("Total Estimated cost of the service is 15000 BDT only."));
@@ -96,20 +82,20 @@ private slots:
         QVERIFY(server.requests("GET", "/api/calculator/express-painting").last().query.contains("floorArea=125"));
 
         // Any change of the inputs takes the old price off the screen.
-        click(f, "calcFloorAreaInput");
+        QVERIFY(f.click("calcFloorAreaInput"));
         QTest::keyClick(f.window(), '0');
         QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());
-        click(f, "calcCalculate");
+        QVERIFY(f.click("calcCalculate"));
         QTRY_VERIFY(f.item("calcCostPanel")->isVisible());
         f.app->messageBox->button1->click();
         f.app->paintCalculationManager->surfaceConditionDropdown->setValue(1);
         QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());
 
-        click(f, "calcTypeToggle0");
+        QVERIFY(f.click("calcTypeToggle0"));
         QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());
-        click(f, "calcCalculate");
+        QVERIFY(f.click("calcCalculate"));
         f.app->messageBox->button1->click();
-        QTRY_COMPARE(f.app->pageManager->currentPage()->objectName(), QString("PaintCalcDetails"));
+        QTRY_COMPARE(f.currentPage(), QString("PaintCalcDetails"));
         QTRY_VERIFY(f.item("calcDetailRow1"));
         QCOMPARE(f.item("calcDetailsTotal")->property("text").toString(), QString("9250.5TK"));
         f.screenshot("calculator-details");

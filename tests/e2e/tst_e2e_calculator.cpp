@@ -125,7 +125,7 @@ private slots:
 
     void dealerSearchInARealDistrict()
     {
-        auto *locator = f->app->dealerLocatorController;
+        auto *locator = f->app->hub->DealerLocatorController;
         locator->OnPageShown();
         QTRY_VERIFY(locator->dlDivisionDropdown->options().contains("Dhaka"));
         QTRY_VERIFY(f->app->locationDataManager->DivisionWithDistrict.size() > 0);

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(app->pageManager->Breadcrumb().top()->objectName(), QStringLiteral("Splash"));
 
         // The page loads its lists from the server; the search panel finds the district.
-        auto *locator = app->dealerLocatorController;
+        auto *locator = app->hub->DealerLocatorController;
         QTRY_VERIFY_WITH_TIMEOUT(locator->dlDivisionDropdown->options().contains("Dhaka"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(app->locationDataManager->DivisionWithDistrict.size() > 0, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!app->locationDataManager->Districts.isEmpty(), 20000);

@@ -345,11 +345,11 @@ QList<Operation> operations()
                      true,
                      [](World &w) {
                          w.locations()->Districts = {{26, "Dhaka"}};
-                         w.app()->dealerLocatorController->dlDistrictDropdown->replaceOptions({"Dhaka"});
+                         w.app()->hub->DealerLocatorController->dlDistrictDropdown->replaceOptions({"Dhaka"});
                      },
-                     [](World &w) { w.app()->dealerLocatorController->SearchForDealers(); },
+                     [](World &w) { w.app()->hub->DealerLocatorController->SearchForDealers(); },
                      [](World &w) {
-                         return unless(w.app()->dealerLocatorController->dealerButtonParent->count() == 0,
+                         return unless(w.app()->hub->DealerLocatorController->dealerButtonParent->count() == 0,
                                        "outlet rows were listed");
                      }};
     return ops;
@@ -358,7 +358,19 @@ QList<Operation> operations()
 // The request helper's whole-request deadline (the built-in configuration's).
 constexpr double DeadlineSeconds = 100;
 // Reading an answer may cost about twice its size; an answer over the size limit is aborted.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELLIX_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELLIX_ASAN 1
+#endif
+#endif
+#ifdef QUELLIX_ASAN
+// AddressSanitizer keeps freed blocks in quarantine and pads every allocation.
+constexpr qint64 MemoryBound = 256 * 1024 * 1024;
+#else
 constexpr qint64 MemoryBound = 64 * 1024 * 1024;
+#endif
 
 // Requests still on their way anywhere in the app.
 int pendingRequests(App *app)

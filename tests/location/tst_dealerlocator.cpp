@@ -42,7 +42,7 @@ class tst_DealerLocator : public QObject
     ScriptedHttpServer server;
     std::unique_ptr<AppFixture> f;
 
-    DealerLocatorController *locator() const { return f->app->dealerLocatorController; }
+    DealerLocatorController *locator() const { return f->app->hub->DealerLocatorController; }
     MessageBoxController *box() const { return f->app->messageBox; }
     bool loading() const { return f->app->hub->loadingPanel->visible(); }
     QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }

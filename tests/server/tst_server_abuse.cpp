@@ -36,22 +36,7 @@ private:
         return login(api, phone, password);
     }
 
-    int dbInt(const QString &sql)
-    {
-        int value = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
-            db.setDatabaseName(srv.dbPath());
-            if (db.open()) {
-                QSqlQuery q(db);
-                if (q.exec(sql) && q.next())
-                    value = q.value(0).toInt();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("peek");
-        return value;
-    }
+    int dbInt(const QString &sql) { return ::dbInt(srv, sql); }
 
     Reply askReset(Api &api, const std::string &phone) { return api.get(ext("forgetPasswordRequestExt") + "/" + phone); }
     Reply confirmReset(Api &api, const std::string &phone, int code)
@@ -283,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerAbuse)
+SERVER_TEST_MAIN(TestServerAbuse)
 #include "tst_server_abuse.moc"

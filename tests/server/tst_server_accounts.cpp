@@ -154,23 +154,15 @@ private slots:
     void thanaSharedByNameIsTakenFromTheChosenDistrict()
     {
         // The app resolves a thana by name in the country-wide list; "Kaliganj" exists in several districts.
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "geo");
-        db.setDatabaseName(srv.dbPath());
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec("SELECT t1.id, t2.id, t2.district_id, d.division_id FROM thanas t1 JOIN thanas t2 "
-                       "ON t1.name = t2.name AND t2.id > t1.id JOIN districts d ON d.id = t2.district_id "
-                       "WHERE t1.district_id <> t2.district_id ORDER BY t1.id LIMIT 1"));
-        QVERIFY(q.next());
-        const int firstId = q.value(0).toInt(), ownId = q.value(1).toInt();
+        const auto rows = dbRows(srv, "SELECT t1.id, t2.id, t2.district_id, d.division_id FROM thanas t1 JOIN thanas t2 "
+                                      "ON t1.name = t2.name AND t2.id > t1.id JOIN districts d ON d.id = t2.district_id "
+                                      "WHERE t1.district_id <> t2.district_id ORDER BY t1.id LIMIT 1");
+        QCOMPARE(rows.size(), 1);
+        const int firstId = rows[0][0].toInt(), ownId = rows[0][1].toInt();
         json body = registrationBody("01811000003");
         body["thanaId"] = firstId;
-        body["districtId"] = q.value(2).toInt();
-        body["divisionId"] = q.value(3).toInt();
-        q = QSqlQuery();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("geo");
+        body["districtId"] = rows[0][2].toInt();
+        body["divisionId"] = rows[0][3].toInt();
 
         Api api(srv);
         Reply r = api.post(ext("regURLExt"), body);
@@ -405,24 +397,11 @@ private slots:
         Api api(srv);
         json user = freshUser(api, "01811000009");
         QVERIFY(user.is_object());
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "secrets");
-        db.setDatabaseName(srv.dbPath());
-        QVERIFY(db.open());
-        {
-            QSqlQuery q(db);
-            QVERIFY(q.exec("SELECT password_hash FROM users WHERE phone = '01811000009'"));
-            QVERIFY(q.next());
-            QVERIFY2(q.value(0).toString().startsWith("$argon2id$"), qPrintable(q.value(0).toString()));
-            QVERIFY(q.exec("SELECT COUNT(*) FROM tokens WHERE hash = '" + QString::fromStdString(api.token) + "'"));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toInt(), 0);
-            QVERIFY(q.exec("SELECT COUNT(*) FROM tokens"));
-            QVERIFY(q.next());
-            QVERIFY(q.value(0).toInt() > 0);
-        }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("secrets");
+        const auto hash = dbRows(srv, "SELECT password_hash FROM users WHERE phone = '01811000009'");
+        QCOMPARE(hash.size(), 1);
+        QVERIFY2(hash[0][0].startsWith("$argon2id$"), qPrintable(hash[0][0]));
+        QCOMPARE(dbInt(srv, "SELECT COUNT(*) FROM tokens WHERE hash = '" + QString::fromStdString(api.token) + "'"), 0);
+        QVERIFY(dbInt(srv, "SELECT COUNT(*) FROM tokens") > 0);
         const QByteArray log = srv.log();
         QVERIFY(!log.contains("secret12"));
         QVERIFY(!log.contains(QByteArray::fromStdString(api.token)));
@@ -430,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerAccounts)
+SERVER_TEST_MAIN(TestServerAccounts)
 #include "tst_server_accounts.moc"

@@ -1,6 +1,7 @@
 #pragma once
 // What the server tests share: a loopback client that reads envelopes, the endpoint paths of the
 // app's config/app.json, and account helpers.
+#include "ServerBackends.h"
 #include "support/ServerProcess.h"
 
 #include <httplib.h>

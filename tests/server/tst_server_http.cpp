@@ -391,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerHttp)
+SERVER_TEST_MAIN(TestServerHttp)
 #include "tst_server_http.moc"

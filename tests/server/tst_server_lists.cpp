@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cctype>
 #include <set>
 
 class TestServerLists : public QObject {
@@ -101,7 +102,10 @@ private slots:
             QCOMPARE(missingKeys(s, {"id", "shadeSequence", "shadeCode", "r", "g", "b", "isDeleted", "isActive"}),
                      QString());
             const std::string code = s["shadeCode"].get<std::string>();
-            QVERIFY2(code.size() == 4 && code.find_first_not_of("0123456789") == std::string::npos, code.c_str());
+            // The family's two-letter tag and four digits.
+            QVERIFY2(code.size() == 6 && std::isupper(code[0]) && std::isupper(code[1])
+                         && code.find_first_not_of("0123456789", 2) == std::string::npos,
+                     code.c_str());
             QVERIFY2(codes.insert(code).second, code.c_str());
             for (const char *c : {"r", "g", "b"}) {
                 QVERIFY2(s[c].is_string(), "colour components travel as text");
@@ -397,9 +401,11 @@ private slots:
         Reply saved = api.post(ext("saveMyShadesExt"), json{{"name", "x"}, {"userId", id}, {"colorCodeId", 20}});
         QCOMPARE(saved.status, 201);
         QCOMPARE(missingKeys(saved.data(), {"name", "userId", "colorCodeId"}), QString());
+        // Saving it again keeps it once and answers with the entry that exists.
         Reply dup = api.post(ext("saveMyShadesExt"), json{{"name", "x"}, {"userId", id}, {"colorCodeId", 20}});
-        QCOMPARE(dup.status, 409);
-        QVERIFY(dup.firstError().contains("already in My Shades"));
+        QCOMPARE(dup.status, 200);
+        JCOMPARE(dup.data()["colorCodeId"], 20);
+        JCOMPARE(dup.data()["name"], saved.data()["name"]);
         QCOMPARE(api.post(ext("saveMyShadesExt"), json{{"name", "x"}, {"userId", id}, {"colorCodeId", 99999}}).status,
                  404);
         Reply mine = api.get(ext("saveMyShadesExt") + "/" + id);
@@ -447,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServerLists)
+SERVER_TEST_MAIN(TestServerLists)
 #include "tst_server_lists.moc"

@@ -361,7 +361,6 @@ private slots:
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.rootContext()->setContextProperty(QStringLiteral("hub"), f->app->hub);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
@@ -369,7 +368,7 @@ private slots:
             import Quellix
             ApplicationWindow {
                 width: 412; height: 915; visible: true
-                PayslipView { anchors.fill: parent; payslip: hub.payslipUi; title: "Activity documents" }
+                PayslipView { anchors.fill: parent; payslip: Hub.payslipUi; title: "Activity documents" }
             })", QUrl("qrc:/sheet.qml"));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));

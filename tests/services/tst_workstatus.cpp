@@ -515,6 +515,7 @@ private slots:
         QVERIFY(f->item("rateButton2")->isVisible());
         QVERIFY(!f->item("rateButton0")->isVisible());
         QVERIFY(f->item("progressLine2"));
+        QVERIFY(!f->item("noWorks")->isVisible());
         f->screenshot("express-painting");
 
         QQuickItem *second = f->item("workItem1");

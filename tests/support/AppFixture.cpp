@@ -1,17 +1,22 @@
 #include "AppFixture.h"
 
+#include "ScriptedHttpServer.h"
+#include "app/MessageBoxController.h"
+#include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "TestData.h"
 #include "platform/ui/PictureProvider.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+Q_IMPORT_QML_PLUGIN(Quellix_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuellixPlugin)
 
 AppConfig AppFixture::offlineConfig()
@@ -21,9 +26,18 @@ AppConfig AppFixture::offlineConfig()
     return AppConfig::FromJson(root);
 }
 
+AppConfig AppFixture::configFor(const ScriptedHttpServer &server)
+{
+    AppConfig::json root = AppConfig::Load({}).root();
+    root["AuthenticationManager"]["baseURL"] = server.baseUrl(QStringLiteral("/api")).toStdString();
+    root["AuthenticationManager"]["baseAssetURL"] = server.baseUrl(QStringLiteral("/files")).toStdString();
+    return AppConfig::FromJson(root);
+}
+
 AppFixture::AppFixture(const AppConfig &config)
 {
     FilePaths::Init(dataDir.path());
+    seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
     camera.present = false;
     gallery = std::make_unique<platform::DesktopGallery>();
@@ -58,7 +72,6 @@ bool AppFixture::loadQml()
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
     gallery->setEngine(engine.get());
-    engine->rootContext()->setContextProperty(QStringLiteral("hub"), app->hub);
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
     if (!window())
         return false;
@@ -102,4 +115,46 @@ QString AppFixture::screenshot(const QString &name) const
     if (auto *w = window())
         w->grabWindow().save(path);
     return path;
+}
+
+QString AppFixture::message() const
+{
+    MessageBoxController *box = app->messageBox;
+    return box->isShown() ? box->messageText->text() : QString();
+}
+
+bool AppFixture::loading() const
+{
+    return app->hub->loadingPanel->visible();
+}
+
+QString AppFixture::currentPage() const
+{
+    UIPages *page = app->pageManager->currentPage();
+    return page ? page->objectName() : QString();
+}
+
+bool AppFixture::click(const QString &objectName) const
+{
+    QQuickItem *target = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        target = item(objectName);
+        return target && target->isVisible() && target->width() > 0;
+    });
+    if (!shown) {
+        qWarning("no visible item %s to click", qPrintable(objectName));
+        return false;
+    }
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    return true;
+}
+
+bool AppFixture::type(const QString &objectName, const QString &text) const
+{
+    if (!click(objectName) || !QTest::qWaitFor([&] { return item(objectName)->hasActiveFocus(); }))
+        return false;
+    for (const QChar c : text)
+        QTest::keyClick(window(), c.toLatin1());
+    return true;
 }

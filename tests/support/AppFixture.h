@@ -12,6 +12,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class ScriptedHttpServer;
 class QQuickWindow;
 class QQuickItem;
 
@@ -22,16 +23,29 @@ public:
     // without the campaign check, so that no request leaves for a server that isn't there.
     explicit AppFixture(const AppConfig &config = offlineConfig());
     static AppConfig offlineConfig();
+    // The built-in configuration with the server addresses pointing at `server`.
+    static AppConfig configFor(const ScriptedHttpServer &server);
     ~AppFixture();
 
     void start() { app->Start(); }
-    // Loads qml/Main.qml with the app as `hub`; returns false on any load error.
+    // Loads qml/Main.qml (the app's hub is the QML singleton `Hub`); returns false on any load error.
     bool loadQml();
     QQuickWindow *window() const;
     // The QML item with that objectName, or null.
     QQuickItem *item(const QString &objectName) const;
     // Renders the window and writes it to <build>/screenshots/<name>.png; returns the path.
     QString screenshot(const QString &name) const;
+
+    // What the user sees: the message box's text while it is shown (else empty), whether
+    // the loading panel is up, the name of the current page (empty before the first).
+    QString message() const;
+    bool loading() const;
+    QString currentPage() const;
+    // Clicks the middle of the QML item with that objectName once it is visible (waits for
+    // the view to catch up); false if it never shows.
+    bool click(const QString &objectName) const;
+    // Clicks a text field and types `text` into it key by key; false if it cannot take focus.
+    bool type(const QString &objectName, const QString &text) const;
 
     QTemporaryDir dataDir;
     platform::ManualClock clock;

@@ -13,9 +13,21 @@
 #define QUELLIX_SERVER_BIN ""
 #endif
 
+namespace {
+std::function<QString()> &databaseFactory()
+{
+    static std::function<QString()> factory;
+    return factory;
+}
+} // namespace
+
+void ServerProcess::setDatabaseFactory(std::function<QString()> factory) { databaseFactory() = std::move(factory); }
+
 ServerProcess::ServerProcess(const QString &binary)
     : m_binary(binary.isEmpty() ? QString::fromUtf8(QUELLIX_SERVER_BIN) : binary)
 {
+    if (databaseFactory())
+        m_db = databaseFactory()();
 }
 
 ServerProcess::~ServerProcess() { stop(); }
@@ -23,8 +35,11 @@ ServerProcess::~ServerProcess() { stop(); }
 QString ServerProcess::rootUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 QString ServerProcess::baseUrl() const { return rootUrl() + QStringLiteral("/api"); }
 QString ServerProcess::assetUrl() const { return rootUrl() + QStringLiteral("/files"); }
-QString ServerProcess::dbPath() const { return m_dir.filePath(QStringLiteral("tovira.db")); }
-QString ServerProcess::assetsDir() const { return m_dir.filePath(QStringLiteral("files")); }
+QString ServerProcess::dbPath() const { return m_db.isEmpty() ? m_dir.filePath(QStringLiteral("tovira.db")) : m_db; }
+QString ServerProcess::assetsDir() const
+{
+    return m_assets.isEmpty() ? m_dir.filePath(QStringLiteral("files")) : m_assets;
+}
 
 bool ServerProcess::isRunning() const { return m_process.state() == QProcess::Running; }
 
@@ -96,6 +111,15 @@ void ServerProcess::stop()
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+}
+
+void ServerProcess::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    Network::clearConnectionCache();
+    m_process.kill();
+    m_process.waitForFinished(5000);
 }
 
 QString ServerProcess::logPath() const { return m_dir.filePath(QStringLiteral("server.log")); }

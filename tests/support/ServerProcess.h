@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class ServerProcess {
 public:
     // The demo account every fresh database holds.
@@ -30,6 +32,15 @@ public:
     bool start(const QStringList &extraArgs = {}, int timeoutMs = 20000);
     void stop();
     bool isRunning() const;
+    // Ends the server at once (SIGKILL), as a crash or an out-of-memory kill would.
+    void kill();
+
+    // The database the server runs on: by default a fresh SQLite file in the temporary folder.
+    // useDatabase picks another (a postgresql:// address, or the database of another instance);
+    // setDatabaseFactory makes every later ServerProcess ask the factory for a fresh one.
+    void useDatabase(const QString &location) { m_db = location; }
+    void useAssetsDir(const QString &dir) { m_assets = dir; }
+    static void setDatabaseFactory(std::function<QString()> factory);
 
     quint16 port() const { return m_port; }
     QString host() const { return QStringLiteral("127.0.0.1"); }
@@ -57,6 +68,8 @@ private:
     bool runTool(const QStringList &args, QByteArray *out, QByteArray *err = nullptr) const;
 
     QString m_binary;
+    QString m_db;
+    QString m_assets;
     QTemporaryDir m_dir;
     QProcess m_process;
     QByteArray m_stdout;

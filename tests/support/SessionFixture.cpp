@@ -3,13 +3,17 @@
 #include "accounts/AuthenticationManager.h"
 #include "accounts/LoginPageController.h"
 #include "app/MessageBoxController.h"
+#include "app/PageManager.h"
+#include "app/UIManager.h"
 #include "net/FilePaths.h"
+#include "TestData.h"
 
 #include <QDir>
 
 SessionFixture::SessionFixture(ScriptedHttpServer &srv) : server(srv)
 {
     FilePaths::Init(dataDir.path());
+    seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
     config = AppConfig::Load({}).root();
     config["AuthenticationManager"]["baseURL"] = server.baseUrl(QStringLiteral("/api")).toStdString();
@@ -77,6 +81,22 @@ LoginPageController *SessionFixture::login() const
 MessageBoxController *SessionFixture::box() const
 {
     return m_app->messageBox;
+}
+
+QString SessionFixture::message() const
+{
+    return box()->isShown() ? box()->messageText->text() : QString();
+}
+
+bool SessionFixture::loading() const
+{
+    return m_app->hub->loadingPanel->visible();
+}
+
+QString SessionFixture::currentPage() const
+{
+    UIPages *page = m_app->pageManager->currentPage();
+    return page ? page->objectName() : QString();
 }
 
 QString SessionFixture::settingsFile() const

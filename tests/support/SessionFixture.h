@@ -48,6 +48,10 @@ public:
     AuthenticationManager *auth() const;
     LoginPageController *login() const;
     MessageBoxController *box() const;
+    // As AppFixture: the shown message's text (else empty), the loading panel, the current page.
+    QString message() const;
+    bool loading() const;
+    QString currentPage() const;
     QString settingsFile() const;
 
     ScriptedHttpServer &server;

@@ -60,7 +60,7 @@ private slots:
         auto page = load(&cam);
         QVERIFY(page);
         QVERIFY(!page->root->isVisible());
-        QVERIFY(m_camera.preview); // the page handed over where frames are drawn
+        QVERIFY(!page->item("CameraPreview")); // no video output before the camera runs
 
         cam.StartCamera();
         m_camera.deliver(QImage(1280, 720, QImage::Format_RGBA8888));
@@ -69,6 +69,7 @@ private slots:
         QVERIFY(page->item("CameraShutter")->isVisible());
         QVERIFY(page->item("CameraClose")->isVisible());
         QVERIFY(!page->item("CameraMessage")->isVisible());
+        QVERIFY(m_camera.preview); // the page handed over where frames are drawn
         // A landscape frame on a portrait screen: fits the width, after the scale by 16:9.
         QQuickItem *preview = page->item("CameraPreview");
         QCOMPARE(qRound(preview->width() * 1280.0 / 720.0), 412);
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(message->isVisible());
         QCOMPARE(message->property("text").toString(), QStringLiteral("No camera was found on this device."));
         QVERIFY(!page->item("CameraShutter")->isVisible());
-        QVERIFY(!page->item("CameraPreview")->isVisible());
+        QVERIFY(!page->item("CameraPreview")); // a device without a camera never makes one
         QMetaObject::invokeMethod(page->item("CameraClose"), "clicked");
         QVERIFY(!page->root->isVisible());
         QVERIFY(!cam.camAvailable());

@@ -304,6 +304,28 @@ private slots:
         filler.Undo();
         QCOMPARE(picture, original);
     }
+
+    // An opaque photo of a wall (fine grain, no two neighbours alike) keeps about three bytes
+    // per changed pixel, and its undo still restores every byte.
+    void opaqueWallKeepsThreeBytesAPixel()
+    {
+        QImage picture = busyPicture(1024, 1024, QImage::Format_RGBA8888, 7);
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar *p = picture.scanLine(y);
+            for (int x = 0; x < picture.width(); ++x)
+                p[4 * x + 3] = 255;
+        }
+        const QImage original = picture;
+        TextureFloodFIller filler(&picture, true);
+        filler.FloodFillArea(500, 500, QColor(1, 2, 3), 10.0f);
+        const qsizetype filled = filler.lastFilledPixels();
+        QVERIFY(filled > 10000);
+        QVERIFY2(filler.undoBytes() < qsizetype(3.3 * double(filled)), qPrintable(QString::number(filler.undoBytes())));
+        filler.FloodFillArea(10, 10, QColor(4, 5, 6), 30.0f); // a second record on top
+        filler.Undo();
+        filler.Undo();
+        QCOMPARE(picture, original);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFloodFiller)

@@ -9,15 +9,23 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
 namespace ui {
 
+// Every view-model is a typed QML element, so qmllint checks the bindings to it; only
+// components make them.
+#define QX_VIEW_MODEL(QmlName)                                               \
+    QML_NAMED_ELEMENT(QmlName)                                               \
+    QML_UNCREATABLE("made by its component")
+
 // Anything that can be shown or hidden and has a name.
 class Element : public QObject
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiElement)
     QX_PROPERTY(bool, visible, setVisible)
     Q_PROPERTY(QString name READ objectName CONSTANT)
 
@@ -27,8 +35,8 @@ public:
     {
         setObjectName(name);
     }
-    void show() { setVisible(true); }
-    void hide() { setVisible(false); }
+    Q_INVOKABLE void show() { setVisible(true); }
+    Q_INVOKABLE void hide() { setVisible(false); }
     // Asks the view to give this element the input focus.
     Q_INVOKABLE void focus() { emit focusRequested(); }
 
@@ -36,18 +44,20 @@ signals:
     void focusRequested();
 };
 
-class Label : public Element
+class Label : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiLabel)
     QX_PROPERTY(QString, text, setText)
 
 public:
     using Element::Element;
 };
 
-class Button : public Element
+class Button : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiButton)
     QX_PROPERTY(QString, text, setText)
     QX_PROPERTY(bool, interactable, setInteractable)
 
@@ -68,9 +78,10 @@ signals:
     void clicked();
 };
 
-class TextField : public Element
+class TextField : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiTextField)
     QX_PROPERTY(QString, text, setTextValue)
     QX_PROPERTY(int, characterLimit, setCharacterLimit)
     QX_PROPERTY(int, caretPosition, setCaretPosition)
@@ -108,9 +119,10 @@ signals:
     void onEndEdit(const QString &text);
 };
 
-class Dropdown : public Element
+class Dropdown : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiDropdown)
     QX_PROPERTY(QStringList, options, setOptions)
     QX_PROPERTY(bool, expanded, setExpanded)
     QX_PROPERTY(bool, interactable, setInteractable)
@@ -184,9 +196,10 @@ private:
     int m_value = 0;
 };
 
-class Toggle : public Element
+class Toggle : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiToggle)
     Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
     QX_PROPERTY(bool, interactable, setInteractable)
     QX_PROPERTY(QString, text, setText)
@@ -214,9 +227,10 @@ private:
     bool m_isOn = false;
 };
 
-class Slider : public Element
+class Slider : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiSlider)
     QX_PROPERTY(double, minValue, setMinValue)
     QX_PROPERTY(double, maxValue, setMaxValue)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChangedSignal)
@@ -247,9 +261,10 @@ private:
 
 // An image shows a tint colour and either a source URL or a picture of pixels.
 // QML shows the picture through `pictureUrl` (served by ui::PictureProvider).
-class Image : public Element
+class Image : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiImage)
     QX_PROPERTY(QColor, color, setColor)
     QX_PROPERTY(QUrl, source, setSource)
     Q_PROPERTY(QImage picture READ picture NOTIFY pictureChanged)
@@ -285,9 +300,10 @@ private:
 
 // A rectangle placed by an anchored position, with a size and an opacity.
 // Positions are in reference-canvas units (1080 wide, y up) as the animations state them.
-class Panel : public Element
+class Panel : public ui::Element
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiPanel)
     QX_PROPERTY(double, anchoredX, setAnchoredX)
     QX_PROPERTY(double, anchoredY, setAnchoredY)
     QX_PROPERTY(double, width, setWidth)
@@ -306,6 +322,7 @@ public:
 class ItemList : public QAbstractListModel
 {
     Q_OBJECT
+    QX_VIEW_MODEL(UiItemList)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
 

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Quellix
+
+// A grid of colour buttons bound to a ColorButtonGrid (`buttons`): each cell is a swatch with
+// its code under it, and a tap on a cell is that button's click. `scroll`, when given, is the
+// ScrollRect the code moves to the top. A cell is one painted item and the grid takes the taps
+// itself, since a search makes a screenful of cells at every keystroke.
+GridView {
+    id: grid
+    property var buttons
+    property var scroll: null
+    property int columns: 4
+    readonly property int chipHeight: Math.round((cellWidth - 8) * 0.8)
+    clip: true
+    cellWidth: Math.floor(width / columns)
+    cellHeight: chipHeight + 24
+    model: buttons
+    boundsBehavior: Flickable.StopAtBounds
+    // Cells scrolled out, or dropped by a rebuild, are kept and refilled instead of made anew.
+    reuseItems: true
+    ScrollBar.vertical: ScrollBar { }
+
+    delegate: SwatchCell {
+        required swatchColor
+        required shadeCode
+        // The enclosing grid's cell sizes (Qt 6.4 can't declare that bound access).
+        width: grid.cellWidth // qmllint disable unqualified
+        height: grid.cellHeight // qmllint disable unqualified
+        chipHeight: grid.chipHeight // qmllint disable unqualified
+    }
+
+    TapHandler {
+        onTapped: eventPoint => {
+            const at = grid.mapToItem(grid.contentItem, eventPoint.position.x, eventPoint.position.y)
+            const row = grid.indexAt(at.x, at.y)
+            if (row >= 0)
+                grid.buttons.click(row)
+        }
+    }
+    Connections {
+        target: grid.scroll
+        function onScrolledToTop() { grid.positionViewAtBeginning() }
+    }
+}
