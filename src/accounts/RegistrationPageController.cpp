@@ -4,6 +4,7 @@
 #include "accounts/AuthenticationManager.h"
 #include "accounts/ForgetPasswordController.h"
 #include "accounts/LoginPageController.h"
+#include "accounts/ResendCountdown.h"
 #include "analytics/FacebookManager.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -73,8 +74,8 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
     otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
     otpReg_resendButton = new ui::Button(QStringLiteral("otpReg_resendButton"), this);
-    otpReg_resendButton->setText(ResendText());
-    connect(otpReg_resendButton, &ui::Button::clicked, this, &RegistrationPageController::ResendOTPForReg);
+    m_resend = new ResendCountdown(otpReg_resendButton, this);
+    connect(m_resend, &ResendCountdown::resend, this, &RegistrationPageController::ResendOTPForReg);
     isUnderAgreement->hide();
     LocationDataManager *data = locations();
     m_address = new AddressChoices({.division = signUp_division,
@@ -221,7 +222,7 @@ void RegistrationPageController::postFirstStep(void (RegistrationPageController:
 
 void RegistrationPageController::ResendOTPForReg()
 {
-    if (m_resendLeft > 0 || !userRegInfo)
+    if (m_resend->secondsLeft() > 0 || !userRegInfo)
         return;
     postFirstStep(&RegistrationPageController::ResendResponse);
 }
@@ -233,41 +234,12 @@ void RegistrationPageController::ResendResponse(const HttpResponse &response)
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
         otpReg_field1->setText(QString());
-        startResendCountdown();
+        m_resend->Start();
         ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
         return;
     }
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
     ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
-}
-
-void RegistrationPageController::startResendCountdown()
-{
-    m_resendLeft = ResendSeconds;
-    tickResendCountdown();
-}
-
-void RegistrationPageController::tickResendCountdown()
-{
-    platform::Clock *clock = platform::Clock::instance();
-    if (clock)
-        clock->cancel(m_resendTick);
-    if (m_resendLeft <= 0 || !clock) {
-        m_resendLeft = 0;
-        otpReg_resendButton->setText(ResendText());
-        otpReg_resendButton->setInteractable(true);
-        return;
-    }
-    otpReg_resendButton->setText(ResendText() + QStringLiteral(" in %1 s").arg(m_resendLeft));
-    otpReg_resendButton->setInteractable(false);
-    QPointer<RegistrationPageController> self = this;
-    m_resendTick = clock->after(1, [self] {
-        if (!self)
-            return;
-        self->m_resendTick = 0;
-        --self->m_resendLeft;
-        self->tickResendCountdown();
-    });
 }
 
 void RegistrationPageController::RegisterResponse(const HttpResponse &response)
@@ -279,7 +251,7 @@ void RegistrationPageController::RegisterResponse(const HttpResponse &response)
     if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
         qCDebug(lcAccounts) << "Success Registration";
         otpReg_field1->setText(QString());
-        startResendCountdown();
+        m_resend->Start();
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
         return;

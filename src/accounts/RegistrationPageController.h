@@ -99,9 +99,6 @@ public:
     // Sends the first step again with the same record, so the server texts a new code.
     Q_INVOKABLE void ResendOTPForReg();
     void ResendResponse(const HttpResponse &response);
-    // Seconds the user waits on the code page before asking for a new code.
-    static constexpr int ResendSeconds = 60;
-    static QString ResendText() { return QStringLiteral("Send the code again"); }
 
     void SetDivisionData(const QList<ValueData> &list);
     void SetDistrictData(const QList<ValueData> &list);
@@ -123,12 +120,9 @@ public:
 
 private:
     LocationDataManager *locations() const;
-    void startResendCountdown();
-    void tickResendCountdown();
     void postFirstStep(void (RegistrationPageController::*handler)(const HttpResponse &));
 
     UIManager *m_hub;
     AddressChoices *m_address = nullptr;
-    int m_resendLeft = 0;
-    platform::Clock::Handle m_resendTick = 0;
+    class ResendCountdown *m_resend = nullptr;
 };

@@ -108,6 +108,9 @@ void App::composeShell()
             if (url.is_string())
                 messageBox->stateIcons.insert(QString::fromStdString(kind), QUrl(QString::fromStdString(url)));
     pageManager->AddBackGround(hub->pageBackground);
+    // The desktop gallery picks through the in-app grid; a phone's gallery has its own.
+    if (auto *desktop = qobject_cast<platform::DesktopGallery *>(m_platform.gallery))
+        desktop->setPicker(make(hub->PhotoPicker));
     registerPages(m_config.root().value("pages", AppConfig::json::array()));
 }
 

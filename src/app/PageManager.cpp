@@ -5,6 +5,7 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/UIManager.h"
+#include "platform/PhotoPicker.h"
 
 #include <QLoggingCategory>
 
@@ -113,6 +114,10 @@ void PageManager::OnBackButtonPressed()
         return;
     if (HamburgerController::Instance && HamburgerController::Instance->currentStateOfHamMenu()) {
         HamburgerController::Instance->ToggleSideMenu();
+        return;
+    }
+    if (m_hub && m_hub->PhotoPicker && m_hub->PhotoPicker->isOpen()) {
+        m_hub->PhotoPicker->Cancel();
         return;
     }
     if (m_camera && m_camera->camAvailable()) {

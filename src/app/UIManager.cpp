@@ -17,6 +17,7 @@
 #include "platform/ui/Tween.h"
 
 #include <QJSEngine>
+#include <algorithm>
 #include <QLoggingCategory>
 
 
@@ -92,7 +93,8 @@ void UIManager::Start()
 
 void UIManager::ShowLoadingPanel(bool status)
 {
-    loadingPanel->setVisible(status);
+    m_pendingLoads = status ? m_pendingLoads + 1 : std::max(0, m_pendingLoads - 1);
+    loadingPanel->setVisible(m_pendingLoads > 0);
 }
 
 void UIManager::ToggleColorMenu()

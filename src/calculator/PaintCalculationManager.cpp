@@ -283,6 +283,8 @@ void PaintCalculationManager::SetBrands(const HttpResponse &response)
     if (answer.outcome == ReadOutcome::NoEnvelope) {
         if (m_brandRetries < MaxBrandRetries) {
             ++m_brandRetries;
+            // The next request shows the panel again.
+            m_hub->ShowLoadingPanel(false);
             requestBrands();
             return;
         }

@@ -77,7 +77,7 @@ void ColorCodesController::SaveLocalFile()
 
 void ColorCodesController::SetToviraColorCodes(const HttpResponse &response)
 {
-    m_hub->ShowLoadingPanel(false);
+    // The catalogue is asked for without the loading panel, so its answer ends no pending request.
     auto answer = ReadData<std::vector<ToviraColorCodes>>(response);
     switch (answer.outcome) {
     case ReadOutcome::Received:

@@ -96,6 +96,8 @@ void DealerLocatorController::SearchForDealers()
     helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
         if (serial == m_searchSerial)
             SetDealerData(response);
+        else
+            m_hub->ShowLoadingPanel(false); // a later search answers for the rows; this request is over
     };
     helper->Get();
     m_hub->ShowLoadingPanel(true);
