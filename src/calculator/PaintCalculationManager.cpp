@@ -71,6 +71,7 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     roofAreaInput = new ui::TextField(QStringLiteral("RoofAreaInput"), this);
     noOfFloorsInput = new ui::TextField(QStringLiteral("NoOfFloorsInput"), this);
     packageInputBox = new ui::Element(QStringLiteral("PackageInputBox"), this, false);
+    listsLoad = new ui::ListLoad(QStringLiteral("listsLoad"), this);
     GeneralCalculationInputs = new ui::Element(QStringLiteral("GeneralCalculationInputs"), this);
     ExteriorCalculationInputs = new ui::Element(QStringLiteral("ExteriorCalculationInputs"), this, false);
     brandsCeilingGroup = new ui::Element(QStringLiteral("BrandsCeilingGroup"), this);
@@ -153,6 +154,7 @@ void PaintCalculationManager::Start()
 
 void PaintCalculationManager::OnPageShown()
 {
+    listsLoad->setFailed(false);
     GetSurfaceConditions();
     GetSurfaceType();
     GetPackages();
@@ -214,9 +216,11 @@ bool PaintCalculationManager::receiveList(const HttpResponse &response, const QS
     case ReadOutcome::Failed:
     case ReadOutcome::NoData:
     case ReadOutcome::WrongShape:
+        listsLoad->setFailed(dropdown->options().isEmpty());
         ShowMessage(noDataMessage(what));
         return false;
     case ReadOutcome::NoEnvelope:
+        listsLoad->setFailed(dropdown->options().isEmpty());
         qCWarning(lcCalculator).noquote() << what << "answer without an envelope:" << response.ReadAsString().left(200);
         return false;
     case ReadOutcome::Received:

@@ -39,6 +39,8 @@ class PaintCalculationManager : public QObject
     QX_CONSTANT(ui::Label, costShowText)
     QX_CONSTANT(ui::ItemList, paintDetailsRoot)
     QX_CONSTANT(ui::Label, detailsTotalText)
+    // The surface, condition and package lists: one retry asks for all three again.
+    QX_CONSTANT(ui::ListLoad, listsLoad)
     // The calculator type as a pair of styled toggles (their modifiers); turning one on picks
     // its index in calculatorTypeDropdown.
     Q_PROPERTY(QQmlListProperty<BaseToggleModifier> calculatorTypeToggles READ calculatorTypeToggleList CONSTANT)

@@ -397,4 +397,32 @@ private:
     bool m_visible = true;
 };
 
+// A list the page asked the server for, as far as the user sees it: when the last load
+// failed, the page shows `text` and a retry where the list would be. The controller reports
+// each answer; the app connects `retryRequested` to the load the page's showing runs.
+class ListLoad : public QObject
+{
+    Q_OBJECT
+    QX_VIEW_MODEL(UiListLoad)
+    QX_PROPERTY(bool, failed, setFailed)
+    Q_PROPERTY(QString text READ text CONSTANT)
+
+public:
+    explicit ListLoad(const QString &name = {}, QObject *parent = nullptr) : QObject(parent) { setObjectName(name); }
+    static QString FailedText() { return QStringLiteral("This list could not be loaded."); }
+    QString text() const { return FailedText(); }
+
+    // An answer arrived: `received` is whether it held the list.
+    void report(bool received) { setFailed(!received); }
+    // The user asked again.
+    Q_INVOKABLE void retry()
+    {
+        setFailed(false);
+        emit retryRequested();
+    }
+
+signals:
+    void retryRequested();
+};
+
 } // namespace ui
