@@ -94,6 +94,14 @@ ApplicationWindow {
         }
     }
 
+    // The gallery's photo grid, made when a pick first opens it.
+    Loader {
+        objectName: "photoPickerLoader"
+        anchors.fill: parent
+        active: Hub.PhotoPicker !== null && Hub.PhotoPicker.open
+        source: "components/PhotoPickerView.qml"
+    }
+
     ReferralCodeDialog {
         anchors.fill: parent
     }

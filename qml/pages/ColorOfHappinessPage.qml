@@ -37,6 +37,11 @@ Item {
                 onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("MyShades"))
             }
         }
+        RetryPanel {
+            objectName: "catalogueRetry"
+            Layout.fillWidth: true
+            load: Hub.ColorCodesController.catalogueLoad
+        }
         ShadeGrid {
             id: bankGrid
             objectName: "bankGrid"

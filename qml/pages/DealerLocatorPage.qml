@@ -27,6 +27,11 @@ FormPage {
     }
 
     after: [
+        RetryPanel {
+            objectName: "dealerRetry"
+            Layout.fillWidth: true
+            load: Hub.DealerLocatorController.dealersLoad
+        },
         RowLayout {
             Layout.fillWidth: true
             visible: dealerList.count > 0

@@ -32,6 +32,11 @@ Item {
                 Layout.fillWidth: true
                 entries: root.faq.entries
             }
+            RetryPanel {
+                objectName: "faqRetry"
+                Layout.fillWidth: true
+                load: Hub.faqLoader.faqLoad
+            }
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 8

@@ -34,6 +34,7 @@ Item {
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     Label {
+                        objectName: "landingHello"
                         text: Hub.authenticationManager.userFullName !== "" ? "Hello, " + Hub.authenticationManager.userFullName : "Hello"
                         color: "white"
                         font.pixelSize: Theme.subtitle

@@ -24,4 +24,13 @@ FormPage {
         field: Hub.registrationPageController.otpReg_field1
         onAccepted: Hub.registrationPageController.SubmitOTPForReg()
     }
+
+    after: AppButton {
+        objectName: "otpRegResend"
+        Layout.fillWidth: true
+        flat: true
+        text: Hub.registrationPageController.otpReg_resendButton.text
+        enabled: Hub.registrationPageController.otpReg_resendButton.interactable
+        onClicked: Hub.registrationPageController.otpReg_resendButton.click()
+    }
 }

@@ -20,7 +20,8 @@ FormPage {
         Layout.fillWidth: true
         placeholderText: "Mobile number (11 digits)"
         font.pixelSize: Theme.body
-        inputMethodHints: Qt.ImhDialableCharactersOnly
+        inputMethodHints: Qt.ImhDigitsOnly
+        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         text: Hub.loginPageController.login_phoneNumber.text
         maximumLength: Hub.loginPageController.login_phoneNumber.characterLimit > 0
                        ? Hub.loginPageController.login_phoneNumber.characterLimit : 32767

@@ -133,6 +133,11 @@ Item {
                 Layout.fillWidth: true
                 entries: root.loyalty.benefits
             }
+            RetryPanel {
+                objectName: "loyaltyRetry"
+                Layout.fillWidth: true
+                load: Hub.LoyaltyProgramController.loyaltyLoad
+            }
 
             Label {
                 visible: root.loyalty.personalPanel.visible

@@ -15,6 +15,11 @@ FormPage {
     primaryEnabled: Hub.PaintCalculationManager.CalculateButton.interactable
     onPrimaryClicked: Hub.PaintCalculationManager.CalculateButton.click()
 
+    RetryPanel {
+        objectName: "calcRetry"
+        Layout.fillWidth: true
+        load: Hub.PaintCalculationManager.listsLoad
+    }
     RowLayout {
         objectName: "calcTypeToggles"
         Layout.fillWidth: true

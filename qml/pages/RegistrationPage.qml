@@ -27,8 +27,9 @@ FormPage {
         Layout.fillWidth: true
         label: "Mobile number"
         placeholderText: "11 digits, e.g. 01712345678"
-        inputMethodHints: Qt.ImhDialableCharactersOnly
+        inputMethodHints: Qt.ImhDigitsOnly
         field: Hub.registrationPageController.signUp_phoneNumber
+        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
     }
     BoundTextField {
         objectName: "signUpPassword"

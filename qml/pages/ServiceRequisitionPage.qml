@@ -44,8 +44,9 @@ FormPage {
         objectName: "srPhoneNumber"
         Layout.fillWidth: true
         label: "Phone number"
-        inputMethodHints: Qt.ImhDialableCharactersOnly
+        inputMethodHints: Qt.ImhDigitsOnly
         field: Hub.serviceRequisitionController.sr_phoneNumber
+        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
     }
     BoundTextField {
         objectName: "srAddress"

@@ -2,6 +2,7 @@
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "accounts/ResendCountdown.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -42,6 +43,9 @@ ForgetPasswordController::ForgetPasswordController(UIManager *hub, QObject *pare
     otpFP_field2 = new ui::TextField(QStringLiteral("otpFP_field2"), this);
     otpFP_field3 = new ui::TextField(QStringLiteral("otpFP_field3"), this);
     otpFP_field4 = new ui::TextField(QStringLiteral("otpFP_field4"), this);
+    otpFP_resendButton = new ui::Button(QStringLiteral("otpFP_resendButton"), this);
+    m_resend = new ResendCountdown(otpFP_resendButton, this);
+    connect(m_resend, &ResendCountdown::resend, this, &ForgetPasswordController::ResendOTPForFP);
 }
 
 QString ForgetPasswordController::OtpRefusalMessage(const HttpResponse &response, const QString &fallback)
@@ -62,6 +66,11 @@ void ForgetPasswordController::RequestForgetPassword()
         ShowMessage(QStringLiteral("A Valid Phone Number is required!"));
         return;
     }
+    sendRequest(number, false);
+}
+
+void ForgetPasswordController::sendRequest(const QString &number, bool resend)
+{
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
     if (!auth)
         return;
@@ -71,8 +80,46 @@ void ForgetPasswordController::RequestForgetPassword()
         + QString::fromLatin1(QUrl::toPercentEncoding(number));
     auto *helper = new EventDrivenHelper<FPOTPData>(auth->baseURL, path, this);
     helper->AddHeaders(auth->customHeaders);
-    helper->OnGetRequestComplete += [this, number](const HttpResponse &response) { RequestFPResponse(response, number); };
+    helper->OnGetRequestComplete += [this, number, resend](const HttpResponse &response) {
+        if (resend)
+            ResendResponse(response);
+        else
+            RequestFPResponse(response, number);
+    };
     helper->Get();
+}
+
+void ForgetPasswordController::ResendOTPForFP()
+{
+    const QString number = m_hub ? m_hub->requestedFPforNumber() : QString();
+    if (m_resend->secondsLeft() > 0 || number.isEmpty())
+        return;
+    lowerKeyboard();
+    sendRequest(number, true);
+}
+
+void ForgetPasswordController::ResendResponse(const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    if (!response.IsSuccessStatusCode()) {
+        showRefusal(response);
+        return;
+    }
+    otpFP_field1->setText(QString());
+    m_resend->Start();
+    ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
+}
+
+void ForgetPasswordController::showRefusal(const HttpResponse &response)
+{
+    const auto answer = ReadData<Records::json>(response);
+    if (!answer.firstError.isEmpty())
+        ShowMessage(answer.firstError);
+    else if (!answer.message.isEmpty())
+        ShowMessage(answer.message);
+    else
+        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
 }
 
 void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, const QString &number)
@@ -87,17 +134,12 @@ void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, c
         otpText->setText(QStringLiteral("OTP Has been sent on your registered \nmobile number +88") + number);
         userNumberForFP->setText(QString());
         otpFP_field1->setText(QString());
+        m_resend->Start();
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("FPOTP"), true);
         return;
     }
-    const auto answer = ReadData<Records::json>(response);
-    if (!answer.firstError.isEmpty())
-        ShowMessage(answer.firstError);
-    else if (!answer.message.isEmpty())
-        ShowMessage(answer.message);
-    else
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+    showRefusal(response);
 }
 
 void ForgetPasswordController::SubmitOTPForFP()

@@ -32,6 +32,8 @@ class ForgetPasswordController : public QObject
     QX_CONSTANT(ui::TextField, otpFP_field2)
     QX_CONSTANT(ui::TextField, otpFP_field3)
     QX_CONSTANT(ui::TextField, otpFP_field4)
+    // "Send the code again": usable once its countdown has run out.
+    QX_CONSTANT(ui::Button, otpFP_resendButton)
 
 public:
     explicit ForgetPasswordController(UIManager *hub, QObject *parent = nullptr);
@@ -40,6 +42,9 @@ public:
     void RequestFPResponse(const HttpResponse &response, const QString &number);
     Q_INVOKABLE void SubmitOTPForFP();
     void OTPConfirmationForFP(const HttpResponse &response);
+    // Repeats the first step for the number under reset, so the server texts a new code.
+    Q_INVOKABLE void ResendOTPForFP();
+    void ResendResponse(const HttpResponse &response);
 
     // The grant of the last confirmed code; empty when the server gave none. Held in memory only.
     const QString &resetGrant() const { return m_resetGrant; }
@@ -50,6 +55,10 @@ public:
     static QString OtpRefusalMessage(const HttpResponse &response, const QString &fallback);
 
 private:
+    void sendRequest(const QString &number, bool resend);
+    void showRefusal(const HttpResponse &response);
+
     UIManager *m_hub;
+    class ResendCountdown *m_resend = nullptr;
     QString m_resetGrant;
 };

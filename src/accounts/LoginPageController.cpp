@@ -22,6 +22,7 @@ LoginPageController::LoginPageController(UIManager *hub, AuthenticationManager *
 {
     login_phoneNumber = new ui::TextField(QStringLiteral("login_phoneNumber"), this);
     login_password = new ui::TextField(QStringLiteral("login_password"), this);
+    login_phoneNumber->makePhoneNumber();
     rememberMe = new ui::Toggle(QStringLiteral("rememberMe"), this);
     HomeButton = homeButton;
     ambassadorButton = new ui::Button(QStringLiteral("ambassadorButton"), this);
@@ -77,7 +78,7 @@ void LoginPageController::Start()
         QPointer<LoginPageController> self = this;
         m_credentials->Read(PasswordKey(), [self](std::optional<QString> password) {
             // The keychain answers a moment later: never overwrite what the user typed meanwhile.
-            if (self && password && self->login_password->text().isEmpty())
+            if (self && password && !self->m_accountPrefilled && self->login_password->text().isEmpty())
                 self->login_password->setText(*password);
         });
     }
@@ -85,10 +86,24 @@ void LoginPageController::Start()
 
 void LoginPageController::OnPageActive()
 {
+    // Coming here from a session is signing out: the next person finds no password of the last,
+    // and the number only if it was remembered.
+    if (m_auth && m_auth->userInfo) {
+        login_password->setText(QString());
+        const bool remembered = m_preferences && m_preferences->GetInt(RememberKey()) == 1;
+        login_phoneNumber->setText(remembered ? m_preferences->GetString(UsernameKey()) : QString());
+    }
     if (m_auth)
         m_auth->SetUserInfo(std::nullopt);
     if (HomeButton)
         HomeButton->hide();
+}
+
+void LoginPageController::PrefillAccount(const QString &phoneNumber)
+{
+    m_accountPrefilled = true;
+    login_phoneNumber->setText(phoneNumber);
+    login_password->setText(QString());
 }
 
 void LoginPageController::SignIn()

@@ -53,6 +53,8 @@ public:
     // The login page became active: the session ends as far as the app is concerned.
     void OnPageActive();
 
+    // A new account was just made: Login offers its number, with no password of another account.
+    void PrefillAccount(const QString &phoneNumber);
     Q_INVOKABLE void SignIn();
     void LoginResponse(const HttpResponse &response);
     Q_INVOKABLE void GuestLogin();
@@ -79,4 +81,6 @@ private:
     // What the login being answered sent; stored only when it succeeds.
     QString m_sentNumber;
     QString m_sentPassword;
+    // A new account's number is in the form: the remembered password must not join it.
+    bool m_accountPrefilled = false;
 };

@@ -3,6 +3,8 @@
 
 #include "accounts/AuthenticationManager.h"
 #include "accounts/ForgetPasswordController.h"
+#include "accounts/LoginPageController.h"
+#include "accounts/ResendCountdown.h"
 #include "analytics/FacebookManager.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -12,6 +14,7 @@
 #include "net/EventDrivenHelper.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QLoggingCategory>
 
 
@@ -56,6 +59,7 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
 {
     signUp_fullName = new ui::TextField(QStringLiteral("signUp_fullName"), this);
     signUp_phoneNumber = new ui::TextField(QStringLiteral("signUp_phoneNumber"), this);
+    signUp_phoneNumber->makePhoneNumber();
     signUp_password = new ui::TextField(QStringLiteral("signUp_password"), this);
     signUp_address = new ui::TextField(QStringLiteral("signUp_address"), this);
     signUp_division = new ui::Dropdown(QStringLiteral("signUp_division"), this);
@@ -69,6 +73,9 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
     isUnderAgreement = new ui::Toggle(QStringLiteral("isUnderAgreement"), this);
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
     otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
+    otpReg_resendButton = new ui::Button(QStringLiteral("otpReg_resendButton"), this);
+    m_resend = new ResendCountdown(otpReg_resendButton, this);
+    connect(m_resend, &ResendCountdown::resend, this, &RegistrationPageController::ResendOTPForReg);
     isUnderAgreement->hide();
     LocationDataManager *data = locations();
     m_address = new AddressChoices({.division = signUp_division,
@@ -196,13 +203,43 @@ void RegistrationPageController::Register()
     info.districtId = district->value;
     info.thanaId = thana->value;
 
+    userRegInfo = info;
+    postFirstStep(&RegistrationPageController::RegisterResponse);
+}
+
+void RegistrationPageController::postFirstStep(void (RegistrationPageController::*handler)(const HttpResponse &))
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    if (!auth || !userRegInfo)
+        return;
     if (m_hub)
         m_hub->ShowLoadingPanel(true);
     auto *helper = new EventDrivenHelper<UserRegistrationInfo>(auth->baseURL, auth->regURLExt, this);
     helper->AddHeaders(auth->customHeaders);
-    helper->OnPostRequestComplete += [this](const HttpResponse &response) { RegisterResponse(response); };
-    helper->Post(info);
-    userRegInfo = info;
+    helper->OnPostRequestComplete += [this, handler](const HttpResponse &response) { (this->*handler)(response); };
+    helper->Post(*userRegInfo);
+}
+
+void RegistrationPageController::ResendOTPForReg()
+{
+    if (m_resend->secondsLeft() > 0 || !userRegInfo)
+        return;
+    postFirstStep(&RegistrationPageController::ResendResponse);
+}
+
+void RegistrationPageController::ResendResponse(const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    const auto answer = ReadData<Records::json>(response);
+    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+        otpReg_field1->setText(QString());
+        m_resend->Start();
+        ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
+        return;
+    }
+    const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
+    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
 }
 
 void RegistrationPageController::RegisterResponse(const HttpResponse &response)
@@ -213,6 +250,8 @@ void RegistrationPageController::RegisterResponse(const HttpResponse &response)
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
         qCDebug(lcAccounts) << "Success Registration";
+        otpReg_field1->setText(QString());
+        m_resend->Start();
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
         return;
@@ -251,6 +290,11 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";
+    // The account is made: its password has no more business in the form.
+    signUp_password->setText(QString());
+    otpReg_field1->setText(QString());
+    if (m_hub && m_hub->loginPageController && userRegInfo)
+        m_hub->loginPageController->PrefillAccount(userRegInfo->phoneNumber);
     if (m_hub && m_hub->PageManager)
         m_hub->PageManager->ShowPage(QStringLiteral("Login"), true);
     if (FacebookManager::Instance)

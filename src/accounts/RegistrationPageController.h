@@ -5,6 +5,7 @@
 #include "platform/AppConfig.h"
 #include "location/LocationDataManager.h"
 #include "net/HttpResponseExtention.h"
+#include "platform/Clock.h"
 #include "platform/ui/Widgets.h"
 
 #include <QDateTime>
@@ -69,6 +70,8 @@ class RegistrationPageController : public QObject
     QX_CONSTANT(ui::Toggle, isUnderAgreement)
     QX_CONSTANT(ui::Button, SubmitButton)
     QX_CONSTANT(ui::TextField, otpReg_field1)
+    // "Send the code again": usable once its countdown has run out.
+    QX_CONSTANT(ui::Button, otpReg_resendButton)
 
 public:
     explicit RegistrationPageController(UIManager *hub, QObject *parent = nullptr);
@@ -93,6 +96,9 @@ public:
     void RegisterResponse(const HttpResponse &response);
     Q_INVOKABLE void SubmitOTPForReg();
     void OTPConfirmationForReg(const HttpResponse &response);
+    // Sends the first step again with the same record, so the server texts a new code.
+    Q_INVOKABLE void ResendOTPForReg();
+    void ResendResponse(const HttpResponse &response);
 
     void SetDivisionData(const QList<ValueData> &list);
     void SetDistrictData(const QList<ValueData> &list);
@@ -114,7 +120,9 @@ public:
 
 private:
     LocationDataManager *locations() const;
+    void postFirstStep(void (RegistrationPageController::*handler)(const HttpResponse &));
 
     UIManager *m_hub;
     AddressChoices *m_address = nullptr;
+    class ResendCountdown *m_resend = nullptr;
 };

@@ -111,6 +111,9 @@ void App::composeShell()
             if (url.is_string())
                 messageBox->stateIcons.insert(QString::fromStdString(kind), QUrl(QString::fromStdString(url)));
     pageManager->AddBackGround(hub->pageBackground);
+    // The desktop gallery picks through the in-app grid; a phone's gallery has its own.
+    if (auto *desktop = qobject_cast<platform::DesktopGallery *>(m_platform.gallery))
+        desktop->setPicker(make(hub->PhotoPicker));
     registerPages(m_config.root().value("pages", AppConfig::json::array()));
 }
 
@@ -134,12 +137,15 @@ void App::composeLocation()
 {
     locationDataManager = make(hub->LocationDataManager, hub);
     onPageShown("DealerLocator", make(hub->DealerLocatorController, hub), &DealerLocatorController::OnPageShown);
+    retryWith(hub->DealerLocatorController->dealersLoad, hub->DealerLocatorController,
+              &DealerLocatorController::SearchForDealers);
 }
 
 void App::composeCalculator()
 {
     paintCalculationManager = make(hub->PaintCalculationManager, hub);
     onPageShown("PaintCalculator", paintCalculationManager, &PaintCalculationManager::OnPageShown);
+    retryWith(paintCalculationManager->listsLoad, paintCalculationManager, &PaintCalculationManager::OnPageShown);
 }
 
 void App::composeServices()
@@ -177,6 +183,7 @@ void App::composeLoyalty()
     auto *loyalty = make(hub->LoyaltyProgramController, hub);
     loyalty->adSegmentRegistered->Configure(m_config.section("CarouselAdButton"));
     onPageShown("Loyalty", loyalty, &LoyaltyProgramController::OnPageShown);
+    retryWith(loyalty->loyaltyLoad, loyalty, &LoyaltyProgramController::GetLoyaltyData);
     onPageShown("Loyalty", loyalty->adSegmentRegistered, &CarouselAdButton::OnShown);
     if (UIPages *page = pageManager->FindPage(QStringLiteral("Loyalty")))
         connect(page, &UIPages::OnPageClosed, loyalty->adSegmentRegistered, &CarouselAdButton::OnHidden);
@@ -198,6 +205,7 @@ void App::composeLoyalty()
                 AppConfig::Read(entry, "EndPoint", (*loader)->EndPoint);
         onPageShown(page, (*loader)->AccordionGroup, &AccordionGroup::OnShown);
         onPageShown(page, *loader, &FAQLoader::GetFAQs);
+        retryWith((*loader)->faqLoad, *loader, &FAQLoader::GetFAQs);
     }
     connect(loginPageController->referalUseButton, &ui::Button::clicked, hub, &UIManager::ShowReferralPanel);
 }
@@ -294,6 +302,9 @@ void App::composeColours()
     make(hub->ColorManager);
     make(hub->ColorCodesController, hub);
     onPageShown("MyShades", hub->ColorCodesController, &ColorCodesController::GetUserColorCodes);
+    onPageShown("ColorOfHappiness", hub->ColorCodesController, &ColorCodesController::GetToviraColorCodesIfMissing);
+    retryWith(hub->ColorCodesController->catalogueLoad, hub->ColorCodesController,
+              &ColorCodesController::GetToviraColorCodes);
     onPageShown("ColorOfHappiness", make(hub->ColorBankGenerator, hub, hub->ColorManager, hub->ColorCodesController),
                 &ColorBankGenerator::ShowWholeBankIfEmpty);
     onPageShown("PickColor", make(hub->ColorPickerManager, hub, hub->ColorCodesController, runtimeCamera, m_platform.gallery),

@@ -115,6 +115,13 @@ private:
         return receiver;
     }
     static void warnMissingPage(const QString &page);
+    // A page's list that failed to load: its retry asks again the way showing the page does.
+    template<class T>
+    T *retryWith(ui::ListLoad *load, T *receiver, void (T::*method)())
+    {
+        connect(load, &ui::ListLoad::retryRequested, receiver, method);
+        return receiver;
+    }
 
     PlatformServices m_platform;
     AppConfig m_config;

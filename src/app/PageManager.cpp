@@ -5,6 +5,7 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/UIManager.h"
+#include "platform/PhotoPicker.h"
 
 #include <QLoggingCategory>
 
@@ -111,6 +112,28 @@ void PageManager::goBackOne()
 
 void PageManager::OnBackButtonPressed()
 {
+    // A request is pending: its answer belongs to this page, and the panel would stay over another.
+    if (m_hub && m_hub->loadingPanel->visible())
+        return;
+    // What lies over the page closes first, as back does on a phone: a popup, an open list, the menu.
+    if (m_messageBox && m_messageBox->isShown()) {
+        // A question's second button is its "No"; a plain message has only its one way out.
+        if (m_messageBox->button2->visible())
+            m_messageBox->button2->click();
+        else
+            m_messageBox->button1->click();
+        return;
+    }
+    if (ui::Dropdown::CloseOpenList())
+        return;
+    if (HamburgerController::Instance && HamburgerController::Instance->currentStateOfHamMenu()) {
+        HamburgerController::Instance->ToggleSideMenu();
+        return;
+    }
+    if (m_hub && m_hub->PhotoPicker && m_hub->PhotoPicker->isOpen()) {
+        m_hub->PhotoPicker->Cancel();
+        return;
+    }
     if (m_camera && m_camera->camAvailable()) {
         m_camera->CloseCamera();
         return;

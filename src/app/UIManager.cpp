@@ -17,6 +17,7 @@
 #include "platform/ui/Tween.h"
 
 #include <QJSEngine>
+#include <algorithm>
 #include <QLoggingCategory>
 
 
@@ -36,6 +37,10 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
     pageBackground = new ui::Element(QStringLiteral("PageBackground"), this);
     referralPanel = new ui::Element(QStringLiteral("ReferralPanel"), this, false);
+    // A link button that does nothing looks broken: whoever asked, say why.
+    if (m_system)
+        connect(m_system, &platform::SystemServices::openFailed, this,
+                [] { ShowMessage(platform::SystemServices::NoHandlerMessage()); });
 
     // Starting layout of the splash page and the closed colour menu.
     splashLogo->setAnchoredY(0);
@@ -88,7 +93,8 @@ void UIManager::Start()
 
 void UIManager::ShowLoadingPanel(bool status)
 {
-    loadingPanel->setVisible(status);
+    m_pendingLoads = status ? m_pendingLoads + 1 : std::max(0, m_pendingLoads - 1);
+    loadingPanel->setVisible(m_pendingLoads > 0);
 }
 
 void UIManager::ToggleColorMenu()

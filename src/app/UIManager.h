@@ -106,6 +106,7 @@ class UIManager : public QObject
     QX_CONTROLLER(ForgetPasswordController, forgetPasswordController, "accounts/ForgetPasswordController.h")
     QX_CONTROLLER(ResetPasswordController, resetPasswordController, "accounts/ResetPasswordController.h")
     QX_CONTROLLER(SearchController, searchController, "location/SearchController.h")
+    QX_CONTROLLER(PhotoPicker, PhotoPicker, "platform/PhotoPicker.h")
 
 public:
     static inline UIManager *instance = nullptr;
@@ -138,7 +139,10 @@ public:
     // The start-up sequence of the main screen.
     void Start();
 
+    // Requests overlap (a page asks for several lists at once): `true` adds one pending request,
+    // `false` ends one, and the panel stays up while any is pending.
     Q_INVOKABLE void ShowLoadingPanel(bool status);
+    int pendingLoads() const { return m_pendingLoads; }
     Q_INVOKABLE void ToggleColorMenu();
     Q_INVOKABLE void ShowWebPage(const QString &title, const QString &URL);
     Q_INVOKABLE void ShowInspiration();
@@ -163,5 +167,6 @@ private:
     platform::SystemServices *m_system;
     platform::Clock::Handle m_colorTween = 0;
     bool m_colorMenuOpen = false;
+    int m_pendingLoads = 0;
     bool m_duplicate = false;
 };

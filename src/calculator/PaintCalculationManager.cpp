@@ -71,6 +71,7 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     roofAreaInput = new ui::TextField(QStringLiteral("RoofAreaInput"), this);
     noOfFloorsInput = new ui::TextField(QStringLiteral("NoOfFloorsInput"), this);
     packageInputBox = new ui::Element(QStringLiteral("PackageInputBox"), this, false);
+    listsLoad = new ui::ListLoad(QStringLiteral("listsLoad"), this);
     GeneralCalculationInputs = new ui::Element(QStringLiteral("GeneralCalculationInputs"), this);
     ExteriorCalculationInputs = new ui::Element(QStringLiteral("ExteriorCalculationInputs"), this, false);
     brandsCeilingGroup = new ui::Element(QStringLiteral("BrandsCeilingGroup"), this);
@@ -85,6 +86,9 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     floorAreaInput->setPlaceholder(QStringLiteral("Floor area (sq ft)"));
     roofAreaInput->setPlaceholder(QStringLiteral("Roof area (sq ft)"));
     noOfFloorsInput->setPlaceholder(QStringLiteral("Number of floors"));
+    // Seven digits always fit a 32-bit measure, so what is typed is what is sent.
+    for (ui::TextField *field : {floorAreaInput, roofAreaInput, noOfFloorsInput})
+        field->setCharacterLimit(MeasureDigits);
 
     m_calculatorTypeGroup = new ToggleGroup(this);
     const QStringList types = {QStringLiteral("Products Only"), QStringLiteral("Express Painting Service")};
@@ -133,14 +137,24 @@ void PaintCalculationManager::Start()
     if (m_started)
         return;
     m_started = true;
-    for (ui::TextField *field : {floorAreaInput, noOfFloorsInput, roofAreaInput})
+    for (ui::TextField *field : {floorAreaInput, noOfFloorsInput, roofAreaInput}) {
         connect(field, &ui::TextField::onEndEdit, this, &PaintCalculationManager::CheckValidity);
+        // The edit ends only when the field loses focus, which on a tap of the button comes after
+        // the press: follow each keystroke too, so the first tap on an edited form counts.
+        connect(field, &ui::TextField::textChanged, this, &PaintCalculationManager::CheckValidity);
+        connect(field, &ui::TextField::textChanged, this, &PaintCalculationManager::ClearResult);
+    }
+    // A price on screen belongs to the inputs it was computed from.
+    for (ui::Dropdown *dropdown : {calculatorTypeDropdown, surfaceTypeDropdown, surfaceConditionDropdown, brandsDropdown,
+                                   brandsCeilingDropdown, packagesDropdown})
+        connect(dropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::ClearResult);
     for (BaseToggleModifier *m : std::as_const(calculatorTypeModifiers))
         m->Start();
 }
 
 void PaintCalculationManager::OnPageShown()
 {
+    listsLoad->setFailed(false);
     GetSurfaceConditions();
     GetSurfaceType();
     GetPackages();
@@ -202,9 +216,11 @@ bool PaintCalculationManager::receiveList(const HttpResponse &response, const QS
     case ReadOutcome::Failed:
     case ReadOutcome::NoData:
     case ReadOutcome::WrongShape:
+        listsLoad->setFailed(dropdown->options().isEmpty());
         ShowMessage(noDataMessage(what));
         return false;
     case ReadOutcome::NoEnvelope:
+        listsLoad->setFailed(dropdown->options().isEmpty());
         qCWarning(lcCalculator).noquote() << what << "answer without an envelope:" << response.ReadAsString().left(200);
         return false;
     case ReadOutcome::Received:
@@ -271,6 +287,8 @@ void PaintCalculationManager::SetBrands(const HttpResponse &response)
     if (answer.outcome == ReadOutcome::NoEnvelope) {
         if (m_brandRetries < MaxBrandRetries) {
             ++m_brandRetries;
+            // The next request shows the panel again.
+            m_hub->ShowLoadingPanel(false);
             requestBrands();
             return;
         }
@@ -318,6 +336,11 @@ void PaintCalculationManager::applySurfaceTypeLayout()
     GeneralCalculationInputs->setVisible(index != 1);
     ExteriorCalculationInputs->setVisible(index == 1);
     brandsCeilingGroup->setVisible(index == 0);
+}
+
+void PaintCalculationManager::ClearResult()
+{
+    costShowPanel->hide();
 }
 
 void PaintCalculationManager::CheckValidity()

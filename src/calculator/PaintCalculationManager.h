@@ -39,6 +39,8 @@ class PaintCalculationManager : public QObject
     QX_CONSTANT(ui::Label, costShowText)
     QX_CONSTANT(ui::ItemList, paintDetailsRoot)
     QX_CONSTANT(ui::Label, detailsTotalText)
+    // The surface, condition and package lists: one retry asks for all three again.
+    QX_CONSTANT(ui::ListLoad, listsLoad)
     // The calculator type as a pair of styled toggles (their modifiers); turning one on picks
     // its index in calculatorTypeDropdown.
     Q_PROPERTY(QQmlListProperty<BaseToggleModifier> calculatorTypeToggles READ calculatorTypeToggleList CONSTANT)
@@ -93,6 +95,8 @@ public:
     Q_INVOKABLE void OnCalculatorTypeChange();
     Q_INVOKABLE void OnSurfaceTypeChange();
     Q_INVOKABLE void CheckValidity();
+    // Hides the service price shown for earlier inputs.
+    void ClearResult();
     Q_INVOKABLE void CalculateCost();
     void OnCalculateButtonPressMessage();
     void SetCalculatedBasicCost(const HttpResponse &response);
@@ -114,6 +118,8 @@ public:
 
     // How often a brand answer without an envelope is asked again before giving up.
     static constexpr int MaxBrandRetries = 3;
+    // Longest measure a field takes.
+    static constexpr int MeasureDigits = 7;
 
     QList<CategoryTypeToggleModifier *> calculatorTypeModifiers;
 

@@ -27,7 +27,10 @@ std::vector<ToviraColorCodes> readable(std::vector<ToviraColorCodes> list, const
 
 } // namespace
 
-ColorCodesController::ColorCodesController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub) {}
+ColorCodesController::ColorCodesController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
+{
+    catalogueLoad = new ui::ListLoad(QStringLiteral("catalogueLoad"), this);
+}
 
 QString ColorCodesController::CatalogueFailedText(int status)
 {
@@ -50,10 +53,19 @@ void ColorCodesController::Start(ColorBankGenerator *bank)
     GetToviraColorCodes();
 }
 
+void ColorCodesController::GetToviraColorCodesIfMissing()
+{
+    if (m_started && catalogueSize() == 0 && !m_catalogueAsked)
+        GetToviraColorCodes();
+}
+
 void ColorCodesController::GetToviraColorCodes()
 {
     if (LoadLocalFile())
         return;
+    if (m_catalogueAsked)
+        return;
+    m_catalogueAsked = true;
     const AuthenticationManager *auth = m_hub->authenticationManager;
     auto *helper = new EventDrivenHelper<std::vector<ToviraColorCodes>>(auth->baseURL, auth->toviraColorCodesExt, this);
     helper->OnGetRequestComplete += [this](const HttpResponse &response) { SetToviraColorCodes(response); };
@@ -77,13 +89,15 @@ void ColorCodesController::SaveLocalFile()
 
 void ColorCodesController::SetToviraColorCodes(const HttpResponse &response)
 {
-    m_hub->ShowLoadingPanel(false);
+    // The catalogue is asked for without the loading panel, so its answer ends no pending request.
+    m_catalogueAsked = false;
     auto answer = ReadData<std::vector<ToviraColorCodes>>(response);
     switch (answer.outcome) {
     case ReadOutcome::Received:
     case ReadOutcome::NoData: {
         std::reverse(answer.data.begin(), answer.data.end());
         auto shades = readable(std::move(answer.data), "catalogue");
+        catalogueLoad->report(!shades.empty());
         if (shades.empty()) {
             ShowMessage(EmptyCatalogueText);
             return;
@@ -97,6 +111,7 @@ void ColorCodesController::SetToviraColorCodes(const HttpResponse &response)
     case ReadOutcome::NoEnvelope:
     case ReadOutcome::WrongShape:
         // An answer that cannot be read is no catalogue either.
+        catalogueLoad->report(false);
         ShowMessage(CatalogueFailedText(response.StatusCode));
         return;
     }

@@ -7,6 +7,8 @@
 // they took (the colour picker takes the catalogue once) and every load replaces a list whole.
 #include "colours/ToviraColorCodes.h"
 
+#include "platform/ui/Widgets.h"
+
 #include <QObject>
 
 class UIManager;
@@ -18,6 +20,7 @@ class ColorCodesController : public QObject
     Q_OBJECT
     Q_PROPERTY(int catalogueSize READ catalogueSize NOTIFY toviraColorCodesChanged)
     Q_PROPERTY(int userShadesCount READ userShadesCount NOTIFY userColorCodesChanged)
+    QX_CONSTANT(ui::ListLoad, catalogueLoad)
 
 public:
     explicit ColorCodesController(UIManager *hub, QObject *parent = nullptr);
@@ -26,6 +29,8 @@ public:
     void Start(ColorBankGenerator *bank);
 
     void GetToviraColorCodes();
+    // A page that shows the catalogue was opened: asks again when an earlier load failed.
+    void GetToviraColorCodesIfMissing();
     // The catalogue file into `toviraColorCodes`, as stored (no reversal); true when it holds
     // at least one shade.
     bool LoadLocalFile();
@@ -59,4 +64,6 @@ signals:
 private:
     UIManager *m_hub;
     bool m_started = false;
+    // A catalogue request is on its way: showing a page again does not send a second.
+    bool m_catalogueAsked = false;
 };

@@ -22,6 +22,7 @@ DealerLocatorController::DealerLocatorController(UIManager *hub, QObject *parent
     dlDistrictDropdown = new ui::Dropdown(QStringLiteral("DlDistrictDropdown"), this);
     dealerButtonParent = new ui::ItemList(QStringLiteral("DealerButtonParent"), this);
     SearchButton = new ui::Button(QStringLiteral("SearchButton"), this);
+    dealersLoad = new ui::ListLoad(QStringLiteral("dealersLoad"), this);
     SearchButton->setText(QStringLiteral("Search"));
     // The page's search control is bound to the search.
     connect(SearchButton, &ui::Button::clicked, this, &DealerLocatorController::SearchForDealers);
@@ -96,6 +97,8 @@ void DealerLocatorController::SearchForDealers()
     helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
         if (serial == m_searchSerial)
             SetDealerData(response);
+        else
+            m_hub->ShowLoadingPanel(false); // a later search answers for the rows; this request is over
     };
     helper->Get();
     m_hub->ShowLoadingPanel(true);
@@ -105,6 +108,7 @@ void DealerLocatorController::SetDealerData(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<std::vector<DealerData>>(response);
+    dealersLoad->report(answer.outcome != ReadOutcome::Failed);
     if (answer.outcome == ReadOutcome::Failed) {
         if (!answer.firstError.isEmpty())
             ShowMessage(answer.firstError);

@@ -23,6 +23,7 @@ class DealerLocatorController : public QObject
     // Rows of DealerLocatorButton.
     QX_CONSTANT(ui::ItemList, dealerButtonParent)
     QX_CONSTANT(ui::Button, SearchButton)
+    QX_CONSTANT(ui::ListLoad, dealersLoad)
 
 public:
     explicit DealerLocatorController(UIManager *hub, QObject *parent = nullptr);

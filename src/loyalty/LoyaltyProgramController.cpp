@@ -30,6 +30,7 @@ LoyaltyProgramController::LoyaltyProgramController(UIManager *hub, QObject *pare
     personalPanel = new ui::Element(QStringLiteral("loyaltyPersonalPanel"), this, false);
     shareButton = new ui::Button(QStringLiteral("shareButton"), this);
     pastDetailsRoot = new ui::ItemList(QStringLiteral("pastDetailsRoot"), this);
+    loyaltyLoad = new ui::ListLoad(QStringLiteral("loyaltyLoad"), this);
     loyaltyDifButtons = {personalPanel};
     adSegmentRegistered = new CarouselAdButton(m_clock, this);
     benefitsListAccordionGroup = new AccordionGroup(QStringLiteral("benefitsListAccordionGroup"), this);
@@ -88,6 +89,7 @@ void LoyaltyProgramController::SetLoyaltyData(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<::LoyaltyProgramData>(response);
+    loyaltyLoad->report(answer.received());
     if (!answer.received()) {
         // The page keeps what it showed.
         qCDebug(lcLoyalty) << "Failed  " << response.ReasonPhrase << "outcome" << int(answer.outcome);

@@ -31,6 +31,7 @@ class LoyaltyProgramController : public QObject
     QX_CONSTANT(ui::Button, shareButton)
     // Rows of PastActivityRecord.
     QX_CONSTANT(ui::ItemList, pastDetailsRoot)
+    QX_CONSTANT(ui::ListLoad, loyaltyLoad)
     Q_PROPERTY(QObject *adSegmentRegistered READ carouselObject CONSTANT)
     Q_PROPERTY(ui::ItemList *benefits READ benefitEntries CONSTANT)
     // Banner downloads of this round: whether any is still running and how far they are (0..1).

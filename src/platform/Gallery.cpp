@@ -1,5 +1,6 @@
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
+#include "platform/PhotoPicker.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,18 +89,61 @@ QStringList DesktopGallery::namePatterns(const QString &mimeType)
     return patterns;
 }
 
+void DesktopGallery::setPicker(PhotoPicker *picker)
+{
+    if (m_picker)
+        disconnect(m_picker, nullptr, this, nullptr);
+    m_picker = picker;
+    if (!picker)
+        return;
+    connect(picker, &PhotoPicker::chosen, this, [this](const QString &path) {
+        if (m_picking)
+            finishPick(path);
+    });
+    connect(picker, &PhotoPicker::cancelled, this, [this] {
+        if (m_picking)
+            finishPick(QString());
+    });
+    // "Browse…": the same pick goes on in the file dialog.
+    connect(picker, &PhotoPicker::browseRequested, this, [this] {
+        if (!m_picking)
+            return;
+        m_picking = false;
+        openDialog();
+    });
+}
+
+QString DesktopGallery::startFolder() const
+{
+    // Start where photos live; a machine without a Pictures folder starts at home.
+    return QDir(m_pictures).exists() ? m_pictures : QDir::homePath();
+}
+
 QString DesktopGallery::pickImage(const QString &title, const QString &mimeType, PickAnswer answer)
 {
     const QString granted = QStringLiteral("Granted");
-    if (m_dialog) {
+    if (isBusy()) {
         qCInfo(lcGallery) << "A pick is already in progress.";
         return granted;
     }
+    m_title = title;
+    m_mimeType = mimeType;
+    m_answer = std::move(answer);
+    if (m_picker) {
+        m_picking = true;
+        m_picker->Open(title, startFolder(), namePatterns(mimeType));
+        return granted;
+    }
+    openDialog();
+    return granted;
+}
+
+void DesktopGallery::openDialog()
+{
     if (!m_engine) {
         qCWarning(lcGallery) << "No window to show the file dialog in.";
-        if (answer)
-            answer(QString());
-        return granted;
+        finishPick(QString());
+        return;
     }
     QQmlComponent component(m_engine.data());
     component.setData("import QtQuick\nimport QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.OpenFile }\n",
@@ -107,31 +151,26 @@ QString DesktopGallery::pickImage(const QString &title, const QString &mimeType,
     QObject *dialog = component.create();
     if (!dialog) {
         qCWarning(lcGallery) << "The file dialog could not be made:" << component.errorString();
-        if (answer)
-            answer(QString());
-        return granted;
+        finishPick(QString());
+        return;
     }
     dialog->setParent(this);
-    const QStringList patterns = namePatterns(mimeType);
-    dialog->setProperty("title", title);
+    const QStringList patterns = namePatterns(m_mimeType);
+    dialog->setProperty("title", m_title);
     dialog->setProperty("nameFilters",
                         QStringList{QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')))});
-    // Start where photos live; a machine without a Pictures folder starts at home.
-    dialog->setProperty("currentFolder",
-                        QUrl::fromLocalFile(QDir(m_pictures).exists() ? m_pictures : QDir::homePath()));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(startFolder()));
     for (QWindow *w : QGuiApplication::topLevelWindows())
         if (auto *quick = qobject_cast<QQuickWindow *>(w)) {
             dialog->setProperty("parentWindow", QVariant::fromValue(static_cast<QWindow *>(quick)));
             break;
         }
     m_dialog = dialog;
-    m_answer = std::move(answer);
     connect(dialog, SIGNAL(accepted()), this, SLOT(onDialogAccepted()));
     connect(dialog, SIGNAL(rejected()), this, SLOT(onDialogRejected()));
     connect(dialog, SIGNAL(selectedFileChanged()), this, SLOT(onSelectionChanged()));
     m_lastSelected.clear();
     QMetaObject::invokeMethod(dialog, "open");
-    return granted;
 }
 
 void DesktopGallery::onDialogAccepted()
@@ -158,6 +197,7 @@ void DesktopGallery::finishPick(const QString &path)
 {
     PickAnswer answer = std::move(m_answer);
     m_answer = {};
+    m_picking = false;
     if (m_dialog)
         m_dialog->deleteLater();
     m_dialog = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The phone's gallery: pick one image, load a picked file at a bounded size, save PNG bytes
 // into an album. Answers arrive on the main thread.
+#include "platform/PhotoPicker.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -48,7 +50,9 @@ public:
     static QSize decodeSize(const QSize &stored, int maxSide);
 };
 
-// Desktop: a file dialog filtered to images; the album is a folder in the Pictures folder.
+// Desktop: the in-app photo picker over the Pictures folder when one is set (its "Browse…"
+// goes on in a file dialog filtered to images), else the file dialog alone; the album is a
+// folder in the Pictures folder.
 class DesktopGallery : public Gallery
 {
     Q_OBJECT
@@ -63,8 +67,10 @@ public:
     QString picturesFolder() const { return m_pictures; }
     // The open file dialog, if any.
     QObject *dialog() const { return m_dialog; }
+    // The in-app grid a pick opens first.
+    void setPicker(PhotoPicker *picker);
 
-    bool isBusy() const override { return m_dialog != nullptr; }
+    bool isBusy() const override { return m_picking || m_dialog != nullptr; }
     QString pickImage(const QString &title, const QString &mimeType, PickAnswer answer) override;
     void savePng(const QByteArray &png, const QString &album, const QString &fileName, SaveCallback answer) override;
 
@@ -77,6 +83,8 @@ private slots:
     void onSelectionChanged();
 
 private:
+    void openDialog();
+    QString startFolder() const;
     void finishPick(const QString &path);
 
     QPointer<QQmlEngine> m_engine;
@@ -84,6 +92,10 @@ private:
     PickAnswer m_answer;
     QUrl m_lastSelected;
     QString m_pictures;
+    QPointer<PhotoPicker> m_picker;
+    bool m_picking = false;
+    QString m_title;
+    QString m_mimeType;
 };
 
 } // namespace platform

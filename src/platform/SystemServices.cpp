@@ -19,8 +19,10 @@ DesktopSystemServices::DesktopSystemServices(QString launchUrl, QObject *parent)
 void DesktopSystemServices::openUrl(const QUrl &url)
 {
     qCInfo(lcPlatform) << "open" << url.toString();
-    if (!QDesktopServices::openUrl(url))
+    if (!url.isValid() || url.isEmpty() || !QDesktopServices::openUrl(url)) {
         qCWarning(lcPlatform) << "no handler for" << url.scheme();
+        emit openFailed(url);
+    }
 }
 
 bool DesktopSystemServices::canOpenUrl(const QUrl &url) const

@@ -28,9 +28,14 @@ public:
     // True where `share` puts the text on the clipboard instead of a share sheet.
     virtual bool shareIsClipboard() const { return false; }
 
+    // What the user is told when nothing on the device takes a link.
+    static QString NoHandlerMessage() { return QStringLiteral("No app was found to open this link."); }
+
 signals:
     // A link of the app's own scheme arrived while the app runs.
     void linkArrived(const QString &url);
+    // openUrl found nothing to open the link with (or the link was empty).
+    void openFailed(const QUrl &url);
 };
 
 // Desktop: the default browser / dialler handler, QCoreApplication::quit, no share sheet

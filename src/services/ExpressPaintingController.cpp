@@ -40,9 +40,11 @@ void ExpressPaintingController::GetServiceRequisitionData()
     const int serial = ++m_serial;
     auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, auth->requestServiceExt, this);
     helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
-        // Only the latest request's answer builds the view and lowers the overlay.
+        // Only the latest request's answer builds the view; an earlier one just ends its own wait.
         if (serial == m_serial)
             SetServiceRequisitionData(response);
+        else
+            m_hub->ShowLoadingPanel(false);
     };
     helper->Get();
 }

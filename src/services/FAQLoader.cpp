@@ -13,6 +13,7 @@ FAQLoader::FAQLoader(UIManager *hub, const QString &name, QObject *parent) : QOb
 {
     setObjectName(name);
     AccordionGroup = new ::AccordionGroup(name + QStringLiteral("Group"), this);
+    faqLoad = new ui::ListLoad(name + QStringLiteral("Load"), this);
 }
 
 QObject *FAQLoader::groupObject() const { return AccordionGroup; }
@@ -38,6 +39,7 @@ void FAQLoader::SetFAQs(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<std::vector<FaqModel>>(response);
+    faqLoad->report(answer.received());
     if (!answer.received()) {
         // The questions shown before stay.
         qCDebug(lcServices) << "Failed  " << response.ReasonPhrase << "outcome" << int(answer.outcome);

@@ -15,6 +15,7 @@ class FAQLoader : public QObject
     Q_OBJECT
     Q_PROPERTY(QObject *AccordionGroup READ groupObject CONSTANT)
     Q_PROPERTY(ui::ItemList *entries READ entries CONSTANT)
+    QX_CONSTANT(ui::ListLoad, faqLoad)
 
 public:
     FAQLoader(UIManager *hub, const QString &name, QObject *parent = nullptr);

@@ -23,6 +23,7 @@ ServiceRequisitionController::ServiceRequisitionController(UIManager *hub, QObje
     thanasOfSR_dropdown = new ui::Dropdown(QStringLiteral("thanasOfSR_dropdown"), this);
     sr_fullName = new ui::TextField(QStringLiteral("sr_fullName"), this);
     sr_phoneNumber = new ui::TextField(QStringLiteral("sr_phoneNumber"), this);
+    sr_phoneNumber->makePhoneNumber();
     sr_address = new ui::TextField(QStringLiteral("sr_address"), this);
     sr_details = new ui::TextField(QStringLiteral("sr_details"), this);
     sr_UsePoint = new ui::Toggle(QStringLiteral("sr_UsePoint"), this);
@@ -106,10 +107,25 @@ void ServiceRequisitionController::SetServiceType(const HttpResponse &response)
     ServiceTypesLoaded = true;
 }
 
+void ServiceRequisitionController::ClearForm()
+{
+    for (ui::TextField *field : {sr_fullName, sr_phoneNumber, sr_address, sr_details, sr_pointAmount})
+        field->setText(QString());
+    sr_UsePoint->setIsOn(false);
+    m_address->Select(AddressChoices::District, QString());
+    m_address->Select(AddressChoices::Thana, QString());
+}
+
 void ServiceRequisitionController::SetSRInputFields()
 {
     const AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
-    if (!auth || !auth->userInfo)
+    const std::optional<QString> account =
+        auth && auth->userInfo ? std::optional<QString>(auth->userInfo->phoneNumber) : std::nullopt;
+    // Within one session the form keeps what was typed; another account starts empty.
+    if (account != m_filledFor)
+        ClearForm();
+    m_filledFor = account;
+    if (!account)
         return;
     const UserInfo &user = *auth->userInfo;
     sr_fullName->setText(user.fullName);

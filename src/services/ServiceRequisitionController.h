@@ -8,6 +8,7 @@
 #include "services/ToviraService.h"
 
 #include <QObject>
+#include <optional>
 
 class UIManager;
 class AddressChoices;
@@ -37,6 +38,8 @@ public:
     void GetServiceTypes();
     void SetServiceType(const HttpResponse &response);
     void SetSRInputFields();
+    // Empties what the user typed and chose, so one account never sees another's details.
+    void ClearForm();
     void SetDistrictData(const QList<ValueData> &districts);
     void UpdateUI(const LocationMap &map);
     void DistrictValueChanged();
@@ -60,4 +63,6 @@ private:
 
     UIManager *m_hub;
     AddressChoices *m_address = nullptr;
+    // The account the form was last filled for (its phone number; none while nobody is signed in).
+    std::optional<QString> m_filledFor;
 };

@@ -56,9 +56,11 @@ private slots:
         QTest::newRow("empty password") << "01711111111" << "" << "All fields are required!";
         QTest::newRow("both empty") << "" << "" << "All fields are required!";
         QTest::newRow("10 digits") << "0171111111" << "pw" << "Invalid Phone Number. Phone Number must contain 11 digits";
-        QTest::newRow("12 digits") << "017111111112" << "pw" << "Invalid Phone Number. Phone Number must contain 11 digits";
+        QTest::newRow("a twelfth digit is not taken") << "017111111112" << "pw" << "";
         QTest::newRow("11 digits") << "01711111111" << "pw" << "";
-        QTest::newRow("11 characters sent as typed") << "+8801711111" << "p w\"x" << "";
+        QTest::newRow("password sent as typed") << "01711111111" << "p w\"x" << "";
+        QTest::newRow("a plus sign is not taken") << "+8801711111" << "pw"
+                                                  << "Invalid Phone Number. Phone Number must contain 11 digits";
     }
 
     void validation()
@@ -89,7 +91,7 @@ private slots:
         const auto sent = srv.requests("POST", SessionFixture::LoginPath()).first();
         const auto body = Records::json::parse(sent.body.toStdString());
         QCOMPARE(QString::fromStdString(body.dump()),
-                 QString::fromStdString(Records::json{{"phoneNumber", number.toStdString()},
+                 QString::fromStdString(Records::json{{"phoneNumber", number.left(11).toStdString()},
                                                       {"password", password.toStdString()},
                                                       {"fcmToken", nullptr}}
                                             .dump()));

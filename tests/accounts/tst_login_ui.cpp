@@ -4,10 +4,12 @@
 #include "SessionFixture.h"
 #include "accounts/AuthenticationManager.h"
 #include "accounts/LoginPageController.h"
+#include "accounts/UserInfo.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 
+#include <QFontDatabase>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -33,8 +35,14 @@ private slots:
         QVERIFY(f.click("splashSignIn"));
         QCOMPARE(f.currentPage(), QStringLiteral("Login"));
 
+        // Digits only: a letter typed into the number is dropped.
+        QVERIFY(f.type("loginPhoneNumber", "017a"));
+        QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("017"));
+        QCOMPARE(f.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("017"));
+        f.screenshot("login-number-digits-only");
+        for (char c : QByteArray("1111111"))
+            QTest::keyClick(f.window(), c);
         // Too short first: the box says so and nothing is sent.
-        QVERIFY(f.type("loginPhoneNumber", "0171111111"));
         QVERIFY(f.type("loginPassword", "secret-pw"));
         QVERIFY(f.click("loginSignIn"));
         QTRY_VERIFY(f.item("messageBox")->isVisible());
@@ -64,6 +72,47 @@ private slots:
         QVERIFY(f.click("tileLoyalty"));
         QCOMPARE(f.currentPage(), QStringLiteral("Loyalty"));
         QTRY_VERIFY(f.item("homeButton")->isVisible());
+
+        // Signing out leaves no password in the form; the remembered number stays, the eleventh
+        // digit is the last one taken.
+        f.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        QTRY_COMPARE(f.item("loginPassword")->property("text").toString(), QString());
+        QCOMPARE(f.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("01711111111"));
+        f.app->loginPageController->login_phoneNumber->setText(QStringLiteral("017111111115"));
+        QCOMPARE(f.app->loginPageController->login_phoneNumber->text(), QStringLiteral("01711111111"));
+        f.screenshot("login-after-sign-out");
+    }
+
+    // A name in Bengali script is drawn with its own glyphs: two different names must not
+    // come out as the same row of boxes.
+    void bengaliNameIsDrawn()
+    {
+        ScriptedHttpServer srv;
+        srv.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
+        AppFixture f(AppFixture::configFor(srv));
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        auto drawn = [&f](const QString &name, const QString &shotName) {
+            UserInfo user;
+            user.fullName = name;
+            user.phoneNumber = QStringLiteral("01711111111");
+            f.app->authenticationManager->SetUserInfo(user);
+            f.app->loginPageController->AuthorizedButtons(true);
+            f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
+            QQuickItem *hello = f.item("landingHello");
+            if (!hello || hello->property("text").toString() != QStringLiteral("Hello, ") + name)
+                return QImage();
+            const QImage shot(f.screenshot(shotName));
+            const qreal dpr = f.window()->devicePixelRatio();
+            const QRectF area = hello->mapRectToScene(QRectF(0, 0, hello->width(), hello->height()));
+            return shot.copy(QRectF(area.topLeft() * dpr, area.size() * dpr).toRect());
+        };
+        const QImage first = drawn(QStringLiteral("করিম"), "landing-bengali-name");
+        const QImage second = drawn(QStringLiteral("রহিম"), "landing-bengali-name-2");
+        QVERIFY(!first.isNull() && !second.isNull());
+        QVERIFY(first != second);
+        QVERIFY(QFontDatabase::families(QFontDatabase::Bengali).size() > 0);
     }
 
     void continueAsGuest()

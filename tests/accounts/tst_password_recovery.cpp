@@ -233,6 +233,44 @@ private slots:
         QCOMPARE(page(), QStringLiteral("FPOTP"));
     }
 
+    // "Send the code again" waits 60 s on the clock, then repeats the first step for the same
+    // number; a refusal of the repeat shows the server's reason.
+    void codeSentAgain()
+    {
+        toCodePage();
+        ui::Button *resend = fp()->otpFP_resendButton;
+        QVERIFY(!resend->interactable());
+        QCOMPARE(resend->text(), QStringLiteral("Send the code again in 60 s"));
+        resend->click();
+        fp()->ResendOTPForFP();
+        f->clock.advance(59);
+        QCOMPARE(resend->text(), QStringLiteral("Send the code again in 1 s"));
+        fp()->ResendOTPForFP();
+        QCOMPARE(server.requests("GET", RequestPath + Number).size(), 1);
+
+        f->clock.advance(1);
+        QVERIFY(resend->interactable());
+        QCOMPARE(resend->text(), QStringLiteral("Send the code again"));
+        fp()->otpFP_field1->setText("999999");
+        resend->click();
+        QVERIFY(loading());
+        QTRY_VERIFY(!loading());
+        QCOMPARE(server.requests("GET", RequestPath + Number).size(), 2);
+        QCOMPARE(message(), QStringLiteral("A new code is on its way to your mobile number."));
+        QCOMPARE(fp()->otpFP_field1->text(), QString());
+        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        QVERIFY(!resend->interactable());
+        box()->Hide();
+
+        f->clock.advance(60);
+        server.on("GET", RequestPath + Number, 429, refusal("phoneNumber", "Too many codes. Try again later"));
+        resend->click();
+        QTRY_VERIFY(!loading());
+        QCOMPARE(message(), QStringLiteral("Too many codes. Try again later"));
+        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        QVERIFY(resend->interactable());
+    }
+
     void registrationCodeShowsTheReasonOn429()
     {
         server.on("POST", "/api/account/register", 429, refusal("otp", "Too many wrong codes. Please ask for a new one"));
@@ -388,6 +426,8 @@ private slots:
         QTRY_VERIFY(f->item("fpOtpText") && f->item("fpOtpText")->isVisible());
         QVERIFY(f->item("fpOtpText")->property("text").toString().contains("registered <br>mobile number +8801711111111"));
 
+        QVERIFY(f->item("fpOtpResend") && !f->item("fpOtpResend")->isEnabled());
+        QCOMPARE(f->item("fpOtpResend")->property("text").toString(), QStringLiteral("Send the code again in 60 s"));
         type(*f, "fpOtpFieldInput", "12ab3456"); // the field takes digits only
         QCOMPARE(fp()->otpFP_field1->text(), QStringLiteral("123456"));
         f->clock.advance(1.0); // the app's keyboard is up under the field

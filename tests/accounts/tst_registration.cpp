@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -84,18 +85,27 @@ class tst_Registration : public QObject
     }
 
     // A form that passes every check: Khulna / Khulna / Sonadanga.
-    void fillValidForm()
+    void fillValidForm(RegistrationPageController *r = nullptr, const QString &name = QStringLiteral("Karim Ahmed"))
     {
-        reg()->signUp_fullName->setText("Karim Ahmed");
-        reg()->signUp_phoneNumber->setText("01811111111");
-        reg()->signUp_password->setText("s3cret!");
-        reg()->signUp_address->setText("12 Lake Road");
-        reg()->signUp_email->setText("karim@example.com");
-        reg()->signUp_division->setValue(1);
-        reg()->signUp_dobDay->setText("17");
-        reg()->signUp_dobMonth->setText("5");
-        reg()->signUp_dobYear->setText("1990");
-        reg()->signUp_gender->setValue(1);
+        if (!r)
+            r = reg();
+        r->signUp_fullName->setText(name);
+        r->signUp_phoneNumber->setText("01811111111");
+        r->signUp_password->setText("s3cret!");
+        r->signUp_address->setText("12 Lake Road");
+        r->signUp_email->setText("karim@example.com");
+        r->signUp_division->setValue(1);
+        r->signUp_dobDay->setText("17");
+        r->signUp_dobMonth->setText("5");
+        r->signUp_dobYear->setText("1990");
+        r->signUp_gender->setValue(1);
+    }
+    static void click(AppFixture &app, const QString &name)
+    {
+        QQuickItem *item = app.item(name);
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+        QTest::mouseClick(app.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     int registrations() const { return server.requests("POST", RegisterPath).size(); }
@@ -196,7 +206,7 @@ private slots:
         QTest::newRow("no phone") << "Karim" << "" << "pw" << "Road" << "17/5/1990" << 0 << "Phone Number can not be empty";
         QTest::newRow("10 characters") << "Karim" << "0181111111" << "pw" << "Road" << "17/5/1990" << 0
                                        << "Phone Number must contain 11 digits";
-        QTest::newRow("12 characters") << "Karim" << "018111111112" << "pw" << "Road" << "17/5/1990" << 0
+        QTest::newRow("a letter is not taken") << "Karim" << "0181111111a" << "pw" << "Road" << "17/5/1990" << 0
                                        << "Phone Number must contain 11 digits";
         QTest::newRow("no password") << "Karim" << ok << "" << "Road" << "17/5/1990" << 0 << "Password can not be empty";
         QTest::newRow("no address") << "Karim" << ok << "pw" << "" << "17/5/1990" << 0 << "Address can not be empty";
@@ -435,6 +445,73 @@ private slots:
         r->otpReg_field1->setText("482913");
         QTRY_COMPARE(app.item("otpRegFieldInput")->property("text").toString(), QStringLiteral("482913"));
         app.screenshot("registration-otp");
+    }
+
+    // Locked out after wrong codes, the user reads why and, after the countdown, asks for a new
+    // code; the confirmed account then waits on Login with its own number.
+    void lockOutAndNewCode()
+    {
+        f.reset();
+        AppConfig::json root = AppConfig::Load({}).root();
+        root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
+        server.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
+        AppFixture app(AppConfig::FromJson(root));
+        writeLocationFiles();
+        QVERIFY(app.loadQml());
+        app.start();
+        auto *r = app.app->registrationPageController;
+        auto *box = app.app->messageBox;
+        auto current = [&app] { return app.app->pageManager->currentPage()->objectName(); };
+        app.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        app.app->pageManager->ShowPage(QStringLiteral("Registration"), true);
+        QTRY_COMPARE(r->signUp_division->options().size(), 3);
+        fillValidForm(r);
+        r->Register();
+        QTRY_COMPARE(current(), QStringLiteral("LoginOTP"));
+        QTRY_VERIFY(app.item("otpRegResend") && app.item("otpRegResend")->isVisible());
+        QVERIFY(!app.item("otpRegResend")->isEnabled());
+        QCOMPARE(app.item("otpRegResend")->property("text").toString(), QStringLiteral("Send the code again in 60 s"));
+
+        server.on("POST", RegisterPath, 429,
+                  R"({"status":"Error","statusCode":429,"message":"TooManyRequests","errors":[{"propertyName":)"
+                  R"("AppRegistrationOTP","errorList":["Too many wrong codes. Please try again in 15 minutes"]}]})");
+        click(app, "otpRegFieldInput");
+        for (char c : QByteArray("482913"))
+            QTest::keyClick(app.window(), c);
+        click(app, "otpRegSubmit");
+        QTRY_VERIFY(box->isShown());
+        QCOMPARE(box->messageText->text(), QStringLiteral("Too many wrong codes. Please try again in 15 minutes"));
+        app.screenshot("registration-otp-locked");
+        box->button1->click();
+
+        app.clock.advance(30);
+        QCOMPARE(app.item("otpRegResend")->property("text").toString(), QStringLiteral("Send the code again in 30 s"));
+        QVERIFY(!app.item("otpRegResend")->isEnabled());
+        app.clock.advance(30);
+        QTRY_VERIFY(app.item("otpRegResend")->isEnabled());
+        QCOMPARE(app.item("otpRegResend")->property("text").toString(), QStringLiteral("Send the code again"));
+        app.screenshot("registration-otp-resend");
+
+        // The new code is the first step again, with the same record and no code.
+        server.on("POST", RegisterPath, 200, R"({"status":"OK"})");
+        server.clearRequests();
+        click(app, "otpRegResend");
+        QTRY_VERIFY(box->isShown());
+        QCOMPARE(box->messageText->text(), QStringLiteral("A new code is on its way to your mobile number."));
+        const auto again = server.requests("POST", RegisterPath);
+        QCOMPARE(again.size(), 1);
+        QVERIFY(!again[0].hasHeader("AppRegistrationOTP"));
+        QVERIFY(again[0].body.contains("\"phoneNumber\": \"01811111111\""));
+        QCOMPARE(current(), QStringLiteral("LoginOTP"));
+        QVERIFY(!app.item("otpRegResend")->isEnabled());
+        box->button1->click();
+
+        r->otpReg_field1->setText("482913");
+        click(app, "otpRegSubmit");
+        QTRY_COMPARE(current(), QStringLiteral("Login"));
+        QTRY_COMPARE(app.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("01811111111"));
+        QCOMPARE(app.item("loginPassword")->property("text").toString(), QString());
+        app.screenshot("registration-done-login");
     }
 };
 

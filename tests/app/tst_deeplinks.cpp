@@ -8,6 +8,7 @@
 #include "accounts/LoginPageController.h"
 #include "app/ConditionalFeatures.h"
 #include "app/DeepLinkManager.h"
+#include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
@@ -96,7 +97,10 @@ private slots:
         if (!opened)
             return;
         QVERIFY(l.app->pageManager->BackGrounds().first()->visible());
-        // Back from there returns to the splash page.
+        // Back from there returns to the splash page, once the page's own requests have settled
+        // (nobody answers here) and their message is closed.
+        QTRY_VERIFY(!l.app->hub->loadingPanel->visible());
+        l.app->messageBox->Hide();
         l.app->pageManager->OnBackButtonPressed();
         QCOMPARE(l.page(), QStringLiteral("Splash"));
         // The action is kept.

@@ -1,6 +1,7 @@
 // The real QML, offscreen: the splash page animates in and the shell's overlays follow
 // their view-models.
 #include "AppFixture.h"
+#include "accounts/RegistrationPageController.h"
 #include "accounts/AuthenticationManager.h"
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
@@ -55,7 +56,7 @@ private slots:
         f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
         f.app->messageBox->Show("Critical Server Error!  \nError Code: <color=red>500</color>");
         QVERIFY(f.item("messageBox")->isVisible());
-        QVERIFY(f.item("messageText")->property("text").toString().contains("<font color=\"red\">500</font>"));
+        QVERIFY(f.item("messageText")->property("text").toString().contains("<font color=\"#C62828\">500</font>"));
         QVERIFY(!f.item("messageButton2")->isVisible());
         f.screenshot("landing-message");
         f.app->messageBox->button1->click();
@@ -105,6 +106,112 @@ private slots:
         QVERIFY(f.click("sideMenuSignOut"));
         QCOMPARE(f.currentPage(), QStringLiteral("Login"));
         QVERIFY(!menu->currentStateOfHamMenu());
+    }
+
+    // Back closes what lies over the page before it leaves the page, and does nothing while a
+    // request is pending.
+    void backClosesWhatLiesOverThePage()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        PageManager *pages = f.app->pageManager;
+        auto current = [pages] { return pages->currentPage()->objectName(); };
+
+        // On the first page the exit question; Escape on it is its "No".
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QVERIFY(f.app->messageBox->isShown());
+        QCOMPARE(f.app->messageBox->messageText->text(), QStringLiteral("Are you Sure to Exit?"));
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QVERIFY(!f.app->messageBox->isShown());
+        QCOMPARE(f.system.quitCount, 0);
+        QCOMPARE(current(), QStringLiteral("Splash"));
+
+        pages->ShowPage(QStringLiteral("Login"), true);
+
+        // The loading panel is up: back stays on the page and the panel on it.
+        f.app->hub->ShowLoadingPanel(true);
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QCOMPARE(current(), QStringLiteral("Login"));
+        QVERIFY(f.app->hub->loadingPanel->visible());
+        f.screenshot("back-with-loading-panel");
+        f.app->hub->ShowLoadingPanel(false);
+
+        // The registration page asks for its lists (nobody answers here): let that settle.
+        pages->ShowPage(QStringLiteral("Registration"), true);
+        QTRY_VERIFY(!f.app->hub->loadingPanel->visible());
+        f.clock.advance(1);
+        f.app->messageBox->Hide();
+
+        // An open list closes first.
+        QQuickItem *combo = f.item("signUpGenderCombo");
+        QVERIFY(combo);
+        f.app->registrationPageController->signUp_gender->setExpanded(true);
+        QObject *popup = combo->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("visible").toBool());
+        f.screenshot("back-with-list-open");
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(current(), QStringLiteral("Registration"));
+
+        // So does the side menu.
+        HamburgerController::Instance->ToggleSideMenu();
+        f.clock.advance(0.5);
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QVERIFY(!HamburgerController::Instance->currentStateOfHamMenu());
+        QCOMPARE(current(), QStringLiteral("Registration"));
+
+        // And a plain message.
+        ShowMessage(QStringLiteral("x"));
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QVERIFY(!f.app->messageBox->isShown());
+        QCOMPARE(current(), QStringLiteral("Registration"));
+
+        // With nothing over it, back leaves the page.
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QCOMPARE(current(), QStringLiteral("Login"));
+    }
+
+    // Yellow tags on the white box are drawn in a dark amber that reads there.
+    void yellowTextReadsOnTheMessageBox()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        f.app->messageBox->Show(QStringLiteral("<color=yellow>WWWWWWWWWWWW</color>"));
+        QQuickItem *text = f.item("messageText");
+        QTRY_VERIFY(text && text->isVisible() && text->width() > 0);
+        const QImage shot(f.screenshot("message-yellow-text"));
+        const qreal dpr = f.window()->devicePixelRatio();
+        const QRectF area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        QColor darkest = Qt::white;
+        for (int y = int(area.top() * dpr); y < int(area.bottom() * dpr); ++y)
+            for (int x = int(area.left() * dpr); x < int(area.right() * dpr); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.lightnessF() < darkest.lightnessF())
+                    darkest = c;
+            }
+        // The glyphs' core: dark enough to read on white, and still a yellow-orange.
+        QVERIFY2(darkest.lightnessF() < 0.35, qPrintable(darkest.name()));
+        QVERIFY2(darkest.red() > darkest.blue() + 60 && darkest.green() > darkest.blue(), qPrintable(darkest.name()));
+    }
+
+    // A link nothing on the device can open is said to be so.
+    void unopenableLinkIsSaid()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        f.app->pageManager->ShowPage(QStringLiteral("Landing"), true);
+        f.system.urlHandled = false;
+        f.app->hub->ShowInspiration();
+        QVERIFY(f.app->messageBox->isShown());
+        QCOMPARE(f.app->messageBox->messageText->text(), QStringLiteral("No app was found to open this link."));
+        QTRY_VERIFY(f.item("messageBox")->isVisible());
+        f.screenshot("link-not-opened");
     }
 };
 

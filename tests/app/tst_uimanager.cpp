@@ -139,6 +139,19 @@ private slots:
         QVERIFY(hub()->loadingPanel->visible());
         hub()->ShowLoadingPanel(false);
         QVERIFY(!hub()->loadingPanel->visible());
+
+        // Two requests at once: the first answer leaves the panel up for the second.
+        hub()->ShowLoadingPanel(true);
+        hub()->ShowLoadingPanel(true);
+        hub()->ShowLoadingPanel(false);
+        QVERIFY(hub()->loadingPanel->visible());
+        hub()->ShowLoadingPanel(false);
+        QVERIFY(!hub()->loadingPanel->visible());
+        // A hide with nothing pending does not swallow the next request's show.
+        hub()->ShowLoadingPanel(false);
+        hub()->ShowLoadingPanel(true);
+        QVERIFY(hub()->loadingPanel->visible());
+        hub()->ShowLoadingPanel(false);
     }
 
     void webLinks()

@@ -56,15 +56,20 @@ private slots:
         QTRY_VERIFY(f.item("calcPackage")->isVisible());
         QCOMPARE(f.item("calcTypeToggle1")->property("color").value<QColor>(), QColor(4, 120, 185));
 
-        // The measures take digits only; finishing the edit enables the button.
+        // The measures take digits only, seven at most (a longer number would not fit the query).
         QVERIFY(f.click("calcFloorAreaInput"));
+        for (char c : QByteArray("99999999999999"))
+            QTest::keyClick(f.window(), c);
+        QCOMPARE(calc->floorAreaInput->text(), QString("9999999"));
+        QTest::keyClick(f.window(), Qt::Key_A, Qt::ControlModifier);
         for (char c : QByteArray("12a.5"))
             QTest::keyClick(f.window(), c);
         QCOMPARE(calc->floorAreaInput->text(), QString("125"));
-        QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.item("calcCalculate")->isEnabled());
         f.screenshot("calculator-form");
 
+        // The first tap on the button, with the field still being edited, calculates.
+        QVERIFY(f.item("calcFloorAreaInput")->hasActiveFocus());
         QVERIFY(f.click("calcCalculate"));
         QTRY_VERIFY(f.item("calcCostPanel")->isVisible());
         QCOMPARE(f.item("calcCostText")->property("text").toString(),
@@ -74,6 +79,17 @@ private slots:
         f.app->messageBox->button1->click();
         QTRY_VERIFY(!f.item("messageBox")->isVisible());
         f.screenshot("calculator-service-price");
+        QVERIFY(server.requests("GET", "/api/calculator/express-painting").last().query.contains("floorArea=125"));
+
+        // Any change of the inputs takes the old price off the screen.
+        QVERIFY(f.click("calcFloorAreaInput"));
+        QTest::keyClick(f.window(), '0');
+        QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());
+        QVERIFY(f.click("calcCalculate"));
+        QTRY_VERIFY(f.item("calcCostPanel")->isVisible());
+        f.app->messageBox->button1->click();
+        f.app->paintCalculationManager->surfaceConditionDropdown->setValue(1);
+        QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());
 
         QVERIFY(f.click("calcTypeToggle0"));
         QTRY_VERIFY(!f.item("calcCostPanel")->isVisible());

@@ -331,6 +331,9 @@ private slots:
         auto choose = [&](const QString &path) {
             QQuickItem *button = f->item("pickerGallery");
             QTest::mouseClick(f->window(), Qt::LeftButton, {}, button->mapToScene(QPointF(40, 20)).toPoint());
+            // The photo lies outside the Pictures folder: "Browse…" from the grid.
+            QTRY_VERIFY(f->app->hub->PhotoPicker->isOpen());
+            f->app->hub->PhotoPicker->Browse();
             QTRY_VERIFY(f->gallery->dialog());
             f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(path));
             QMetaObject::invokeMethod(f->gallery->dialog(), "accept");

@@ -83,6 +83,9 @@ private slots:
         QTRY_COMPARE(page(), QString("ColorPicker"));
         QTRY_VERIFY(f->item("pickerGallery") && f->item("pickerGallery")->isVisible());
         press("pickerGallery");
+        // The photo lies outside the Pictures folder: "Browse…" from the grid.
+        QTRY_VERIFY(hub()->PhotoPicker->isOpen());
+        hub()->PhotoPicker->Browse();
         QTRY_VERIFY(f->gallery->dialog());
         f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
         QMetaObject::invokeMethod(f->gallery->dialog(), "accept");

@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+const QString BengaliName = QStringLiteral("নাসরিন আক্তার");
+
 class tst_E2ERegistration : public QObject
 {
     Q_OBJECT
@@ -64,7 +66,8 @@ private slots:
 
         const QString phone = QStringLiteral("01912345678");
         const QString password = QStringLiteral("painted-walls");
-        reg->signUp_fullName->setText("Nasrin Akter");
+        // A name in Bengali script travels to the server and back unchanged.
+        reg->signUp_fullName->setText(BengaliName);
         reg->signUp_phoneNumber->setText(phone);
         reg->signUp_password->setText(password);
         reg->signUp_address->setText("Flat 3B, 27 Lake Circus");
@@ -105,7 +108,8 @@ private slots:
         auto *sr = app->serviceRequisitionController;
         QTRY_VERIFY_WITH_TIMEOUT(sr->ServiceTypesLoaded, 20000);
         QVERIFY2(!box->isShown(), qPrintable(box->messageText->text()));
-        QCOMPARE(sr->sr_fullName->text(), QStringLiteral("Nasrin Akter"));
+        QCOMPARE(app->authenticationManager->userFullName(), BengaliName);
+        QCOMPARE(sr->sr_fullName->text(), BengaliName);
         QCOMPARE(sr->sr_phoneNumber->text(), phone);
         QCOMPARE(sr->sr_address->text(), QStringLiteral("Flat 3B, 27 Lake Circus"));
         QCOMPARE(sr->districtsOfSR_dropdown->currentText(), district);

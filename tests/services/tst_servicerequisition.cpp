@@ -6,6 +6,7 @@
 #include "ScriptedHttpServer.h"
 #include "SessionFixture.h"
 #include "accounts/AuthenticationManager.h"
+#include "accounts/LoginPageController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -301,13 +302,14 @@ private slots:
         const QString ok = "01711111111";
         QTest::newRow("no amount with the toggle on") << "Rahim" << ok << "Two rooms" << true << "" << "" << 0;
         QTest::newRow("amount with the toggle off") << "Rahim" << ok << "Two rooms" << false << "250" << "" << 250;
-        QTest::newRow("eleven letters") << "Rahim" << "abcdefghijk" << "Two rooms" << false << "" << "" << 0;
+        QTest::newRow("letters are not taken") << "Rahim" << "abcdefghijk" << "Two rooms" << false << ""
+                                               << "Phone Number can not be empty" << 0;
         QTest::newRow("largest amount") << "Rahim" << ok << "Two rooms" << true << "2147483647" << "" << 2147483647;
         QTest::newRow("no name nor phone") << "" << "" << "Two rooms" << false << "" << "Name can not be empty" << 0;
         QTest::newRow("no phone") << "Rahim" << "" << "Two rooms" << false << "" << "Phone Number can not be empty" << 0;
         QTest::newRow("10 characters") << "Rahim" << "0171111111" << "Two rooms" << false << ""
                                        << "Phone Number must contain 11 digits" << 0;
-        QTest::newRow("12 characters") << "Rahim" << "017111111111" << "Two rooms" << false << ""
+        QTest::newRow("10 digits and a letter") << "Rahim" << "0171111111x" << "Two rooms" << false << ""
                                        << "Phone Number must contain 11 digits" << 0;
         QTest::newRow("no details") << "Rahim" << ok << "" << false << ""
                                     << "You must Enter Details of Your Requirement" << 0;
@@ -499,6 +501,18 @@ private slots:
         QTRY_VERIFY(app.item("messageBox")->isVisible());
         app.screenshot("service-accepted");
         QCOMPARE(app.app->pageManager->currentPage()->objectName(), QStringLiteral("ExpressPainting"));
+        app.app->messageBox->button1->click();
+
+        // Signing out (Login) and coming back as a guest: nothing of Rahim's is left in the form.
+        s->sr_details->setText("Rahim's half-typed note");
+        app.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        app.app->loginPageController->GuestLogin();
+        app.app->pageManager->ShowPage(QStringLiteral("ServiceRequisition"), true);
+        for (const char *field : {"srFullNameInput", "srPhoneNumberInput", "srAddressInput"})
+            QTRY_COMPARE(app.item(field)->property("text").toString(), QString());
+        QCOMPARE(s->sr_details->text(), QString());
+        QVERIFY(!s->sr_UsePoint->isOn());
+        app.screenshot("service-form-after-sign-out");
     }
 };
 

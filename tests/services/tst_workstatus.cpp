@@ -381,8 +381,9 @@ private slots:
         }
         const QString folder = QDir(FilePaths::basePath).filePath("Services/123");
         QCOMPARE(message(), "Saved file at " + folder);
-        QVERIFY(!loading());
+        // The panel counts pending downloads: it stays up for the second document.
         QVERIFY(runDownloads());
+        QTRY_VERIFY(!loading());
         QCOMPARE(filesUnder(FilePaths::leadFolder), (QStringList{"Services/123/12345/G.pdf", "Services/123/12345/H.pdf"}));
         QCOMPARE(readFile(QDir(folder).filePath("12345/G.pdf")), pdf);
         QVERIFY(r->Documents->itemAt<ServiceDocument>(0)->OpenButton->visible());

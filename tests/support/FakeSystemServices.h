@@ -11,7 +11,12 @@ class FakeSystemServices : public platform::SystemServices
 
 public:
     using platform::SystemServices::SystemServices;
-    void openUrl(const QUrl &url) override { opened.append(url); }
+    void openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        if (!urlHandled)
+            emit openFailed(url);
+    }
     QString appVersion() const override { return version; }
     void quit() override { ++quitCount; }
     QString launchUrl() const override { return launch; }
@@ -24,7 +29,8 @@ public:
     QList<QUrl> opened;
     QList<QPair<QString, QString>> shared;
     int quitCount = 0;
-    // What canOpenUrl answers, and whether sharing behaves like the desktop's clipboard.
+    // What canOpenUrl answers (false: openUrl finds nothing either), and whether sharing
+    // behaves like the desktop's clipboard.
     bool urlHandled = true;
     bool shareToClipboard = false;
 };

@@ -88,6 +88,8 @@ class TextField : public ui::Element
     QX_PROPERTY(int, selectionAnchor, setSelectionAnchor)
     QX_PROPERTY(bool, interactable, setInteractable)
     QX_PROPERTY(QString, placeholder, setPlaceholder)
+    // The field takes the digits 0-9 only (numbers, codes): anything else typed is dropped.
+    QX_PROPERTY(bool, digitsOnly, setDigitsOnly)
 
 public:
     explicit TextField(const QString &name = {}, QObject *parent = nullptr)
@@ -98,7 +100,16 @@ public:
     // Typing: the text the user would see, cut at the character limit (0 = none).
     Q_INVOKABLE void setText(const QString &value)
     {
-        setTextValue(m_characterLimit > 0 ? value.left(m_characterLimit) : value);
+        QString text = value;
+        if (m_digitsOnly)
+            text.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        setTextValue(m_characterLimit > 0 ? text.left(m_characterLimit) : text);
+    }
+    // A phone number: digits only, eleven at most.
+    void makePhoneNumber()
+    {
+        setDigitsOnly(true);
+        setCharacterLimit(11);
     }
     Q_INVOKABLE void select() { emit onSelect(); }
     Q_INVOKABLE void endEdit() { emit onEndEdit(text()); }
@@ -124,6 +135,25 @@ public:
     {
         m_interactable = true;
         connect(this, &Dropdown::optionsChanged, this, &Dropdown::valueChangedSignal);
+        connect(this, &Dropdown::expandedChanged, this, [this] {
+            if (m_expanded)
+                s_open = this;
+            else if (s_open == this)
+                s_open = nullptr;
+        });
+    }
+    ~Dropdown() override
+    {
+        if (s_open == this)
+            s_open = nullptr;
+    }
+    // Closes the list the user has open, if any (the back key does that first); true if it did.
+    static bool CloseOpenList()
+    {
+        if (!s_open)
+            return false;
+        s_open->setExpanded(false);
+        return true;
     }
     int value() const { return m_value; }
     // The user picked an option: fires valueChanged when the index changes.
@@ -158,6 +188,9 @@ public:
 signals:
     void valueChanged(int index);
     void valueChangedSignal();
+
+private:
+    static inline Dropdown *s_open = nullptr;
 
 private:
     int m_value = 0;
@@ -362,6 +395,34 @@ signals:
 private:
     std::vector<std::unique_ptr<QObject>> m_items;
     bool m_visible = true;
+};
+
+// A list the page asked the server for, as far as the user sees it: when the last load
+// failed, the page shows `text` and a retry where the list would be. The controller reports
+// each answer; the app connects `retryRequested` to the load the page's showing runs.
+class ListLoad : public QObject
+{
+    Q_OBJECT
+    QX_VIEW_MODEL(UiListLoad)
+    QX_PROPERTY(bool, failed, setFailed)
+    Q_PROPERTY(QString text READ text CONSTANT)
+
+public:
+    explicit ListLoad(const QString &name = {}, QObject *parent = nullptr) : QObject(parent) { setObjectName(name); }
+    static QString FailedText() { return QStringLiteral("This list could not be loaded."); }
+    QString text() const { return FailedText(); }
+
+    // An answer arrived: `received` is whether it held the list.
+    void report(bool received) { setFailed(!received); }
+    // The user asked again.
+    Q_INVOKABLE void retry()
+    {
+        setFailed(false);
+        emit retryRequested();
+    }
+
+signals:
+    void retryRequested();
 };
 
 } // namespace ui
