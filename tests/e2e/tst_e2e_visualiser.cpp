@@ -11,6 +11,7 @@
 #include "colours/ColorManager.h"
 #include "colours/ShadeFixtures.h"
 #include "net/FilePaths.h"
+#include "platform/PhotoPicker.h"
 #include "platform/paint/PaintCanvas.h"
 #include "visualiser/WallPainter.h"
 
@@ -75,6 +76,9 @@ private slots:
         f->app->pageManager->ShowPage("Visualiser", true);
         QTRY_VERIFY(f->item("galleryButton") && f->item("galleryButton")->isVisible());
         press("galleryButton");
+        // The photo lies outside the Pictures folder: "Browse…" from the grid.
+        QTRY_VERIFY(f->app->hub->PhotoPicker->isOpen());
+        f->app->hub->PhotoPicker->Browse();
         QTRY_VERIFY(f->gallery->dialog());
         f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
         QMetaObject::invokeMethod(f->gallery->dialog(), "accept");

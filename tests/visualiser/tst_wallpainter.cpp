@@ -10,6 +10,7 @@
 #include "colours/ShadeFixtures.h"
 #include "net/CacheFile.h"
 #include "net/FilePaths.h"
+#include "platform/PhotoPicker.h"
 #include "platform/paint/PaintCanvas.h"
 #include "platform/paint/ScreenCapture.h"
 #include "visualiser/PaintToolButton.h"
@@ -540,6 +541,9 @@ private slots:
             QTest::mouseClick(f->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
         };
         press("galleryButton");
+        // The photo lies outside the Pictures folder: "Browse…" from the grid.
+        QTRY_VERIFY(f->app->hub->PhotoPicker->isOpen());
+        f->app->hub->PhotoPicker->Browse();
         QTRY_VERIFY(f->gallery->dialog());
         f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
         QMetaObject::invokeMethod(f->gallery->dialog(), "accept");
