@@ -75,16 +75,15 @@ inline __m128i mul255x8(__m128i x, __m128i y)
 #endif
 
 // The stroke's colour at each pixel's coverage over what was there, for x in [x0, x1):
-// out = colour × a + before × (255 − a), a the coverage (× opacity unless the stroke builds up).
+// out = colour × a + before × (255 − a), a the coverage (which holds the opacity already).
 // `src` and `keep` give the two shares by coverage for the pixels done one at a time.
-inline void compositeSpan(quint32 *out, const quint32 *before, const quint8 *cov, quint32 color, quint32 opacity,
-                          bool overlay, const quint32 *src, const quint8 *keep, int x0, int x1)
+inline void compositeSpan(quint32 *out, const quint32 *before, const quint8 *cov, quint32 color,
+                          const quint32 *src, const quint8 *keep, int x0, int x1)
 {
     int x = x0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
-    const __m128i op = _mm_set1_epi16(short(opacity));
     // B, G, R, A lanes of two pixels: the colour, opaque.
     const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color | 0xff000000u)), zero);
     for (; x + 4 <= x1; x += 4) {
@@ -95,11 +94,7 @@ inline void compositeSpan(quint32 *out, const quint32 *before, const quint8 *cov
         const __m128i c = _mm_cvtsi32_si128(int(c4));
         const __m128i c2 = _mm_unpacklo_epi8(c, c);
         const __m128i c4x = _mm_unpacklo_epi8(c2, c2); // each pixel's coverage in its four bytes
-        __m128i aLo = _mm_unpacklo_epi8(c4x, zero), aHi = _mm_unpackhi_epi8(c4x, zero);
-        if (!overlay) {
-            aLo = mul255x8(aLo, op);
-            aHi = mul255x8(aHi, op);
-        }
+        const __m128i aLo = _mm_unpacklo_epi8(c4x, zero), aHi = _mm_unpackhi_epi8(c4x, zero);
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(before + x));
         const __m128i lo = _mm_add_epi16(mul255x8(colour, aLo),
                                          mul255x8(_mm_unpacklo_epi8(b, zero), _mm_sub_epi16(full, aLo)));
@@ -109,8 +104,6 @@ inline void compositeSpan(quint32 *out, const quint32 *before, const quint8 *cov
     }
 #else
     Q_UNUSED(color)
-    Q_UNUSED(opacity)
-    Q_UNUSED(overlay)
 #endif
     for (; x < x1; ++x) {
         const quint8 c = cov[x];
@@ -247,7 +240,7 @@ struct PaintCanvas::StrokeState
     void prepareTables()
     {
         for (int c = 0; c < 256; ++c) {
-            const quint32 a = brush.selfOverlay ? quint32(c) : mul255(quint32(c), opacity);
+            const quint32 a = quint32(c); // coverage holds the opacity
             srcAt[size_t(c)] = (a << 24) | (mul255((color >> 16) & 0xff, a) << 16) | (mul255((color >> 8) & 0xff, a) << 8) |
                                mul255(color & 0xff, a);
             keepAt[size_t(c)] = quint8(255 - a);
@@ -279,6 +272,7 @@ void PaintCanvas::EndInitialization(const QImage &picture)
     m_shown.assign(size_t(m_layer.tileCount()), QImage());
     m_stale.assign(size_t(m_layer.tileCount()), QRect());
     m_shownShading.assign(size_t(m_layer.tileCount()), 0);
+    m_isDirty.assign(size_t(m_layer.tileCount()), 1);
     for (int i = 0; i < m_layer.tileCount(); ++i)
         m_dirty.insert(i);
     if (!m_mask.isNull() && m_mask.size() != m_picture.size())
@@ -396,14 +390,15 @@ void PaintCanvas::StrokeTo(QPointF at)
     m_stroke->last = at;
 }
 
-const PaintCanvas::Stamp &PaintCanvas::stamp(float radius, float softness, int phaseX, int phaseY)
+const PaintCanvas::Stamp &PaintCanvas::stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY)
 {
     // Kept across strokes: the brush seldom changes between them.
-    if (radius != m_stampRadius || softness != m_stampSoftness) {
+    if (radius != m_stampRadius || softness != m_stampSoftness || opacity != m_stampOpacity) {
         for (auto &st : m_stamps)
             st.reset();
         m_stampRadius = radius;
         m_stampSoftness = softness;
+        m_stampOpacity = opacity;
     }
     auto &slot = m_stamps[size_t(phaseY * 4 + phaseX)];
     if (slot)
@@ -423,7 +418,7 @@ const PaintCanvas::Stamp &PaintCanvas::stamp(float radius, float softness, int p
         const float dy = float(y - st.radius) + 0.5f - fy;
         for (int x = 0; x < st.side; ++x) {
             const float dx = float(x - st.radius) + 0.5f - fx;
-            const quint8 c = lut[size_t(std::min(256, int((dx * dx + dy * dy) * invR2)))];
+            const quint8 c = quint8(mul255(lut[size_t(std::min(256, int((dx * dx + dy * dy) * invR2)))], opacity));
             st.coverage[size_t(y * st.side + x)] = c;
             if (c) {
                 st.first[size_t(y)] = qint16(std::min<int>(st.first[size_t(y)], x));
@@ -441,7 +436,7 @@ void PaintCanvas::Dab(QPointF at)
     StrokeState &s = *m_stroke;
     const float r = std::max(0.5f, s.brush.size);
     const float fx = float(std::floor(at.x())), fy = float(std::floor(at.y()));
-    const Stamp &st = stamp(r, s.brush.softness, std::clamp(int((float(at.x()) - fx) * 4), 0, 3),
+    const Stamp &st = stamp(r, s.brush.softness, s.opacity, std::clamp(int((float(at.x()) - fx) * 4), 0, 3),
                             std::clamp(int((float(at.y()) - fy) * 4), 0, 3));
     // The stamp's top-left pixel on the canvas.
     const int ox = int(fx) - st.radius, oy = int(fy) - st.radius;
@@ -450,7 +445,6 @@ void PaintCanvas::Dab(QPointF at)
         return;
     s.anyDab = true;
     const bool overlay = s.brush.selfOverlay;
-    const quint32 op = s.opacity;
     const float cx = float(at.x()), cy = float(at.y());
     const int tx0 = box.left() / TileSize, tx1 = box.right() / TileSize;
     const int ty0 = box.top() / TileSize, ty1 = box.bottom() / TileSize;
@@ -488,7 +482,7 @@ void PaintCanvas::Dab(QPointF at)
                             c = mul255(c, m_invertMask ? 255u - mask[i] : mask[i]);
                         quint8 &v = cov[lxa + i];
                         if (overlay)
-                            v = quint8(v + mul255(mul255(c, op), 255u - v));
+                            v = quint8(v + mul255(c, 255u - v));
                         else if (c > v)
                             v = quint8(c);
                     }
@@ -520,8 +514,7 @@ void PaintCanvas::compositeTile(int tile)
         if (a > b)
             continue;
         const int row = y * TileSize;
-        compositeSpan(out + row, before + row, cov + row, m_stroke->color, m_stroke->opacity,
-                      m_stroke->brush.selfOverlay, src, keep, a, b + 1);
+        compositeSpan(out + row, before + row, cov + row, m_stroke->color, src, keep, a, b + 1);
         t.first[size_t(y)] = TileSize;
         t.last[size_t(y)] = -1;
     }
@@ -677,6 +670,7 @@ void PaintCanvas::FillRegion(const QImage &region)
                 quint32 v = 255;
                 if (limit)
                     v = m_invertMask ? 255u - limit[x] : limit[x];
+                v = mul255(v, m_stroke->opacity);
                 if (!v)
                     continue;
                 if (!m_stroke->byTile[size_t(tile)]) {
@@ -769,6 +763,7 @@ std::vector<int> PaintCanvas::takeDirtyTiles()
     flushStroke();
     std::vector<int> out(m_dirty.begin(), m_dirty.end());
     m_dirty.clear();
+    std::fill(m_isDirty.begin(), m_isDirty.end(), 0);
     return out;
 }
 
@@ -781,9 +776,13 @@ const quint32 *PaintCanvas::layerTile(int tile)
 
 void PaintCanvas::markDirty(int tile, QRect local)
 {
-    m_dirty.insert(tile);
-    if (size_t(tile) < m_stale.size())
-        m_stale[size_t(tile)] |= local;
+    if (size_t(tile) >= m_stale.size())
+        return;
+    if (!m_isDirty[size_t(tile)]) {
+        m_isDirty[size_t(tile)] = 1;
+        m_dirty.insert(tile);
+    }
+    m_stale[size_t(tile)] |= local;
 }
 
 QImage PaintCanvas::displayTile(int tile, bool keepShading)

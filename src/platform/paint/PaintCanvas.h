@@ -156,14 +156,14 @@ private:
     void pushEntry(Entry entry);
     void applyBlur(float width);
     void markDirty(int tile, QRect local = QRect(0, 0, TileSize, TileSize));
-    // The dab stamp (coverage rows) for the brush's radius and softness at a quarter-pixel phase.
+    // The dab stamp (coverage × opacity, by row) for the brush at a quarter-pixel phase.
     struct Stamp
     {
         int radius = 0, side = 0;
         std::vector<quint8> coverage;
         std::vector<qint16> first, last; // per row, the span of non-zero coverage
     };
-    const Stamp &stamp(float radius, float softness, int phaseX, int phaseY);
+    const Stamp &stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY);
     void redisplay(int tile, QRect local, bool keepShading);
 
     QImage m_picture;   // ARGB32, what is painted on
@@ -179,11 +179,13 @@ private:
     std::vector<Entry> m_history;
     int m_done = 0;
     std::set<int> m_dirty;
+    std::vector<char> m_isDirty;
     // What was last shown of each tile, and the part of it that is out of date.
     std::vector<QImage> m_shown;
     std::vector<QRect> m_stale;
     std::vector<char> m_shownShading;
     float m_stampRadius = -1, m_stampSoftness = -1;
+    quint32 m_stampOpacity = 256;
     std::array<std::unique_ptr<Stamp>, 16> m_stamps;
 };
 
