@@ -40,19 +40,38 @@ inline quint8 to8(float v)
     return quint8(std::clamp(int(std::lround(v * 255.0f)), 0, 255));
 }
 
-// dst = max(dst, src), n bytes.
-inline void maxBytes(quint8 *dst, const quint8 *src, int n)
+// dst = max(dst, src), n bytes; `first`..`last` get the bytes that rose (first > last: none).
+inline void maxBytes(quint8 *dst, const quint8 *src, int n, int &first, int &last)
 {
+    first = n;
+    last = -1;
     int x = 0;
 #if defined(__SSE2__)
-    for (; x + 16 <= n; x += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + x));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), _mm_max_epu8(a, b));
+    const auto max16 = [&](int at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + at));
+        const __m128i m = _mm_max_epu8(a, _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + at)));
+        const unsigned rose = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(m, a))) ^ 0xffffu;
+        if (rose) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + at), m);
+            first = std::min(first, at + __builtin_ctz(rose));
+            last = std::max(last, at + 31 - __builtin_clz(rose));
+        }
+    };
+    if (n >= 16) {
+        for (; x + 16 <= n; x += 16)
+            max16(x);
+        // The last bytes as one overlapping block: taking a maximum twice changes nothing.
+        if (x < n)
+            max16(n - 16);
+        return;
     }
 #endif
     for (; x < n; ++x)
-        dst[x] = std::max(dst[x], src[x]);
+        if (src[x] > dst[x]) {
+            dst[x] = src[x];
+            first = std::min(first, x);
+            last = x;
+        }
 }
 
 // Each channel of premultiplied `p` × a / 255.
@@ -470,8 +489,12 @@ void PaintCanvas::Dab(QPointF at)
                 t.initRow(ly, m_layer.tile(tile));
                 quint8 *cov = t.coverage.get() + ly * TileSize;
                 const quint8 *in = st.coverage.data() + size_t(sy) * size_t(st.side) + (xa - ox);
+                int rose0 = 0, rose1 = xb - xa;
                 if (!overlay && m_mask.isNull()) {
-                    maxBytes(cov + lxa, in, xb - xa + 1);
+                    // Only where coverage rose is there anything to composite and show again.
+                    maxBytes(cov + lxa, in, xb - xa + 1, rose0, rose1);
+                    if (rose0 > rose1)
+                        continue;
                 } else {
                     const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
                     for (int i = 0; i <= xb - xa; ++i) {
@@ -487,11 +510,11 @@ void PaintCanvas::Dab(QPointF at)
                             v = quint8(c);
                     }
                 }
-                t.growRow(ly, lxa, lxb);
+                t.growRow(ly, lxa + rose0, lxa + rose1);
                 changedTop = std::min(changedTop, ly);
                 changedBottom = ly;
-                changedLeft = std::min(changedLeft, lxa);
-                changedRight = std::max(changedRight, lxb);
+                changedLeft = std::min(changedLeft, lxa + rose0);
+                changedRight = std::max(changedRight, lxa + rose1);
             }
             if (changedBottom >= 0)
                 markDirty(tile, QRect(QPoint(changedLeft, changedTop), QPoint(changedRight, changedBottom)));
@@ -514,7 +537,10 @@ void PaintCanvas::compositeTile(int tile)
         if (a > b)
             continue;
         const int row = y * TileSize;
-        compositeSpan(out + row, before + row, cov + row, m_stroke->color, src, keep, a, b + 1);
+        // Whole groups of four: a pixel is composited from `before` and its coverage alone, so
+        // doing one again that did not change gives what it holds.
+        compositeSpan(out + row, before + row, cov + row, m_stroke->color, src, keep, a & ~3,
+                      std::min(TileSize, (b + 4) & ~3));
         t.first[size_t(y)] = TileSize;
         t.last[size_t(y)] = -1;
     }
