@@ -100,8 +100,17 @@ void BM_OurStrokeFrame(benchmark::State &state)
     for (auto _ : state) {
         x += dx;
         if (x > Side - 60 || x < 60) {
+            // One stroke per sweep across the layer, so every frame paints where this stroke has
+            // not been yet (a stroke that crossed its own path would change nothing there). Ending
+            // the stroke and taking it back is the finger's lift, not a frame of the stroke.
+            state.PauseTiming();
+            canvas.EndStroke();
+            canvas.Undo();
+            canvas.takeDirtyTiles();
             dx = -dx;
             y = y > Side - 100 ? 200 : y + 40;
+            canvas.BeginStroke({x - dx, y});
+            state.ResumeTiming();
         }
         canvas.StrokeTo({x, y});
         // Upload: every dirty tile, composited for display, into its place of the texture.

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace paint {
 
@@ -35,6 +38,97 @@ inline quint32 over(quint32 srcStraight, quint32 a, quint32 dst)
 inline quint8 to8(float v)
 {
     return quint8(std::clamp(int(std::lround(v * 255.0f)), 0, 255));
+}
+
+// dst = max(dst, src), n bytes; `first`..`last` get the bytes that rose (first > last: none).
+inline void maxBytes(quint8 *dst, const quint8 *src, int n, int &first, int &last)
+{
+    first = n;
+    last = -1;
+    int x = 0;
+#if defined(__SSE2__)
+    const auto max16 = [&](int at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + at));
+        const __m128i m = _mm_max_epu8(a, _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + at)));
+        const unsigned rose = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(m, a))) ^ 0xffffu;
+        if (rose) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + at), m);
+            first = std::min(first, at + __builtin_ctz(rose));
+            last = std::max(last, at + 31 - __builtin_clz(rose));
+        }
+    };
+    if (n >= 16) {
+        for (; x + 16 <= n; x += 16)
+            max16(x);
+        // The last bytes as one overlapping block: taking a maximum twice changes nothing.
+        if (x < n)
+            max16(n - 16);
+        return;
+    }
+#endif
+    for (; x < n; ++x)
+        if (src[x] > dst[x]) {
+            dst[x] = src[x];
+            first = std::min(first, x);
+            last = x;
+        }
+}
+
+// Each channel of premultiplied `p` × a / 255.
+inline quint32 byteMul(quint32 p, quint32 a)
+{
+    quint32 rb = (p & 0x00ff00ffu) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    quint32 ag = ((p >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+#if defined(__SSE2__)
+// x × y / 255 per 16-bit lane, rounded as mul255.
+inline __m128i mul255x8(__m128i x, __m128i y)
+{
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// The stroke's colour at each pixel's coverage over what was there, for x in [x0, x1):
+// out = colour × a + before × (255 − a), a the coverage (which holds the opacity already).
+// `src` and `keep` give the two shares by coverage for the pixels done one at a time.
+inline void compositeSpan(quint32 *out, const quint32 *before, const quint8 *cov, quint32 color,
+                          const quint32 *src, const quint8 *keep, int x0, int x1)
+{
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    // B, G, R, A lanes of two pixels: the colour, opaque.
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color | 0xff000000u)), zero);
+    for (; x + 4 <= x1; x += 4) {
+        quint32 c4;
+        std::memcpy(&c4, cov + x, 4);
+        if (c4 == 0)
+            continue; // never painted by this stroke: still what it was
+        const __m128i c = _mm_cvtsi32_si128(int(c4));
+        const __m128i c2 = _mm_unpacklo_epi8(c, c);
+        const __m128i c4x = _mm_unpacklo_epi8(c2, c2); // each pixel's coverage in its four bytes
+        const __m128i aLo = _mm_unpacklo_epi8(c4x, zero), aHi = _mm_unpackhi_epi8(c4x, zero);
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(before + x));
+        const __m128i lo = _mm_add_epi16(mul255x8(colour, aLo),
+                                         mul255x8(_mm_unpacklo_epi8(b, zero), _mm_sub_epi16(full, aLo)));
+        const __m128i hi = _mm_add_epi16(mul255x8(colour, aHi),
+                                         mul255x8(_mm_unpackhi_epi8(b, zero), _mm_sub_epi16(full, aHi)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#else
+    Q_UNUSED(color)
+#endif
+    for (; x < x1; ++x) {
+        const quint8 c = cov[x];
+        if (c)
+            out[x] = src[c] + byteMul(before[x], keep[c]);
+    }
 }
 
 // One tile's delta, compressed and trimmed to what it holds.
@@ -107,28 +201,70 @@ QImage PaintLayer::toImage() const
     return out;
 }
 
-// What an open stroke keeps per tile it touched.
+// What an open stroke keeps of one tile it touched.
+struct PaintCanvas::StrokeTile
+{
+    std::unique_ptr<quint32[]> before;
+    std::unique_ptr<quint8[]> coverage;
+    bool pending = false;
+    // Rows whose `before` and coverage are set up: a row is copied when the stroke first reaches it.
+    quint64 rows = 0;
+    void initRow(int y, const quint32 *layerTile)
+    {
+        if (rows & (quint64(1) << y))
+            return;
+        rows |= quint64(1) << y;
+        quint32 *b = before.get() + y * TileSize;
+        if (layerTile)
+            std::memcpy(b, layerTile + y * TileSize, TileSize * sizeof(quint32));
+        else
+            std::memset(b, 0, TileSize * sizeof(quint32));
+        std::memset(coverage.get() + y * TileSize, 0, TileSize);
+    }
+    void initAll(const quint32 *layerTile)
+    {
+        for (int y = 0; y < TileSize; ++y)
+            initRow(y, layerTile);
+    }
+    // Per tile-local row, the span waiting to be composited (first > last: none).
+    std::array<qint16, TileSize> first, last;
+    StrokeTile()
+    {
+        first.fill(TileSize);
+        last.fill(-1);
+    }
+    void grow(int ax, int ay, int bx, int by)
+    {
+        for (int y = ay; y <= by; ++y)
+            growRow(y, ax, bx);
+    }
+    void growRow(int y, int ax, int bx)
+    {
+        first[size_t(y)] = qint16(std::min<int>(first[size_t(y)], ax));
+        last[size_t(y)] = qint16(std::max<int>(last[size_t(y)], bx));
+        pending = true;
+    }
+};
+
+// What an open stroke keeps of the tiles it touched.
 struct PaintCanvas::StrokeState
 {
-    struct Tile
-    {
-        std::unique_ptr<quint32[]> before;
-        std::unique_ptr<quint8[]> coverage;
-        bool pending = false;
-        int x0 = TileSize, y0 = TileSize, x1 = -1, y1 = -1; // tile-local rect waiting to be composited
-        void grow(int ax, int ay, int bx, int by)
-        {
-            x0 = std::min(x0, ax);
-            y0 = std::min(y0, ay);
-            x1 = std::max(x1, bx);
-            y1 = std::max(y1, by);
-            pending = true;
-        }
-    };
+    using Tile = StrokeTile;
     Brush brush;
     quint32 color = 0; // straight ARGB32, alpha 255
     quint32 opacity = 255;
-    std::array<quint8, 257> profile{};
+    // By coverage: the colour's premultiplied share, and what is kept of the pixel below.
+    std::array<quint32, 256> srcAt{};
+    std::array<quint8, 256> keepAt{};
+    void prepareTables()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const quint32 a = quint32(c); // coverage holds the opacity
+            srcAt[size_t(c)] = (a << 24) | (mul255((color >> 16) & 0xff, a) << 16) | (mul255((color >> 8) & 0xff, a) << 8) |
+                               mul255(color & 0xff, a);
+            keepAt[size_t(c)] = quint8(255 - a);
+        }
+    }
     std::vector<std::unique_ptr<Tile>> byTile;
     std::vector<int> touched;
     QPointF last;
@@ -141,17 +277,21 @@ PaintCanvas::~PaintCanvas() = default;
 
 void PaintCanvas::BeginInitialization()
 {
-    m_stroke.reset();
+    releaseStroke();
 }
 
 void PaintCanvas::EndInitialization(const QImage &picture)
 {
-    m_stroke.reset();
+    releaseStroke();
     m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
     m_layer = PaintLayer(m_picture.size());
     m_history.clear();
     m_done = 0;
     m_dirty.clear();
+    m_shown.assign(size_t(m_layer.tileCount()), QImage());
+    m_stale.assign(size_t(m_layer.tileCount()), QRect());
+    m_shownShading.assign(size_t(m_layer.tileCount()), 0);
+    m_isDirty.assign(size_t(m_layer.tileCount()), 1);
     for (int i = 0; i < m_layer.tileCount(); ++i)
         m_dirty.insert(i);
     if (!m_mask.isNull() && m_mask.size() != m_picture.size())
@@ -199,19 +339,36 @@ void PaintCanvas::setMask(const QImage &mask, bool invert)
     m_mask = gray;
 }
 
+void PaintCanvas::releaseStroke()
+{
+    if (!m_stroke)
+        return;
+    for (int tile : m_stroke->touched) {
+        auto &t = m_stroke->byTile[size_t(tile)];
+        t->pending = false;
+        t->rows = 0;
+        t->first.fill(TileSize);
+        t->last.fill(-1);
+        m_spareTiles.push_back(std::move(t));
+    }
+    m_stroke.reset();
+}
+
 void PaintCanvas::touchTile(int tile)
 {
     auto &slot = m_stroke->byTile[size_t(tile)];
     if (slot)
         return;
-    slot = std::make_unique<StrokeState::Tile>();
-    slot->before.reset(new quint32[TilePixels]);
-    if (const quint32 *t = m_layer.tile(tile))
-        std::memcpy(slot->before.get(), t, TilePixels * sizeof(quint32));
-    else
-        std::memset(slot->before.get(), 0, TilePixels * sizeof(quint32));
-    slot->coverage.reset(new quint8[TilePixels]);
-    std::memset(slot->coverage.get(), 0, TilePixels);
+    // Tiles of earlier strokes are reused: a stroke touches hundreds of them.
+    if (!m_spareTiles.empty()) {
+        slot = std::move(m_spareTiles.back());
+        m_spareTiles.pop_back();
+    } else {
+        slot = std::make_unique<StrokeState::Tile>();
+        slot->before.reset(new quint32[TilePixels]);
+        slot->coverage.reset(new quint8[TilePixels]);
+    }
+    slot->rows = 0;
     m_stroke->touched.push_back(tile);
 }
 
@@ -226,7 +383,7 @@ void PaintCanvas::BeginStroke(QPointF at)
     const auto &c = m_brush.color;
     m_stroke->color = qRgb(to8(c[0]), to8(c[1]), to8(c[2]));
     m_stroke->opacity = to8(c[3]);
-    m_stroke->profile = dabProfile(m_brush.softness);
+    m_stroke->prepareTables();
     m_stroke->byTile.resize(size_t(m_layer.tileCount()));
     m_stroke->last = at;
     Dab(at);
@@ -252,22 +409,61 @@ void PaintCanvas::StrokeTo(QPointF at)
     m_stroke->last = at;
 }
 
+const PaintCanvas::Stamp &PaintCanvas::stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY)
+{
+    // Kept across strokes: the brush seldom changes between them.
+    if (radius != m_stampRadius || softness != m_stampSoftness || opacity != m_stampOpacity) {
+        for (auto &st : m_stamps)
+            st.reset();
+        m_stampRadius = radius;
+        m_stampSoftness = softness;
+        m_stampOpacity = opacity;
+    }
+    auto &slot = m_stamps[size_t(phaseY * 4 + phaseX)];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Stamp>();
+    Stamp &st = *slot;
+    st.radius = int(std::ceil(radius)) + 1;
+    st.side = 2 * st.radius + 1;
+    st.coverage.assign(size_t(st.side) * size_t(st.side), 0);
+    st.first.assign(size_t(st.side), qint16(st.side));
+    st.last.assign(size_t(st.side), -1);
+    const auto lut = dabProfile(softness);
+    const float invR2 = 256.0f / (radius * radius);
+    // The dab's centre lies at this fraction of its pixel.
+    const float fx = (float(phaseX) + 0.5f) / 4.0f, fy = (float(phaseY) + 0.5f) / 4.0f;
+    for (int y = 0; y < st.side; ++y) {
+        const float dy = float(y - st.radius) + 0.5f - fy;
+        for (int x = 0; x < st.side; ++x) {
+            const float dx = float(x - st.radius) + 0.5f - fx;
+            const quint8 c = quint8(mul255(lut[size_t(std::min(256, int((dx * dx + dy * dy) * invR2)))], opacity));
+            st.coverage[size_t(y * st.side + x)] = c;
+            if (c) {
+                st.first[size_t(y)] = qint16(std::min<int>(st.first[size_t(y)], x));
+                st.last[size_t(y)] = qint16(x);
+            }
+        }
+    }
+    return st;
+}
+
 void PaintCanvas::Dab(QPointF at)
 {
     if (!m_stroke)
         return;
     StrokeState &s = *m_stroke;
     const float r = std::max(0.5f, s.brush.size);
-    const QRect box = QRect(QPoint(int(std::floor(at.x() - r)), int(std::floor(at.y() - r))),
-                            QPoint(int(std::ceil(at.x() + r)), int(std::ceil(at.y() + r))))
-                          .intersected(QRect(QPoint(), m_layer.size()));
+    const float fx = float(std::floor(at.x())), fy = float(std::floor(at.y()));
+    const Stamp &st = stamp(r, s.brush.softness, s.opacity, std::clamp(int((float(at.x()) - fx) * 4), 0, 3),
+                            std::clamp(int((float(at.y()) - fy) * 4), 0, 3));
+    // The stamp's top-left pixel on the canvas.
+    const int ox = int(fx) - st.radius, oy = int(fy) - st.radius;
+    const QRect box = QRect(ox, oy, st.side, st.side).intersected(QRect(QPoint(), m_layer.size()));
     if (box.isEmpty())
         return;
     s.anyDab = true;
-    const float invR2 = 256.0f / (r * r);
     const bool overlay = s.brush.selfOverlay;
-    const quint32 op = s.opacity;
-    const quint8 *lut = s.profile.data();
     const float cx = float(at.x()), cy = float(at.y());
     const int tx0 = box.left() / TileSize, tx1 = box.right() / TileSize;
     const int ty0 = box.top() / TileSize, ty1 = box.bottom() / TileSize;
@@ -282,37 +478,46 @@ void PaintCanvas::Dab(QPointF at)
                 continue;
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
-            t.grow(part.left() - tx * TileSize, part.top() - ty * TileSize, part.right() - tx * TileSize,
-                   part.bottom() - ty * TileSize);
-            markDirty(tile);
+            int changedTop = TileSize, changedBottom = -1, changedLeft = TileSize, changedRight = -1;
             for (int y = part.top(); y <= part.bottom(); ++y) {
-                const float dy = float(y) + 0.5f - cy;
-                const float dy2 = dy * dy;
-                if (dy2 >= r * r)
+                const int sy = y - oy;
+                const int xa = std::max(part.left(), ox + st.first[size_t(sy)]);
+                const int xb = std::min(part.right(), ox + st.last[size_t(sy)]);
+                if (xa > xb)
                     continue;
-                // Only the row's span inside the circle.
-                const float half = std::sqrt(r * r - dy2);
-                const int xa = std::max(part.left(), int(std::floor(cx - half - 0.5f)));
-                const int xb = std::min(part.right(), int(std::ceil(cx + half - 0.5f)));
-                quint8 *cov = t.coverage.get() + (y - ty * TileSize) * TileSize - tx * TileSize;
-                const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y);
-                float dx = float(xa) + 0.5f - cx;
-                for (int x = xa; x <= xb; ++x, dx += 1.0f) {
-                    const int i = std::min(256, int((dx * dx + dy2) * invR2));
-                    quint32 c = lut[i];
-                    if (!c)
+                const int ly = y - ty * TileSize, lxa = xa - tx * TileSize, lxb = xb - tx * TileSize;
+                t.initRow(ly, m_layer.tile(tile));
+                quint8 *cov = t.coverage.get() + ly * TileSize;
+                const quint8 *in = st.coverage.data() + size_t(sy) * size_t(st.side) + (xa - ox);
+                int rose0 = 0, rose1 = xb - xa;
+                if (!overlay && m_mask.isNull()) {
+                    // Only where coverage rose is there anything to composite and show again.
+                    maxBytes(cov + lxa, in, xb - xa + 1, rose0, rose1);
+                    if (rose0 > rose1)
                         continue;
-                    if (mask)
-                        c = mul255(c, m_invertMask ? 255u - mask[x] : mask[x]);
-                    quint8 &v = cov[x];
-                    if (overlay) {
-                        const quint32 add = mul255(c, op);
-                        v = quint8(v + mul255(add, 255u - v));
-                    } else if (c > v) {
-                        v = quint8(c);
+                } else {
+                    const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
+                    for (int i = 0; i <= xb - xa; ++i) {
+                        quint32 c = in[i];
+                        if (!c)
+                            continue;
+                        if (mask)
+                            c = mul255(c, m_invertMask ? 255u - mask[i] : mask[i]);
+                        quint8 &v = cov[lxa + i];
+                        if (overlay)
+                            v = quint8(v + mul255(c, 255u - v));
+                        else if (c > v)
+                            v = quint8(c);
                     }
                 }
+                t.growRow(ly, lxa + rose0, lxa + rose1);
+                changedTop = std::min(changedTop, ly);
+                changedBottom = ly;
+                changedLeft = std::min(changedLeft, lxa + rose0);
+                changedRight = std::max(changedRight, lxa + rose1);
             }
+            if (changedBottom >= 0)
+                markDirty(tile, QRect(QPoint(changedLeft, changedTop), QPoint(changedRight, changedBottom)));
         }
     }
 }
@@ -324,20 +529,21 @@ void PaintCanvas::compositeTile(int tile)
     quint32 *out = m_layer.ensureTile(tile);
     const quint32 *before = t.before.get();
     const quint8 *cov = t.coverage.get();
-    const quint32 color = m_stroke->color;
-    const bool overlay = m_stroke->brush.selfOverlay;
-    const quint32 op = m_stroke->opacity;
-    // Only the part that changed since the last composite.
-    for (int y = t.y0; y <= t.y1; ++y) {
+    const quint32 *src = m_stroke->srcAt.data();
+    const quint8 *keep = m_stroke->keepAt.data();
+    // Only the rows' spans that changed since the last composite.
+    for (int y = 0; y < TileSize; ++y) {
+        const int a = t.first[size_t(y)], b = t.last[size_t(y)];
+        if (a > b)
+            continue;
         const int row = y * TileSize;
-        for (int x = t.x0; x <= t.x1; ++x) {
-            const int i = row + x;
-            const quint32 c = cov[i];
-            out[i] = c ? over(color, overlay ? c : mul255(c, op), before[i]) : before[i];
-        }
+        // Whole groups of four: a pixel is composited from `before` and its coverage alone, so
+        // doing one again that did not change gives what it holds.
+        compositeSpan(out + row, before + row, cov + row, m_stroke->color, src, keep, a & ~3,
+                      std::min(TileSize, (b + 4) & ~3));
+        t.first[size_t(y)] = TileSize;
+        t.last[size_t(y)] = -1;
     }
-    t.x0 = t.y0 = TileSize;
-    t.x1 = t.y1 = -1;
 }
 
 void PaintCanvas::flushStroke()
@@ -363,6 +569,7 @@ void PaintCanvas::applyBlur(float width)
     std::vector<quint16> a(size_t(w) * h, 0), b(size_t(w) * h, 0);
     for (int tile : s.touched) {
         const QRect r = m_layer.tileRect(tile);
+        s.byTile[size_t(tile)]->initAll(m_layer.tile(tile));
         const quint8 *cov = s.byTile[size_t(tile)]->coverage.get();
         for (int y = 0; y < r.height(); ++y)
             for (int x = 0; x < r.width(); ++x)
@@ -406,6 +613,7 @@ void PaintCanvas::applyBlur(float width)
                 continue;
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
+            t.initAll(m_layer.tile(tile));
             t.grow(0, 0, TileSize - 1, TileSize - 1);
             markDirty(tile);
             for (int y = r.top(); y <= r.bottom(); ++y)
@@ -425,17 +633,28 @@ void PaintCanvas::EndStroke()
     Entry entry;
     std::vector<quint32> delta(TilePixels);
     for (int tile : m_stroke->touched) {
-        const quint32 *before = m_stroke->byTile[size_t(tile)]->before.get();
+        const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
+        const quint32 *before = t.before.get();
         const quint32 *after = m_layer.tile(tile);
+        if (!after)
+            continue; // touched at the circle's rim without a pixel: still never painted
         bool any = false;
-        for (int i = 0; i < TilePixels; ++i) {
-            delta[size_t(i)] = before[i] ^ after[i];
-            any |= delta[size_t(i)] != 0;
+        // Rows the stroke never reached are unchanged.
+        for (int y = 0; y < TileSize; ++y) {
+            quint32 *d = delta.data() + y * TileSize;
+            if (!(t.rows & (quint64(1) << y))) {
+                std::memset(d, 0, TileSize * sizeof(quint32));
+                continue;
+            }
+            for (int x = 0; x < TileSize; ++x) {
+                d[x] = before[y * TileSize + x] ^ after[y * TileSize + x];
+                any |= d[x] != 0;
+            }
         }
         if (any)
             entry.tiles.emplace_back(tile, pack(delta.data()));
     }
-    m_stroke.reset();
+    releaseStroke();
     if (!entry.tiles.empty())
         pushEntry(std::move(entry));
     emit changed();
@@ -464,6 +683,7 @@ void PaintCanvas::FillRegion(const QImage &region)
     const auto &c = brush.color;
     m_stroke->color = qRgb(to8(c[0]), to8(c[1]), to8(c[2]));
     m_stroke->opacity = to8(c[3]);
+    m_stroke->prepareTables();
     m_stroke->byTile.resize(size_t(m_layer.tileCount()));
     for (int tile = 0; tile < m_layer.tileCount(); ++tile) {
         const QRect r = m_layer.tileRect(tile);
@@ -476,12 +696,15 @@ void PaintCanvas::FillRegion(const QImage &region)
                 quint32 v = 255;
                 if (limit)
                     v = m_invertMask ? 255u - limit[x] : limit[x];
+                v = mul255(v, m_stroke->opacity);
                 if (!v)
                     continue;
-                touchTile(tile);
-                StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
-                t.grow(0, 0, TileSize - 1, TileSize - 1);
-                t.coverage[size_t(y - r.top()) * TileSize + (x - r.left())] = quint8(v);
+                if (!m_stroke->byTile[size_t(tile)]) {
+                    touchTile(tile);
+                    m_stroke->byTile[size_t(tile)]->initAll(m_layer.tile(tile));
+                    m_stroke->byTile[size_t(tile)]->grow(0, 0, TileSize - 1, TileSize - 1);
+                }
+                m_stroke->byTile[size_t(tile)]->coverage[size_t(y - r.top()) * TileSize + (x - r.left())] = quint8(v);
             }
         }
         if (m_stroke->byTile[size_t(tile)])
@@ -566,6 +789,7 @@ std::vector<int> PaintCanvas::takeDirtyTiles()
     flushStroke();
     std::vector<int> out(m_dirty.begin(), m_dirty.end());
     m_dirty.clear();
+    std::fill(m_isDirty.begin(), m_isDirty.end(), 0);
     return out;
 }
 
@@ -576,33 +800,87 @@ const quint32 *PaintCanvas::layerTile(int tile)
     return m_layer.tile(tile);
 }
 
+void PaintCanvas::markDirty(int tile, QRect local)
+{
+    if (size_t(tile) >= m_stale.size())
+        return;
+    if (!m_isDirty[size_t(tile)]) {
+        m_isDirty[size_t(tile)] = 1;
+        m_dirty.insert(tile);
+    }
+    m_stale[size_t(tile)] |= local;
+}
+
 QImage PaintCanvas::displayTile(int tile, bool keepShading)
 {
+    QImage &shown = m_shown[size_t(tile)];
+    QRect part = m_stale[size_t(tile)];
+    if (shown.isNull() || bool(m_shownShading[size_t(tile)]) != keepShading) {
+        const QRect r = m_layer.tileRect(tile);
+        shown = QImage(r.size(), QImage::Format_ARGB32);
+        part = QRect(QPoint(), r.size());
+        m_shownShading[size_t(tile)] = keepShading;
+    }
+    m_stale[size_t(tile)] = QRect();
+    part &= shown.rect();
+    if (!part.isEmpty())
+        redisplay(tile, part, keepShading);
+    return shown;
+}
+
+// The photo with the paint over it in `local` of the tile.
+void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
+{
+    QImage &shown = m_shown[size_t(tile)];
     const QRect r = m_layer.tileRect(tile);
-    QImage out = m_picture.copy(r);
     const quint32 *paint = layerTile(tile);
-    if (!paint)
-        return out;
-    // The photo's light as a fixed-point factor (8.8): luminance over the reference.
+    // The photo's light as a factor: luminance over the reference, 8.8 fixed point.
     const quint32 invRef = quint32(256.0f / m_refLuma);
-    for (int y = 0; y < r.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(out.scanLine(y));
+    // 255 / alpha in 8.16, to take premultiplied paint back to its colour without dividing.
+    static const auto unpremultiply = [] {
+        std::array<quint32, 256> t{};
+        for (int a = 1; a < 256; ++a)
+            t[size_t(a)] = quint32((255u << 16) / quint32(a));
+        return t;
+    }();
+    for (int y = local.top(); y <= local.bottom(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(shown.scanLine(y));
+        const auto *photoLine = reinterpret_cast<const quint32 *>(m_picture.constScanLine(r.y() + y)) + r.x();
+        if (!paint) {
+            std::memcpy(line + local.left(), photoLine + local.left(), size_t(local.width()) * 4);
+            continue;
+        }
         const quint32 *p = paint + y * TileSize;
-        for (int x = 0; x < r.width(); ++x) {
+        for (int x = local.left(); x <= local.right(); ++x) {
+            const quint32 photo = photoLine[x];
             const quint32 l = p[x];
             const quint32 a = l >> 24;
-            if (!a)
+            if (!a) {
+                line[x] = photo;
                 continue;
-            const quint32 photo = line[x];
-            const quint32 ia = 255 - a;
+            }
             quint32 pr = (l >> 16) & 0xff, pg = (l >> 8) & 0xff, pb = l & 0xff;
+            if (a == 255) {
+                // Opaque paint: the photo shows only through its light.
+                if (keepShading) {
+                    const quint32 luma = (77 * qRed(photo) + 150 * qGreen(photo) + 29 * qBlue(photo)) >> 8;
+                    const quint32 scale = ((luma * invRef) * 257u) >> 8;
+                    pr = std::min<quint32>(255, (pr * scale) >> 16);
+                    pg = std::min<quint32>(255, (pg * scale) >> 16);
+                    pb = std::min<quint32>(255, (pb * scale) >> 16);
+                }
+                line[x] = 0xff000000u | (pr << 16) | (pg << 8) | pb;
+                continue;
+            }
+            const quint32 ia = 255 - a;
             if (keepShading) {
-                // The shade lit as the photo is lit here: straight colour × luminance / reference.
+                // The shade lit as the photo is lit here: its colour × luminance / reference.
                 const quint32 luma = (77 * qRed(photo) + 150 * qGreen(photo) + 29 * qBlue(photo)) >> 8;
-                const quint32 k = luma * invRef; // 8.16 over 255
+                const quint32 scale = ((luma * invRef) * 257u) >> 8; // luma / (255 × reference), 8.16
+                const quint32 un = unpremultiply[a];
                 const auto lit = [&](quint32 premult) {
-                    const quint32 straight = a == 255 ? premult : premult * 255 / a;
-                    return std::min<quint32>(255, (straight * k) / (255u << 8));
+                    const quint32 straight = a == 255 ? premult : std::min<quint32>(255, (premult * un + 0x8000) >> 16);
+                    return std::min<quint32>(255, (straight * scale) >> 16);
                 };
                 pr = mul255(lit(pr), a);
                 pg = mul255(lit(pg), a);
@@ -612,7 +890,6 @@ QImage PaintCanvas::displayTile(int tile, bool keepShading)
                       (pb + mul255(qBlue(photo), ia));
         }
     }
-    return out;
 }
 
 QImage PaintCanvas::composite(bool keepShading)

@@ -4,8 +4,9 @@
 //
 // The layer is premultiplied ARGB32 in tiles of TileSize², allocated when first painted. A
 // stroke keeps, for each tile it touches, the tile as it was and a coverage tile; dabs only raise
-// coverage, and the touched tiles are composited (before OVER colour × coverage) when someone
-// asks for the pixels. When the stroke ends each touched tile leaves one XOR delta (before ^
+// coverage (a precomputed dab stamp merged row by row), and only the rows' changed spans are
+// composited (before OVER colour × coverage, through per-stroke tables) when someone asks for
+// the pixels. What is shown (photo and paint) is kept per tile and redone only where it changed. When the stroke ends each touched tile leaves one XOR delta (before ^
 // after, compressed: unchanged pixels are zero words) in the history, so undo and redo are the
 // same operation and a thin stroke costs far less than the pixels it crosses.
 #include <QByteArray>
@@ -142,17 +143,28 @@ signals:
 
 private:
     struct StrokeState;
+    struct StrokeTile;
     struct Entry
     {
         std::vector<std::pair<int, QByteArray>> tiles; // tile, compressed XOR delta
     };
     void touchTile(int tile);
+    void releaseStroke();
     void compositeTile(int tile);
     void flushStroke();
     void applyDelta(const Entry &entry);
     void pushEntry(Entry entry);
     void applyBlur(float width);
-    void markDirty(int tile) { m_dirty.insert(tile); }
+    void markDirty(int tile, QRect local = QRect(0, 0, TileSize, TileSize));
+    // The dab stamp (coverage × opacity, by row) for the brush at a quarter-pixel phase.
+    struct Stamp
+    {
+        int radius = 0, side = 0;
+        std::vector<quint8> coverage;
+        std::vector<qint16> first, last; // per row, the span of non-zero coverage
+    };
+    const Stamp &stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY);
+    void redisplay(int tile, QRect local, bool keepShading);
 
     QImage m_picture;   // ARGB32, what is painted on
     QImage m_mask;      // Grayscale8 of the canvas size, or null
@@ -163,9 +175,18 @@ private:
     bool m_painting = false;
     float m_refLuma = 0.5f;
     std::unique_ptr<StrokeState> m_stroke;
+    std::vector<std::unique_ptr<StrokeTile>> m_spareTiles;
     std::vector<Entry> m_history;
     int m_done = 0;
     std::set<int> m_dirty;
+    std::vector<char> m_isDirty;
+    // What was last shown of each tile, and the part of it that is out of date.
+    std::vector<QImage> m_shown;
+    std::vector<QRect> m_stale;
+    std::vector<char> m_shownShading;
+    float m_stampRadius = -1, m_stampSoftness = -1;
+    quint32 m_stampOpacity = 256;
+    std::array<std::unique_ptr<Stamp>, 16> m_stamps;
 };
 
 // The coverage of a brush dab at squared distance fraction t = d² / r² (0..1), 0..255.
