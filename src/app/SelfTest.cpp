@@ -4,6 +4,7 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
+#include "location/SearchController.h"
 #include "visualiser/RuntimeCamera.h"
 #include "app/UIManager.h"
 
@@ -61,9 +62,14 @@ int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
     app.runtimeCamera->StartCamera();
     settle();
     app.runtimeCamera->CloseCamera();
+    // The overlays load when they first open; open each once for the same reason.
     app.hub->ToggleColorMenu();
     app.hamburger->ToggleSideMenu();
+    app.hub->searchController->ToggleSearchMenu();
+    app.hub->referralPanel->show();
     settle();
+    app.hub->referralPanel->hide();
+    app.hub->searchController->ToggleSearchMenu();
     std::fprintf(stderr, "self-test: %zu pages shown, %d QML problem(s)\n", app.pageManager->uiPages().size(),
                  g_problems);
     return g_problems == 0 ? 0 : 1;
