@@ -120,14 +120,27 @@ ApplicationWindow {
         sourceComponent: ReferralCodeDialog {}
         onLoaded: referralDialog.opened = true
     }
-    OnScreenKeyboard {
-        id: onScreenKeyboard
-        width: parent.width
+    // The app's keyboard is built in the background once the first frame is under way, so that
+    // frame does not wait for its keys; `ready` tells when it is there.
+    property bool started: false
+    Connections {
+        target: window
+        enabled: !window.started
+        function onAfterAnimating() { window.started = true }
     }
-    // A tap on the page outside a text field lowers the app's keyboard (the search panel
-    // counts once it exists).
+    Loader {
+        id: onScreenKeyboard
+        objectName: "onScreenKeyboardLoader"
+        asynchronous: true
+        active: window.started
+        sourceComponent: OnScreenKeyboard {}
+        onLoaded: window.watchTaps()
+    }
+    readonly property bool ready: onScreenKeyboard.status === Loader.Ready
+    // A tap on the page outside a text field lowers the app's keyboard (the keyboard and the
+    // search panel count once they exist).
     function watchTaps() {
-        Hub.KeyboardManager.WatchTaps(window, pageArea, searchPanel.item ? [onScreenKeyboard, searchPanel.item] : [onScreenKeyboard])
+        Hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard.item, searchPanel.item]) // nulls are skipped
     }
     Component.onCompleted: watchTaps()
 

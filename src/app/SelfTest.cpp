@@ -9,6 +9,7 @@
 #include "app/UIManager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdio>
@@ -43,6 +44,15 @@ int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
 {
     if (engine.rootObjects().isEmpty()) {
         std::fprintf(stderr, "self-test: the main window did not load\n");
+        return 2;
+    }
+    // What the window builds in the background (the app's keyboard) is checked too.
+    QObject *window = engine.rootObjects().first();
+    QDeadlineTimer deadline(10000);
+    while (!window->property("ready").toBool() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!window->property("ready").toBool()) {
+        std::fprintf(stderr, "self-test: the main window never became ready\n");
         return 2;
     }
     settle();
