@@ -269,8 +269,11 @@ void App::Start()
     hamburger->Start();
     (new BackButtonBehavior(hub->backButton))->Start();
     connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
-    StartServices();
+    m_servicesStarted = true;
+    loginPageController->Start();
+    authenticationManager->Start();
     paintCalculationManager->Start();
+    hub->ColorCodesController->Start(hub->ColorBankGenerator);
     KeyboardRecoveryLinks::Start(*this);
     hub->Start();
 }
