@@ -62,22 +62,39 @@ ApplicationWindow {
         visible: window.pages.HeaderText.text !== ""
     }
 
-    SideMenu {
+    // The overlays below load the first time they open (and then stay), so the splash's
+    // first frame and the idle app carry none of them.
+    Loader {
+        id: sideMenu
+        property bool opened: false
+        objectName: "sideMenuLoader"
         anchors.fill: parent
-        unit: window.unit
+        active: Hub.HamburgerController.currentStateOfHamMenu || sideMenu.opened
+        sourceComponent: SideMenu { unit: width / 1080 } // as the window: the menu fills it
+        onLoaded: sideMenu.opened = true
     }
 
-    ColorMenu {
-        width: parent.width
-        height: parent.height
-        unit: window.unit
+    Loader {
+        id: colorMenu
+        property bool opened: false
+        objectName: "colorMenuLoader"
+        anchors.fill: parent
+        active: Hub.currentStateOfColorMenu || colorMenu.opened
+        sourceComponent: ColorMenu { unit: width / 1080 }
+        onLoaded: colorMenu.opened = true
     }
 
-    SearchPanel {
+    Loader {
         id: searchPanel
-        width: parent.width
-        height: parent.height
-        unit: window.unit
+        property bool opened: false
+        objectName: "searchPanelLoader"
+        anchors.fill: parent
+        active: Hub.searchController.currentStateOfSearchMenu || searchPanel.opened
+        sourceComponent: SearchPanel { unit: width / 1080 }
+        onLoaded: {
+            searchPanel.opened = true
+            window.watchTaps()
+        }
     }
 
     // The camera page, and Qt Multimedia with it, load when the camera first opens.
@@ -102,15 +119,38 @@ ApplicationWindow {
         source: "components/PhotoPickerView.qml"
     }
 
-    ReferralCodeDialog {
+    Loader {
+        id: referralDialog
+        property bool opened: false
+        objectName: "referralDialogLoader"
         anchors.fill: parent
+        active: Hub.referralPanel.visible || referralDialog.opened
+        sourceComponent: ReferralCodeDialog {}
+        onLoaded: referralDialog.opened = true
     }
-    OnScreenKeyboard {
+    // The app's keyboard is built in the background once the first frame is under way, so that
+    // frame does not wait for its keys; `ready` tells when it is there.
+    property bool started: false
+    Connections {
+        target: window
+        enabled: !window.started
+        function onAfterAnimating() { window.started = true }
+    }
+    Loader {
         id: onScreenKeyboard
-        width: parent.width
+        objectName: "onScreenKeyboardLoader"
+        asynchronous: true
+        active: window.started
+        sourceComponent: OnScreenKeyboard {}
+        onLoaded: window.watchTaps()
     }
-    // A tap on the page outside a text field lowers the app's keyboard.
-    Component.onCompleted: Hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard, searchPanel])
+    readonly property bool ready: onScreenKeyboard.status === Loader.Ready
+    // A tap on the page outside a text field lowers the app's keyboard (the keyboard and the
+    // search panel count once they exist).
+    function watchTaps() {
+        Hub.KeyboardManager.WatchTaps(window, pageArea, [onScreenKeyboard.item, searchPanel.item]) // nulls are skipped
+    }
+    Component.onCompleted: watchTaps()
 
     LoadingPanel {
         anchors.fill: parent

@@ -95,7 +95,18 @@ int main(int argc, char *argv[])
         if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first()))
             window->requestActivate();
     });
-    app.Start();
+    // The splash's first frame comes first; the stores and the server are read right after it
+    // (or after half a second, should no frame come). A launch link and the self-test start
+    // everything at once, in the usual order, as a linked page may need it.
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (selfTest || !launchUrl.isEmpty() || !window) {
+        app.Start();
+    } else {
+        app.StartSplash();
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, &App::StartServices,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        clock.after(0.5, [&app] { app.StartServices(); });
+    }
 
     if (selfTest)
         return SelfTest::Run(app, engine);

@@ -9,9 +9,11 @@ Rectangle {
     objectName: "onScreenKeyboard"
     readonly property var kb: Hub.TextKeyboard
     readonly property real spacing: kb.keySpacing
+    // Placed in the window, whatever loads it.
+    width: Window.width
     height: rows.implicitHeight + spacing * 2 + 8
-    y: parent.height - height - kb.panel.anchoredY
-    visible: kb.enabled && y < parent.height
+    y: Window.height - height - kb.panel.anchoredY
+    visible: kb.enabled && y < Window.height
     color: "#D5DCE2"
 
     onHeightChanged: kb.panel.height = height

@@ -14,7 +14,8 @@ Item {
         height: width * 700 / 1080
         y: parent.height - height - Hub.splashBottom.anchoredY * root.unit
         source: "../images/splash-bottom.svg"
-        sourceSize.width: 1080
+        // Rendered at the size shown, not at the artwork's canvas size.
+        sourceSize.width: width
     }
 
     Image {
@@ -24,7 +25,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (parent.height - height) / 2 - Hub.splashLogo.anchoredY * root.unit
         source: "../images/logo.svg"
-        sourceSize.width: 420; sourceSize.height: 420
+        sourceSize.width: width; sourceSize.height: height
     }
 
     ColumnLayout {

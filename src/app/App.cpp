@@ -287,6 +287,7 @@ void App::Start()
     hamburger->Start();
     (new BackButtonBehavior(hub->backButton))->Start();
     connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
+    m_servicesStarted = true;
     loginPageController->Start();
     authenticationManager->Start();
     paintCalculationManager->Start();
@@ -294,6 +295,30 @@ void App::Start()
     hub->WallPainter->Start();
     KeyboardRecoveryLinks::Start(*this);
     hub->Start();
+}
+
+void App::StartSplash()
+{
+    messageBox->Start();
+    errorLogger->Start();
+    hamburger->Start();
+    (new BackButtonBehavior(hub->backButton))->Start();
+    connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
+    paintCalculationManager->Start();
+    KeyboardRecoveryLinks::Start(*this);
+    hub->Start();
+}
+
+// The keychain, the stored login, the campaign check and the shade catalogue (a file or a
+// request): nothing the splash shows.
+void App::StartServices()
+{
+    if (m_servicesStarted)
+        return;
+    m_servicesStarted = true;
+    loginPageController->Start();
+    authenticationManager->Start();
+    hub->ColorCodesController->Start(hub->ColorBankGenerator);
 }
 
 // The shade catalogue and My Shades, the selected shade, the colour grids and the picker.

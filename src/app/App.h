@@ -62,6 +62,11 @@ public:
 
     // Starts every component; the hub's start-up sequence runs last.
     void Start();
+    // The same in two steps, so that the first frame waits only for the splash: the shell and
+    // the splash first, then (once it is on screen) the components that read the stores and
+    // ask the server. StartServices runs once, however often it is called.
+    void StartSplash();
+    void StartServices();
 
     // The hub holds every controller (hub->DealerLocatorController, ...). The members below
     // are shortcuts kept for the tests that use them; a new controller needs none.
@@ -126,4 +131,5 @@ private:
     PlatformServices m_platform;
     AppConfig m_config;
     std::unique_ptr<platform::Preferences> m_ownPreferences;
+    bool m_servicesStarted = false;
 };

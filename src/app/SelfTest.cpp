@@ -4,10 +4,12 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
+#include "location/SearchController.h"
 #include "visualiser/RuntimeCamera.h"
 #include "app/UIManager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdio>
@@ -44,6 +46,15 @@ int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
         std::fprintf(stderr, "self-test: the main window did not load\n");
         return 2;
     }
+    // What the window builds in the background (the app's keyboard) is checked too.
+    QObject *window = engine.rootObjects().first();
+    QDeadlineTimer deadline(10000);
+    while (!window->property("ready").toBool() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!window->property("ready").toBool()) {
+        std::fprintf(stderr, "self-test: the main window never became ready\n");
+        return 2;
+    }
     settle();
     for (UIPages *page : app.pageManager->uiPages()) {
         app.pageManager->ShowPage(page);
@@ -61,9 +72,14 @@ int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
     app.runtimeCamera->StartCamera();
     settle();
     app.runtimeCamera->CloseCamera();
+    // The overlays load when they first open; open each once for the same reason.
     app.hub->ToggleColorMenu();
     app.hamburger->ToggleSideMenu();
+    app.hub->searchController->ToggleSearchMenu();
+    app.hub->referralPanel->show();
     settle();
+    app.hub->referralPanel->hide();
+    app.hub->searchController->ToggleSearchMenu();
     std::fprintf(stderr, "self-test: %zu pages shown, %d QML problem(s)\n", app.pageManager->uiPages().size(),
                  g_problems);
     return g_problems == 0 ? 0 : 1;

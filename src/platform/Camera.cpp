@@ -1,18 +1,19 @@
 #include "platform/Camera.h"
 #include "platform/Logging.h"
 
-#include <QCamera>
+#include "platform/CameraBackend.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QLoggingCategory>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QScreen>
-#include <QVideoSink>
+#include <QVideoSink> // for the sink's QObject base only
 
 namespace {
 
@@ -45,6 +46,27 @@ bool findBackend()
 #endif
 }
 
+// The module sits next to the app (or in the build's src/ for the tests); only these fixed
+// folders are searched, never the library path or the working folder.
+platform::CreateCameraBackend loadModule()
+{
+    QStringList dirs{QCoreApplication::applicationDirPath()};
+#ifdef QUELLIX_CAMERA_MODULE_DIRS
+    dirs += QString::fromUtf8(QUELLIX_CAMERA_MODULE_DIRS).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+#endif
+    for (const QString &dir : dirs) {
+        const QString path = QDir(dir).filePath(QStringLiteral("libquellix_qtcamera.so"));
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        if (auto create = reinterpret_cast<platform::CreateCameraBackend>(module.resolve(platform::CreateCameraBackendSymbol)))
+            return create; // the library stays loaded: QLibrary unloads only on unload()
+        qCWarning(lcCamera) << "Camera module" << path << "does not load:" << module.errorString();
+    }
+    qCWarning(lcCamera) << "No camera module (libquellix_qtcamera.so) in" << dirs;
+    return nullptr;
+}
+
 } // namespace
 
 namespace platform {
@@ -57,98 +79,84 @@ Qt::ScreenOrientation Camera::screenOrientation() const
 
 QtCamera::QtCamera(QObject *parent) : Camera(parent) {}
 
+QtCamera::~QtCamera() = default;
+
 bool QtCamera::backendAvailable()
 {
     static const bool available = findBackend();
     return available;
 }
 
-bool QtCamera::ensureSession()
+bool QtCamera::ensureBackend() const
 {
-    if (m_session)
+    if (m_backend)
         return true;
     if (!backendAvailable())
         return false;
-    m_session = std::make_unique<QMediaCaptureSession>();
-    m_sink = std::make_unique<QVideoSink>();
-    m_session->setVideoSink(m_sink.get());
-    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &QtCamera::onFrame);
+    static const CreateCameraBackend create = loadModule();
+    if (!create)
+        return false;
+    m_backend.reset(create());
+    auto *self = const_cast<QtCamera *>(this);
+    m_backend->onFrame = [self] { emit self->frameChanged(); };
+    m_backend->onError = [self](const QString &text) { emit self->errorOccurred(text); };
     return true;
 }
 
-QtCamera::~QtCamera()
+bool QtCamera::sessionCreated() const
 {
-    if (m_camera)
-        m_camera->stop();
+    return m_backend && m_backend->sessionCreated();
 }
 
 bool QtCamera::hasCamera() const
 {
-    return backendAvailable() && !QMediaDevices::videoInputs().isEmpty();
+    return ensureBackend() && m_backend->hasCamera();
 }
 
 bool QtCamera::open()
 {
-    if (m_camera) {
-        m_camera->stop();
-        m_session->setCamera(nullptr);
-        m_camera.reset();
-    }
-    m_frame = {};
-    if (!ensureSession()) {
+    if (!ensureBackend()) {
         qCInfo(lcCamera) << "No camera was found: there is no multimedia backend.";
         return false;
     }
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull()) {
-        qCInfo(lcCamera) << "No camera was found.";
-        return false;
-    }
-    // No format is set: the camera keeps its default resolution.
-    m_camera = std::make_unique<QCamera>(device);
-    connect(m_camera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error, const QString &text) {
-        qCWarning(lcCamera) << "Camera error:" << text;
-        emit errorOccurred(text);
-    });
-    m_session->setCamera(m_camera.get());
-    return true;
+    return m_backend->open();
 }
 
 void QtCamera::start()
 {
-    if (m_camera)
-        m_camera->start();
+    if (m_backend)
+        m_backend->start();
 }
 
 void QtCamera::stop()
 {
-    if (m_camera)
-        m_camera->stop();
+    if (m_backend)
+        m_backend->stop();
 }
 
 bool QtCamera::isRunning() const
 {
-    return m_camera && m_camera->isActive();
+    return m_backend && m_backend->isRunning();
 }
 
 QSize QtCamera::frameSize() const
 {
-    return m_frame.isValid() ? m_frame.size() : QSize();
+    return m_backend ? m_backend->frameSize() : QSize();
 }
 
 QImage QtCamera::framePixels() const
 {
-    return m_frame.isValid() ? m_frame.toImage() : QImage();
+    return m_backend ? m_backend->framePixels() : QImage();
 }
 
 int QtCamera::frameRotation() const
 {
-    return m_frame.isValid() ? int(m_frame.rotationAngle()) : 0;
+    return m_backend ? m_backend->frameRotation() : 0;
 }
 
 bool QtCamera::frameMirroredVertically() const
 {
-    return m_frame.isValid() && m_frame.surfaceFormat().scanLineDirection() == QVideoFrameFormat::BottomToTop;
+    return m_backend && m_backend->frameMirroredVertically();
 }
 
 bool QtCamera::stillsLieOnSide() const
@@ -162,15 +170,8 @@ bool QtCamera::stillsLieOnSide() const
 
 void QtCamera::setPreviewSink(QVideoSink *sink)
 {
-    m_preview = sink;
-}
-
-void QtCamera::onFrame(const QVideoFrame &frame)
-{
-    m_frame = frame;
-    if (m_preview)
-        m_preview->setVideoFrame(frame);
-    emit frameChanged();
+    if (ensureBackend())
+        m_backend->setPreviewSink(sink);
 }
 
 } // namespace platform

@@ -3,16 +3,14 @@
 // resolution, start and stop it, and read the current frame with its geometry.
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QSize>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <memory>
 
-class QCamera;
-class QMediaCaptureSession;
+class QVideoSink;
 
 namespace platform {
+
+class CameraBackend;
 
 class Camera : public QObject
 {
@@ -53,9 +51,10 @@ signals:
     void errorOccurred(const QString &message);
 };
 
-// Qt Multimedia: QCamera on the default video input, QMediaCaptureSession, QVideoSink.
-// Nothing of Qt Multimedia is touched before the camera is first asked for (its backend loads
-// dozens of libraries), and a device without a usable backend simply has no camera.
+// Qt Multimedia: QCamera on the default video input, QMediaCaptureSession, QVideoSink, in the
+// module libquellix_qtcamera (see CameraBackend.h). Nothing of Qt Multimedia is loaded before
+// the camera is first asked for (it and its backend load dozens of libraries), and a device
+// without a usable backend, or without the module, simply has no camera.
 class QtCamera : public Camera
 {
     Q_OBJECT
@@ -77,19 +76,15 @@ public:
     void setPreviewSink(QVideoSink *sink) override;
 
     // Whether the capture session has been made (only once a camera was asked for).
-    bool sessionCreated() const { return bool(m_session); }
+    bool sessionCreated() const;
     // Whether Qt Multimedia has a backend it can load here; without one any use of it aborts.
     static bool backendAvailable();
 
 private:
-    bool ensureSession();
-    void onFrame(const QVideoFrame &frame);
+    // Loads the module and makes its backend once; false without a multimedia backend or module.
+    bool ensureBackend() const;
 
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QVideoSink> m_sink;
-    std::unique_ptr<QCamera> m_camera;
-    QPointer<QVideoSink> m_preview;
-    QVideoFrame m_frame;
+    mutable std::unique_ptr<CameraBackend> m_backend;
 };
 
 } // namespace platform

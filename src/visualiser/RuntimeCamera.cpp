@@ -213,7 +213,8 @@ void RuntimeCamera::stopAndHide()
 
 void RuntimeCamera::setPreviewSink(QObject *videoSink)
 {
-    m_camera->setPreviewSink(qobject_cast<QVideoSink *>(videoSink));
+    // Checked by class name: Qt Multimedia is not linked into the app (see platform/CameraBackend.h).
+    m_camera->setPreviewSink(videoSink && videoSink->inherits("QVideoSink") ? static_cast<QVideoSink *>(videoSink) : nullptr);
 }
 
 QImage RuntimeCamera::RotateTexture(const QImage &originalTexture, bool clockwise)

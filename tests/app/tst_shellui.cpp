@@ -8,10 +8,13 @@
 #include "app/PageManager.h"
 #include "accounts/LoginPageController.h"
 #include "app/UIManager.h"
+#include "location/SearchController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <functional>
+#include <map>
 
 class TestShellUi : public QObject
 {
@@ -35,6 +38,44 @@ private slots:
         QVERIFY(!f.item("header")->isVisible());
         const QString shot = f.screenshot("splash");
         QVERIFY(QImage(shot).width() > 0);
+    }
+
+    // Only the splash is built at start; each overlay is built the first time it opens and then
+    // stays, while the app's keyboard is there once the window is ready.
+    void overlaysLoadWhenFirstOpened_data()
+    {
+        QTest::addColumn<QString>("overlay");
+        QTest::newRow("side menu") << QStringLiteral("sideMenu");
+        QTest::newRow("colour menu") << QStringLiteral("colorMenu");
+        QTest::newRow("search panel") << QStringLiteral("searchPanel");
+        QTest::newRow("referral dialog") << QStringLiteral("referralDialog");
+    }
+    void overlaysLoadWhenFirstOpened()
+    {
+        QFETCH(QString, overlay);
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        QVERIFY(f.item("onScreenKeyboard"));
+        QVERIFY(f.item("pageSplash")->property("item").value<QObject *>());
+        QVERIFY(!f.item("pageLogin")->property("item").value<QObject *>());
+        QVERIFY(!f.item(overlay));
+
+        UIManager *hub = f.app->hub;
+        const std::map<QString, std::function<void()>> toggle{
+            {"sideMenu", [&] { f.app->hamburger->ToggleSideMenu(); }},
+            {"colorMenu", [&] { hub->ToggleColorMenu(); }},
+            {"searchPanel", [&] { hub->searchController->ToggleSearchMenu(); }},
+            {"referralDialog", [&] { hub->referralPanel->setVisible(!hub->referralPanel->visible()); }}};
+        toggle.at(overlay)();
+        f.clock.advance(0.5);
+        QQuickItem *item = f.item(overlay);
+        QVERIFY(item);
+        QTRY_VERIFY(item->isVisible());
+        toggle.at(overlay)();
+        f.clock.advance(0.5);
+        QTRY_VERIFY(!item->isVisible());
+        QCOMPARE(f.item(overlay), item); // kept for the next opening
     }
 
     void pagesHeaderAndMessageBox()

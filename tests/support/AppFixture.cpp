@@ -75,6 +75,12 @@ bool AppFixture::loadQml()
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
     if (!window())
         return false;
+    // Parts of the window (the app's keyboard) are built in the background once it shows:
+    // tests start on the whole of it.
+    if (!QTest::qWaitFor([this] { return window()->property("ready").toBool(); }, 10000)) {
+        qWarning("the main window never became ready");
+        return false;
+    }
     // Escape is the back key, as in main().
     backKey = std::make_unique<platform::BackKeyFilter>([this] { app->hub->OnBackKey(); });
     window()->installEventFilter(backKey.get());

@@ -28,7 +28,8 @@ public:
     ~AppFixture();
 
     void start() { app->Start(); }
-    // Loads qml/Main.qml (the app's hub is the QML singleton `Hub`); returns false on any load error.
+    // Loads qml/Main.qml (the app's hub is the QML singleton `Hub`) and waits until the window
+    // is ready (what it builds in the background is there); returns false on any load error.
     bool loadQml();
     QQuickWindow *window() const;
     // The QML item with that objectName, or null.
