@@ -13,7 +13,6 @@
 #include <QLoggingCategory>
 #include <QLibrary>
 #include <QScreen>
-#include <QVideoSink> // for the sink's QObject base only
 
 namespace {
 
@@ -168,7 +167,7 @@ bool QtCamera::stillsLieOnSide() const
 #endif
 }
 
-void QtCamera::setPreviewSink(QVideoSink *sink)
+void QtCamera::setPreviewSink(QObject *sink)
 {
     if (ensureBackend())
         m_backend->setPreviewSink(sink);

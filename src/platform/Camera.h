@@ -6,7 +6,6 @@
 #include <QSize>
 #include <memory>
 
-class QVideoSink;
 
 namespace platform {
 
@@ -43,8 +42,9 @@ public:
     // Screen orientation the preview is fitted for (the primary screen's by default).
     virtual Qt::ScreenOrientation screenOrientation() const;
 
-    // Where the live frames are shown (a QML VideoOutput's sink); null for nowhere.
-    virtual void setPreviewSink(QVideoSink *sink) = 0;
+    // Where the live frames are shown: a QML VideoOutput's QVideoSink, or null for nowhere. Taken
+    // as a QObject so that nothing outside the camera module needs Qt Multimedia's types.
+    virtual void setPreviewSink(QObject *sink) = 0;
 
 signals:
     void frameChanged();
@@ -73,7 +73,7 @@ public:
     int frameRotation() const override;
     bool frameMirroredVertically() const override;
     bool stillsLieOnSide() const override;
-    void setPreviewSink(QVideoSink *sink) override;
+    void setPreviewSink(QObject *sink) override;
 
     // Whether the capture session has been made (only once a camera was asked for).
     bool sessionCreated() const;

@@ -3,7 +3,6 @@
 
 #include <QLoggingCategory>
 #include <QTransform>
-#include <QVideoSink>
 #include <algorithm>
 #include <cmath>
 
@@ -214,7 +213,7 @@ void RuntimeCamera::stopAndHide()
 void RuntimeCamera::setPreviewSink(QObject *videoSink)
 {
     // Checked by class name: Qt Multimedia is not linked into the app (see platform/CameraBackend.h).
-    m_camera->setPreviewSink(videoSink && videoSink->inherits("QVideoSink") ? static_cast<QVideoSink *>(videoSink) : nullptr);
+    m_camera->setPreviewSink(videoSink && videoSink->inherits("QVideoSink") ? videoSink : nullptr);
 }
 
 QImage RuntimeCamera::RotateTexture(const QImage &originalTexture, bool clockwise)

@@ -36,7 +36,7 @@ public:
     bool frameMirroredVertically() const override { return mirrored; }
     bool stillsLieOnSide() const override { return lieOnSide; }
     Qt::ScreenOrientation screenOrientation() const override { return orientation; }
-    void setPreviewSink(QVideoSink *sink) override { preview = sink; }
+    void setPreviewSink(QObject *sink) override { preview = sink; }
 
     // Delivers a new frame as a running camera would.
     void deliver(const QImage &image)
@@ -52,7 +52,7 @@ public:
     int rotation = 0;
     Qt::ScreenOrientation orientation = Qt::PortraitOrientation;
     QImage frame;
-    QVideoSink *preview = nullptr;
+    QObject *preview = nullptr;
     int opens = 0, starts = 0, stops = 0;
 };
 
