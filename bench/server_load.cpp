@@ -245,24 +245,32 @@ void BM_SmallAnswers(benchmark::State &state)
     report(state, (keepAlive ? "keepalive" : "close") + std::to_string(clients), total);
 }
 
+// The demo account's token, signed in through the server or proxy on `port`; empty on failure.
+std::string demoToken(int port)
+{
+    httplib::Client cli("127.0.0.1", port);
+    auto res = cli.Post("/api/account/login", R"({"phoneNumber":"01700000000","password":"tovira123","fcmToken":null})",
+                        "application/json");
+    if (!res || res->status != 200)
+        return {};
+    const auto at = res->body.find("\"token\":\"");
+    if (at == std::string::npos)
+        return {};
+    return res->body.substr(at + 9, 64);
+}
+
+// One service request of the demo account, as the app's form sends it.
+const std::string ServiceRequestBody =
+    R"({"typeOfRequirementId":1,"districtId":47,"thanaId":365,"addressLine1":"Road 3",)"
+    R"("customerName":"Nadia Islam","customerPhoneNo":"01700000000","requirementDetail":"Two rooms",)"
+    R"("IsCampaignLead":false,"isPointRedemptionEnabled":false,"redeemedPoints":0})";
+
 // 200 writers at once, each posting one service request on its own connection.
 void BM_Writers(benchmark::State &state)
 {
     const int writers = 200;
-    std::string token;
-    {
-        httplib::Client cli("127.0.0.1", g_port);
-        auto res = cli.Post("/api/account/login", R"({"phoneNumber":"01700000000","password":"tovira123","fcmToken":null})",
-                            "application/json");
-        if (res && res->status == 200) {
-            auto at = res->body.find("\"token\":\"");
-            if (at != std::string::npos)
-                token = res->body.substr(at + 9, 64);
-        }
-    }
-    const std::string body = R"({"typeOfRequirementId":1,"districtId":47,"thanaId":365,"addressLine1":"Road 3",)"
-                             R"("customerName":"Nadia Islam","customerPhoneNo":"01700000000","requirementDetail":"Two rooms",)"
-                             R"("IsCampaignLead":false,"isPointRedemptionEnabled":false,"redeemedPoints":0})";
+    const std::string token = demoToken(g_port);
+    const std::string body = ServiceRequestBody;
     Round total;
     for (auto _ : state) {
         std::vector<std::unique_ptr<httplib::Client>> pool;
@@ -560,20 +568,8 @@ void BM_PgWrites(benchmark::State &state)
     pid_t nginx = int(ports.size()) == instances ? startNginx(ngDir, ports, proxyPort) : -1;
 
     const int writers = 64, perWriter = 100; // 6400 writes a round: a moment's load from elsewhere weighs little
-    std::string token;
-    {
-        httplib::Client cli("127.0.0.1", proxyPort);
-        auto res = cli.Post("/api/account/login", R"({"phoneNumber":"01700000000","password":"tovira123","fcmToken":null})",
-                            "application/json");
-        if (res && res->status == 200) {
-            auto at = res->body.find("\"token\":\"");
-            if (at != std::string::npos)
-                token = res->body.substr(at + 9, 64);
-        }
-    }
-    const std::string body = R"({"typeOfRequirementId":1,"districtId":47,"thanaId":365,"addressLine1":"Road 3",)"
-                             R"("customerName":"Nadia Islam","customerPhoneNo":"01700000000","requirementDetail":"Two rooms",)"
-                             R"("IsCampaignLead":false,"isPointRedemptionEnabled":false,"redeemedPoints":0})";
+    const std::string token = demoToken(proxyPort);
+    const std::string body = ServiceRequestBody;
     Round total;
     for (auto _ : state) {
         std::vector<std::unique_ptr<httplib::Client>> pool;

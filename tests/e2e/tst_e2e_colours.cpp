@@ -28,12 +28,8 @@ class tst_E2eColours : public QObject
 
     UIManager *hub() const { return f->app->hub; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
-    QString page() const
-    {
-        auto *current = f->app->pageManager->currentPage();
-        return current ? current->objectName() : QString();
-    }
+    QString message() const { return f->message(); }
+    QString page() const { return f->currentPage(); }
     void press(const QString &name, QPointF at = {-1, -1})
     {
         QQuickItem *item = f->item(name);
