@@ -68,14 +68,7 @@ class tst_ColourBank : public QObject
             QTest::keyClick(f->window(), c.toLatin1());
     }
 
-    void press(const QString &name, QPointF at = {-1, -1})
-    {
-        QQuickItem *item = f->item(name);
-        QVERIFY2(item && item->isVisible(), qPrintable(name));
-        if (at.x() < 0)
-            at = QPointF(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(f->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-    }
+    void press(const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); }
 
 private slots:
     void init() { f = std::make_unique<AppFixture>(); }

@@ -30,14 +30,7 @@ class tst_E2eColours : public QObject
     MessageBoxController *box() const { return f->app->messageBox; }
     QString message() const { return f->message(); }
     QString page() const { return f->currentPage(); }
-    void press(const QString &name, QPointF at = {-1, -1})
-    {
-        QQuickItem *item = f->item(name);
-        QVERIFY2(item && item->isVisible(), qPrintable(name));
-        if (at.x() < 0)
-            at = QPointF(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(f->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-    }
+    void press(const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); }
 
 private slots:
     void initTestCase() { QVERIFY2(server.start(), qPrintable(server.errorString())); }

@@ -140,7 +140,7 @@ QString AppFixture::currentPage() const
     return page ? page->objectName() : QString();
 }
 
-bool AppFixture::click(const QString &objectName) const
+bool AppFixture::click(const QString &objectName, QPointF at) const
 {
     QQuickItem *target = nullptr;
     const bool shown = QTest::qWaitFor([&] {
@@ -151,8 +151,9 @@ bool AppFixture::click(const QString &objectName) const
         qWarning("no visible item %s to click", qPrintable(objectName));
         return false;
     }
-    QTest::mouseClick(window(), Qt::LeftButton, {},
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    if (at.x() < 0)
+        at = QPointF(target->width() / 2, target->height() / 2);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, target->mapToScene(at).toPoint());
     return true;
 }
 

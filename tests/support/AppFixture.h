@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Gallery.h"
 
+#include <QPointF>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -42,9 +43,9 @@ public:
     QString message() const;
     bool loading() const;
     QString currentPage() const;
-    // Clicks the middle of the QML item with that objectName once it is visible (waits for
-    // the view to catch up); false if it never shows.
-    bool click(const QString &objectName) const;
+    // Clicks the QML item with that objectName once it is visible (waits for the view to catch
+    // up), at `at` in the item's own coordinates or its middle; false if it never shows.
+    bool click(const QString &objectName, QPointF at = {-1, -1}) const;
     // Clicks a text field and types `text` into it key by key; false if it cannot take focus.
     bool type(const QString &objectName, const QString &text) const;
 

@@ -533,13 +533,7 @@ private slots:
 
         f->app->pageManager->ShowPage("Visualiser", true);
         QTRY_VERIFY(f->item("galleryButton") && f->item("galleryButton")->isVisible());
-        auto press = [&](const QString &name, QPointF at = {-1, -1}) {
-            QQuickItem *item = f->item(name);
-            QVERIFY2(item && item->isVisible(), qPrintable(name));
-            if (at.x() < 0)
-                at = QPointF(item->width() / 2, item->height() / 2);
-            QTest::mouseClick(f->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-        };
+        auto press = [&](const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); };
         press("galleryButton");
         // The photo lies outside the Pictures folder: "Browse…" from the grid.
         QTRY_VERIFY(f->app->hub->PhotoPicker->isOpen());
