@@ -117,6 +117,9 @@ private slots:
         QTRY_VERIFY(f->item("paintLegend")->isVisible());
         QTRY_COMPARE(f->item("legendLabel0")->property("text").toString(), code);
         // Where things are on the screen that is copied: the legend takes the toolbar's place.
+        // A grab lays the legend out first (its row is positioned at the next polish), so the
+        // places read below are where the copy will show them.
+        f->window()->grabWindow();
         const QPoint strokeAt = at(0.3, 0.3), doorAt = at(0.85, 0.8), bareAt = at(0.3, 0.8);
         QQuickItem *swatch = f->item("legendSwatch0");
         const QPoint swatchAt = swatch->mapToScene(QPointF(swatch->width() / 2, swatch->height() / 2)).toPoint();
