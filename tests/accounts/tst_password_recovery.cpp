@@ -46,9 +46,7 @@ class tst_PasswordRecovery : public QObject
     ForgetPasswordController *fp() const { return f->app->hub->forgetPasswordController; }
     ResetPasswordController *reset() const { return f->app->hub->resetPasswordController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     QString page() const { return f->app->pageManager->currentPage()->objectName(); }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
 
     void build(const QString &baseUrl, bool qml = false)
     {
@@ -78,20 +76,6 @@ class tst_PasswordRecovery : public QObject
         fp()->SubmitOTPForFP();
         QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
     }
-    static void click(AppFixture &fx, const QString &name)
-    {
-        QQuickItem *item = fx.item(name);
-        QVERIFY2(item && item->isVisible(), qPrintable(name));
-        QTest::mouseClick(fx.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-    static void type(AppFixture &fx, const QString &name, const QString &text)
-    {
-        click(fx, name);
-        QTRY_VERIFY(fx.item(name)->hasActiveFocus());
-        for (const QChar c : text)
-            QTest::keyClick(fx.window(), c.toLatin1());
-    }
 
 private slots:
     void init()
@@ -113,8 +97,8 @@ private slots:
         QFETCH(QString, number);
         fp()->userNumberForFP->setText(number);
         fp()->RequestForgetPassword();
-        QCOMPARE(message(), QStringLiteral("A Valid Phone Number is required!"));
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), QStringLiteral("A Valid Phone Number is required!"));
+        QVERIFY(!f->loading());
         QCOMPARE(page(), QStringLiteral("ForgotPassword"));
         QCOMPARE(server.requests().size(), 0);
     }
@@ -128,7 +112,7 @@ private slots:
         QCOMPARE(fp()->otpText->text(), QStringLiteral("OTP Has been sent on your registered \nmobile number +88") + Number);
         QVERIFY(fp()->userNumberForFP->text().isEmpty());
         QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QVERIFY(!box()->isShown());
     }
 
@@ -154,9 +138,9 @@ private slots:
         server.on("GET", RequestPath + Number, status, body);
         fp()->userNumberForFP->setText(Number);
         fp()->RequestForgetPassword();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), shown);
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), shown);
         QCOMPARE(page(), QStringLiteral("ForgotPassword"));
         QVERIFY(f->app->hub->requestedFPforNumber().isEmpty());
     }
@@ -166,8 +150,8 @@ private slots:
         build(ScriptedHttpServer::unreachableBaseUrl("/api"));
         fp()->userNumberForFP->setText(Number);
         fp()->RequestForgetPassword();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QStringLiteral("Critical Server Error!  \nError Code: <color=red>500</color>"));
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("Critical Server Error!  \nError Code: <color=red>500</color>"));
     }
 
     void codeIsSentAsAWholeNumber()
@@ -201,8 +185,8 @@ private slots:
         server.clearRequests();
         fp()->otpFP_field1->setText(typed);
         fp()->SubmitOTPForFP();
-        QCOMPARE(message(), shown);
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), shown);
+        QVERIFY(!f->loading());
         QCOMPARE(server.requests().size(), 0);
     }
 
@@ -228,8 +212,8 @@ private slots:
         server.on("POST", OtpPath, status, body);
         fp()->otpFP_field1->setText("123456");
         fp()->SubmitOTPForFP();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), shown);
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), shown);
         QCOMPARE(page(), QStringLiteral("FPOTP"));
     }
 
@@ -253,10 +237,10 @@ private slots:
         QCOMPARE(resend->text(), QStringLiteral("Send the code again"));
         fp()->otpFP_field1->setText("999999");
         resend->click();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(server.requests("GET", RequestPath + Number).size(), 2);
-        QCOMPARE(message(), QStringLiteral("A new code is on its way to your mobile number."));
+        QCOMPARE(f->message(), QStringLiteral("A new code is on its way to your mobile number."));
         QCOMPARE(fp()->otpFP_field1->text(), QString());
         QCOMPARE(page(), QStringLiteral("FPOTP"));
         QVERIFY(!resend->interactable());
@@ -265,8 +249,8 @@ private slots:
         f->clock.advance(60);
         server.on("GET", RequestPath + Number, 429, refusal("phoneNumber", "Too many codes. Try again later"));
         resend->click();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QStringLiteral("Too many codes. Try again later"));
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("Too many codes. Try again later"));
         QCOMPARE(page(), QStringLiteral("FPOTP"));
         QVERIFY(resend->interactable());
     }
@@ -277,13 +261,13 @@ private slots:
         auto *reg = f->app->registrationPageController;
         reg->otpReg_field1->setText("111111");
         reg->SubmitOTPForReg();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QStringLiteral("Too many wrong codes. Please ask for a new one"));
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("Too many wrong codes. Please ask for a new one"));
         box()->Hide();
         server.on("POST", "/api/account/register", 400, refusal("otp", "Wrong OTP. 2 tries left"));
         reg->SubmitOTPForReg();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QStringLiteral("Wrong OTP"));
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("Wrong OTP"));
     }
 
     void passwordChecks_data()
@@ -306,7 +290,7 @@ private slots:
         reset()->resetPasswordField->setText(password);
         reset()->resetPasswordVerifyField->setText(repeated);
         reset()->ResetPasswordRequest();
-        QCOMPARE(message(), shown);
+        QCOMPARE(f->message(), shown);
         QCOMPARE(server.requests().size(), 0);
     }
 
@@ -359,8 +343,8 @@ private slots:
         reset()->resetPasswordField->setText("new-secret");
         reset()->resetPasswordVerifyField->setText("new-secret");
         reset()->ResetPasswordRequest();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QStringLiteral("Error Received"));
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("Error Received"));
         QCOMPARE(page(), QStringLiteral("ResetPass"));
         QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
         // Neither the grant nor the password reaches the error log.
@@ -414,34 +398,34 @@ private slots:
         server.on("POST", NewPasswordPath, 200, R"({"status":"OK","data":null,"errors":[]})");
 
         f->screenshot("recovery-1-number-empty");
-        click(*f, "fpSend");
-        QCOMPARE(message(), QStringLiteral("A Valid Phone Number is required!"));
+        QVERIFY(f->click("fpSend"));
+        QCOMPARE(f->message(), QStringLiteral("A Valid Phone Number is required!"));
         f->app->messageBox->button1->click();
-        type(*f, "fpNumberInput", Number);
+        QVERIFY(f->type("fpNumberInput", Number));
         QCOMPARE(fp()->userNumberForFP->text(), Number);
         f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-1-number");
-        click(*f, "fpSend");
+        QVERIFY(f->click("fpSend"));
         QTRY_COMPARE(page(), QStringLiteral("FPOTP"));
         QTRY_VERIFY(f->item("fpOtpText") && f->item("fpOtpText")->isVisible());
         QVERIFY(f->item("fpOtpText")->property("text").toString().contains("registered <br>mobile number +8801711111111"));
 
         QVERIFY(f->item("fpOtpResend") && !f->item("fpOtpResend")->isEnabled());
         QCOMPARE(f->item("fpOtpResend")->property("text").toString(), QStringLiteral("Send the code again in 60 s"));
-        type(*f, "fpOtpFieldInput", "12ab3456"); // the field takes digits only
+        QVERIFY(f->type("fpOtpFieldInput", "12ab3456")); // the field takes digits only
         QCOMPARE(fp()->otpFP_field1->text(), QStringLiteral("123456"));
         f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-2-code");
-        click(*f, "fpOtpSubmit");
+        QVERIFY(f->click("fpOtpSubmit"));
         QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
 
-        type(*f, "resetPasswordInput", "new-secret");
-        type(*f, "resetPasswordVerifyInput", "new-secreT");
-        click(*f, "resetSubmit");
-        QCOMPARE(message(), QStringLiteral("Passwords do not matches"));
+        QVERIFY(f->type("resetPasswordInput", "new-secret"));
+        QVERIFY(f->type("resetPasswordVerifyInput", "new-secreT"));
+        QVERIFY(f->click("resetSubmit"));
+        QCOMPARE(f->message(), QStringLiteral("Passwords do not matches"));
         f->screenshot("recovery-3-mismatch");
         f->app->messageBox->button1->click();
-        type(*f, "resetPasswordVerifyInput", "");
+        QVERIFY(f->type("resetPasswordVerifyInput", ""));
         QTest::keyClick(f->window(), Qt::Key_End);
         QTest::keyClick(f->window(), Qt::Key_Backspace);
         QTest::keyClick(f->window(), 't');
@@ -449,14 +433,14 @@ private slots:
         QCOMPARE(f->item("resetPasswordInput")->property("echoMode").toInt(), 2); // TextInput.Password
         f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-3-new-password");
-        click(*f, "resetSubmit");
+        QVERIFY(f->click("resetSubmit"));
         QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
         QCOMPARE(server.requests("POST", NewPasswordPath)[0].header("Authorization"), QByteArray("bearer grant-ui"));
         QTRY_VERIFY(f->item("fpSuccessLogin") && f->item("fpSuccessLogin")->isVisible());
         QVERIFY(!f->app->hub->TextKeyboard->isActive());
         f->clock.advance(1.0); // the keyboard has slid down
         f->screenshot("recovery-4-success");
-        click(*f, "fpSuccessLogin");
+        QVERIFY(f->click("fpSuccessLogin"));
         QCOMPARE(page(), QStringLiteral("Login"));
         QCOMPARE(f->app->loginPageController->login_phoneNumber->text(), Number);
         QTRY_COMPARE(f->item("loginPhoneNumber")->property("text").toString(), Number);

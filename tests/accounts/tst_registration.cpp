@@ -75,13 +75,11 @@ class tst_Registration : public QObject
     RegistrationPageController *reg() const { return f->app()->registrationPageController; }
     PageManager *pages() const { return f->app()->pageManager; }
     MessageBoxController *box() const { return f->box(); }
-    QString currentPage() const { return pages()->currentPage() ? pages()->currentPage()->objectName() : QString(); }
-    bool loading() const { return f->app()->hub->loadingPanel->visible(); }
 
     void openRegistration()
     {
         pages()->ShowPage(QStringLiteral("Registration"), true);
-        QCOMPARE(currentPage(), QStringLiteral("Registration"));
+        QCOMPARE(f->currentPage(), QStringLiteral("Registration"));
     }
 
     // A form that passes every check: Khulna / Khulna / Sonadanga.
@@ -99,13 +97,6 @@ class tst_Registration : public QObject
         r->signUp_dobMonth->setText("5");
         r->signUp_dobYear->setText("1990");
         r->signUp_gender->setValue(1);
-    }
-    static void click(AppFixture &app, const QString &name)
-    {
-        QQuickItem *item = app.item(name);
-        QVERIFY2(item && item->isVisible(), qPrintable(name));
-        QTest::mouseClick(app.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     int registrations() const { return server.requests("POST", RegisterPath).size(); }
@@ -132,7 +123,7 @@ private slots:
         openRegistration();
         QVERIFY(!box()->isShown());
         QTRY_COMPARE(reg()->signUp_division->options(), (QStringList{"Dhaka", "Khulna"}));
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
         QCOMPARE(reg()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur"}));
         QCOMPARE(reg()->dlThanaDropdown->options(), QStringList{"Dhanmondi"});
@@ -240,14 +231,14 @@ private slots:
 
         if (message.isEmpty()) {
             QVERIFY(!box()->isShown());
-            QVERIFY(loading());
+            QVERIFY(f->loading());
             QTRY_COMPARE(registrations(), 1);
-            QTRY_COMPARE(currentPage(), QStringLiteral("LoginOTP"));
+            QTRY_COMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
             return;
         }
         QVERIFY(box()->isShown());
         QCOMPARE(box()->messageText->text(), message);
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QVERIFY(!reg()->userRegInfo);
         QCoreApplication::processEvents();
         QCOMPARE(registrations(), 0);
@@ -258,7 +249,7 @@ private slots:
         // The lists never arrived (the server refuses them): no address can be resolved.
         QVERIFY(QDir(FilePaths::OfflineData).removeRecursively());
         openRegistration();
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         box()->Hide();
         fillValidForm();
         reg()->Register();
@@ -273,8 +264,8 @@ private slots:
         fillValidForm();
         reg()->isUnderAgreement->setIsOn(true);
         reg()->Register();
-        QTRY_COMPARE(currentPage(), QStringLiteral("LoginOTP"));
-        QVERIFY(!loading());
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
+        QVERIFY(!f->loading());
         QVERIFY(!box()->isShown());
 
         const auto first = server.requests("POST", RegisterPath);
@@ -299,7 +290,7 @@ private slots:
         // An empty code sends nothing.
         reg()->SubmitOTPForReg();
         QCOMPARE(box()->messageText->text(), QStringLiteral("Field Can't be empty"));
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         box()->Hide();
 
         // Changing the form afterwards does not change what the OTP step sends.
@@ -307,18 +298,18 @@ private slots:
         server.on("POST", RegisterPath, 400, R"({"status":"Error","errors":[{"propertyName":"otp","errorList":["bad"]}]})");
         reg()->otpReg_field1->setText("000000");
         reg()->SubmitOTPForReg();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QTRY_VERIFY(box()->isShown());
         QCOMPARE(box()->messageText->text(), QStringLiteral("Wrong OTP"));
-        QCOMPARE(currentPage(), QStringLiteral("LoginOTP"));
+        QCOMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
         QVERIFY(eventsNamed("fb_mobile_complete_registration").isEmpty());
         box()->Hide();
 
         server.on("POST", RegisterPath, 200, R"({"status":"OK"})");
         reg()->otpReg_field1->setText("482913");
         reg()->SubmitOTPForReg();
-        QTRY_COMPARE(currentPage(), QStringLiteral("Login"));
-        QVERIFY(!loading());
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("Login"));
+        QVERIFY(!f->loading());
         const auto all = server.requests("POST", RegisterPath);
         QCOMPARE(all.size(), 3);
         for (int i : {1, 2}) {
@@ -368,13 +359,13 @@ private slots:
             f->auth()->baseURL = ScriptedHttpServer::unreachableBaseUrl("/api");
         reg()->Register();
         // The answer has come once the panel is down (another message may come first).
-        QTRY_VERIFY(box()->isShown() && !loading());
+        QTRY_VERIFY(box()->isShown() && !f->loading());
         QCOMPARE(box()->messageText->text(), message);
         QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
         QVERIFY(!box()->button2->visible());
         QCOMPARE(box()->icon->source(), QUrl("qrc:/qt/qml/Quellix/images/icon-error.svg"));
-        QVERIFY(!loading());
-        QCOMPARE(currentPage(), QStringLiteral("Registration"));
+        QVERIFY(!f->loading());
+        QCOMPARE(f->currentPage(), QStringLiteral("Registration"));
     }
 
     void campaignAgreement_data()
@@ -475,10 +466,10 @@ private slots:
         server.on("POST", RegisterPath, 429,
                   R"({"status":"Error","statusCode":429,"message":"TooManyRequests","errors":[{"propertyName":)"
                   R"("AppRegistrationOTP","errorList":["Too many wrong codes. Please try again in 15 minutes"]}]})");
-        click(app, "otpRegFieldInput");
+        QVERIFY(app.click("otpRegFieldInput"));
         for (char c : QByteArray("482913"))
             QTest::keyClick(app.window(), c);
-        click(app, "otpRegSubmit");
+        QVERIFY(app.click("otpRegSubmit"));
         QTRY_VERIFY(box->isShown());
         QCOMPARE(box->messageText->text(), QStringLiteral("Too many wrong codes. Please try again in 15 minutes"));
         app.screenshot("registration-otp-locked");
@@ -495,7 +486,7 @@ private slots:
         // The new code is the first step again, with the same record and no code.
         server.on("POST", RegisterPath, 200, R"({"status":"OK"})");
         server.clearRequests();
-        click(app, "otpRegResend");
+        QVERIFY(app.click("otpRegResend"));
         QTRY_VERIFY(box->isShown());
         QCOMPARE(box->messageText->text(), QStringLiteral("A new code is on its way to your mobile number."));
         const auto again = server.requests("POST", RegisterPath);
@@ -507,7 +498,7 @@ private slots:
         box->button1->click();
 
         r->otpReg_field1->setText("482913");
-        click(app, "otpRegSubmit");
+        QVERIFY(app.click("otpRegSubmit"));
         QTRY_COMPARE(current(), QStringLiteral("Login"));
         QTRY_COMPARE(app.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("01811111111"));
         QCOMPARE(app.item("loginPassword")->property("text").toString(), QString());

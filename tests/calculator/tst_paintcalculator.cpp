@@ -39,14 +39,7 @@ class tst_PaintCalculator : public QObject
 
     PaintCalculationManager *calc() const { return f->app->paintCalculationManager; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     int count(const QString &path) const { return server.requests("GET", "/api" + path).size(); }
-    QString currentPage() const
-    {
-        auto *page = f->app->pageManager->currentPage();
-        return page ? page->objectName() : QString();
-    }
     // Every answer asked for so far has been handled (each request helper is gone).
     bool settled() const { return calc()->findChildren<EventDrivenHelperBase *>().isEmpty(); }
 
@@ -74,7 +67,7 @@ class tst_PaintCalculator : public QObject
         writeCaches();
         calc()->OnPageShown();
         QTRY_COMPARE(calc()->brandsDropdown->options().size(), 3);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QTRY_COMPARE(count("/calculator/packages"), 1);
     }
 
@@ -85,7 +78,7 @@ class tst_PaintCalculator : public QObject
         const int before = count("/calculator/brands");
         calc()->surfaceTypeDropdown->setValue(index);
         QTRY_COMPARE(count("/calculator/brands"), before + 1);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
     }
 
     void type(ui::TextField *field, const QString &text)
@@ -170,11 +163,11 @@ private slots:
         server.clearRequests();
 
         calc()->CalculateCost();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QTRY_COMPARE(server.requests().size(), 1);
         const auto r = server.requests().first();
         QCOMPARE(r.path + "?" + r.query, expected);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
     }
 
     // Server codes holding reserved characters are percent-encoded; so is the surface-type name.
@@ -185,15 +178,15 @@ private slots:
         calc()->OnPageShown(); // no cache files: asks the server
         QTRY_COMPARE(count("/calculator/brands"), 1);
         QCOMPARE(server.requests("GET", "/api/calculator/brands").first().query, QString("surfaceType=InteriorExterior"));
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         calc()->surfaceTypeDropdown->setValue(1);
         QTRY_COMPARE(count("/calculator/brands"), 2);
         QCOMPARE(server.requests("GET", "/api/calculator/brands").last().query,
                  QString("surfaceType=Wood%20%26%20Metal"));
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         calc()->surfaceTypeDropdown->setValue(0);
         QTRY_COMPARE(count("/calculator/brands"), 3);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QTRY_COMPARE(calc()->surfaceConditionDropdown->options().size(), 2);
         type(calc()->floorAreaInput, "10");
         server.clearRequests();
@@ -213,9 +206,9 @@ private slots:
         QCOMPARE(calc()->surfaceTypeDropdown->options(), (QStringList{"Interior", "Exterior", "Wood/Metal"}));
         QCOMPARE(calc()->surfaceConditionDropdown->options(), (QStringList{"Fresh", "Repaint"}));
         QCOMPARE(calc()->packagesDropdown->options(), (QStringList{"Full", "Labour", "Supervision", "Custom"}));
-        QVERIFY(loading()); // the brands are on their way
-        QTRY_COMPARE(message(), QString("No <color=yellow>Package</color> data received from server"));
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading()); // the brands are on their way
+        QTRY_COMPARE(f->message(), QString("No <color=yellow>Package</color> data received from server"));
+        QTRY_VERIFY(!f->loading());
         // The failed brand request leaves the brand lists as they were, without a message of its own.
         QCOMPARE(calc()->brandsDropdown->options(), QStringList());
         QCOMPARE(calc()->packages.size(), size_t(4));
@@ -287,7 +280,7 @@ private slots:
         calc()->OnPageShown();
         QTRY_COMPARE(count(path), 1);
         QTRY_VERIFY(settled());
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
         // Nothing empty or failed is written to the cache: the next showing asks again.
         server.clearRequests();
         box()->Hide();
@@ -321,12 +314,12 @@ private slots:
         server.on("GET", "/api/calculator/brands", status, body);
         server.clearRequests();
         calc()->surfaceTypeDropdown->setValue(2);
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
         QTRY_COMPARE(count("/calculator/brands"), requests);
         QCOMPARE(calc()->brandsDropdown->options(), options);
         QCOMPARE(calc()->brandsCeilingDropdown->options(), options);
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
         QCOMPARE(server.requests("GET", "/api/calculator/brands").first().query, QString("surfaceType=WoodMetal"));
     }
 
@@ -386,14 +379,14 @@ private slots:
     {
         server.on("GET", "/api/calculator/surface-types", 500);
         calc()->OnPageShown();
-        QTRY_VERIFY(message().contains("Surface Type"));
+        QTRY_VERIFY(f->message().contains("Surface Type"));
         QTRY_COMPARE(calc()->surfaceConditionDropdown->options().size(), 2);
         box()->Hide();
         server.clearRequests();
         type(calc()->floorAreaInput, "100");
         calc()->CalculateCost();
-        QCOMPARE(message(), QString("Please choose a <color=yellow>Surface Type</color> before calculating."));
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), QString("Please choose a <color=yellow>Surface Type</color> before calculating."));
+        QVERIFY(!f->loading());
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
     }
@@ -408,11 +401,11 @@ private slots:
         calc()->CalculateCost();
         QTRY_VERIFY(calc()->costShowPanel->visible());
         QCOMPARE(calc()->costShowText->text(), QString("Total Estimated cost of the service is 15000 BDT only."));
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
 
         calc()->calculatorTypeDropdown->setValue(0);
         calc()->CalculateCost();
-        QTRY_COMPARE(currentPage(), QString("PaintCalcDetails"));
+        QTRY_COMPARE(f->currentPage(), QString("PaintCalcDetails"));
         QVERIFY(f->app->pageManager->BackGrounds().first()->visible());
         QCOMPARE(calc()->detailsTotalText->text(), QString("250.5TK"));
         QCOMPARE(calc()->paintDetailsRoot->count(), 1);
@@ -472,10 +465,10 @@ private slots:
         calc()->calculatorTypeDropdown->setValue(calculatorType);
         f->app->pageManager->ShowPage("PaintCalculator", true);
         calc()->CalculateCost();
-        QTRY_COMPARE(message(), expected);
-        QVERIFY(!loading());
+        QTRY_COMPARE(f->message(), expected);
+        QVERIFY(!f->loading());
         QVERIFY(!calc()->costShowPanel->visible());
-        QCOMPARE(currentPage(), QString("PaintCalculator"));
+        QCOMPARE(f->currentPage(), QString("PaintCalculator"));
     }
 
     // ---- notes and disclaimers ----
@@ -512,7 +505,7 @@ private slots:
         type(calc()->floorAreaInput, "100");
         server.clearRequests();
         calc()->CalculateCost();
-        QCOMPARE(message(), note);
+        QCOMPARE(f->message(), note);
         if (!note.isEmpty())
             QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
         QTRY_COMPARE(server.requests().size(), 1); // sent with or without a note
@@ -543,9 +536,9 @@ private slots:
         server.on("GET", "/api" + path, 200, envelope(data));
         calc()->calculatorTypeDropdown->setValue(calculatorType);
         calc()->ShowDisclaimer();
-        QVERIFY(loading());
-        QTRY_COMPARE(message(), expected);
-        QVERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_COMPARE(f->message(), expected);
+        QVERIFY(!f->loading());
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
         QCOMPARE(box()->button1->text(), QString("OK"));
         QVERIFY(!box()->button2->visible());
@@ -557,8 +550,8 @@ private slots:
     {
         server.on("GET", "/api/app/disclaimer/product-only", 502);
         calc()->ShowDisclaimer();
-        QTRY_COMPARE(message(), QString("Critical Server Error!  \nError Code: <color=red>502</color>"));
-        QVERIFY(!loading());
+        QTRY_COMPARE(f->message(), QString("Critical Server Error!  \nError Code: <color=red>502</color>"));
+        QVERIFY(!f->loading());
     }
 };
 

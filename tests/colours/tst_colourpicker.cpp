@@ -43,7 +43,6 @@ class tst_ColourPicker : public QObject
     UIManager *hub() const { return f->app->hub; }
     ColorPickerManager *picker() const { return hub()->ColorPickerManager; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     QStringList swatchCodes() const
     {
         QStringList out;
@@ -256,7 +255,7 @@ private slots:
         picker()->GetColor(QPoint(0, 0));
         swatch(1)->button->click();
         QCOMPARE(picker()->currentToBeSavedCode.shadeCode, QString("b"));
-        QCOMPARE(message(), QString("Do you want to save <color=yellow>b</color> to My Shades?"));
+        QCOMPARE(f->message(), QString("Do you want to save <color=yellow>b</color> to My Shades?"));
         QCOMPARE(box()->button1->text(), QString("Yes"));
         QCOMPARE(box()->button2->text(), QString("No"));
         // New swatches do not change what is offered.
@@ -268,7 +267,7 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
         const auto body = nlohmann::ordered_json::parse(server.requests().first().body.toStdString());
         QCOMPARE(QString::fromStdString(body.dump()), QString(R"({"name":"b","userId":"u-9","colorCodeId":2})"));
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
         QCOMPARE(box()->icon->source(), box()->stateIcons.value(kind));
     }
 
@@ -282,7 +281,7 @@ private slots:
         QVERIFY(!box()->isShown());
         signIn("", true);
         swatch(0)->button->click();
-        QCOMPARE(message(), QString("Please Login to Save your shades."));
+        QCOMPARE(f->message(), QString("Please Login to Save your shades."));
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
     }
@@ -339,7 +338,7 @@ private slots:
             QMetaObject::invokeMethod(f->gallery->dialog(), "accept");
         };
         choose(broken);
-        QTRY_COMPARE(message(), "Couldn't load texture from " + broken);
+        QTRY_COMPARE(f->message(), "Couldn't load texture from " + broken);
         box()->Hide();
         choose(file);
         QTRY_COMPARE(f->app->pageManager->currentPage()->objectName(), QString("PickColor"));
@@ -360,7 +359,7 @@ private slots:
 
         QQuickItem *second = f->item("pickSwatch1");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, second->mapToScene(QPointF(20, 20)).toPoint());
-        QTRY_COMPARE(message(), ColorPickerManager::SaveQuestion(swatch(1)->colorCode.shadeCode));
+        QTRY_COMPARE(f->message(), ColorPickerManager::SaveQuestion(swatch(1)->colorCode.shadeCode));
         f->screenshot("colour-picker-save");
     }
 };

@@ -46,7 +46,6 @@ class tst_ShadeCatalogue : public QObject
     ColorCodesController *shades() const { return hub()->ColorCodesController; }
     ColorBankGenerator *bank() const { return hub()->ColorBankGenerator; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
 
     // Waits until every request the controller sent has been answered and handled.
     void settle()
@@ -202,7 +201,7 @@ private slots:
         server.on("GET", kCatalogue, status, body);
         shades()->Start(bank());
         settle();
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
         QCOMPARE(shades()->catalogueSize(), 0);
         QVERIFY(!QFile::exists(FilePaths::ToviraColorCodesJSON));
         QVERIFY(!hub()->loadingPanel->visible());
@@ -226,7 +225,7 @@ private slots:
         server.on("GET", path, 200, envelope("[]"));
         shades()->GetUserColorCodes();
         settle();
-        QCOMPARE(message(), QString("You haven't saved any shades!"));
+        QCOMPARE(f->message(), QString("You haven't saved any shades!"));
         QCOMPARE(bank()->userColorScrollParent->codes(), (QStringList{"X2", "X1"}));
         QCOMPARE(codes(shades()->userColorCodes), (QStringList{"X2", "X1"}));
 
@@ -234,7 +233,7 @@ private slots:
         server.on("GET", path, 401, R"({"status":"Unauthorized","errors":[]})");
         shades()->GetUserColorCodes();
         settle();
-        QCOMPARE(message(), QString("Failed to load User Color Codes. My shades will not work!  \nError Code: Unauthorized"));
+        QCOMPARE(f->message(), QString("Failed to load User Color Codes. My shades will not work!  \nError Code: Unauthorized"));
         QCOMPARE(codes(shades()->userColorCodes), (QStringList{"X2", "X1"}));
     }
 
@@ -244,7 +243,7 @@ private slots:
         hub()->authenticationManager->SetUserInfo(guest);
         hub()->setIsGuest(true);
         shades()->GetUserColorCodes();
-        QCOMPARE(message(), QString("Please Login to see your saved shades."));
+        QCOMPARE(f->message(), QString("Please Login to see your saved shades."));
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
     }

@@ -27,13 +27,6 @@ class tst_E2eCalculator : public QObject
 
     PaintCalculationManager *calc() const { return f->app->paintCalculationManager; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
-    QString currentPage() const
-    {
-        auto *page = f->app->pageManager->currentPage();
-        return page ? page->objectName() : QString();
-    }
 
     void openCalculator()
     {
@@ -42,8 +35,8 @@ class tst_E2eCalculator : public QObject
         QTRY_VERIFY(calc()->brandsDropdown->options().size() >= 2);
         QTRY_VERIFY(calc()->packagesDropdown->options().size() >= 1);
         QTRY_VERIFY(calc()->surfaceConditionDropdown->options().size() >= 1);
-        QTRY_VERIFY(!loading());
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QTRY_VERIFY(!f->loading());
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
     }
 
     void type(ui::TextField *field, const QString &text)
@@ -76,9 +69,9 @@ private slots:
         type(calc()->floorAreaInput, "1200");
         QVERIFY(calc()->CalculateButton->interactable());
         calc()->CalculateButton->click();
-        QCOMPARE(message(), QString("The estimated price is for products only, but may vary based on other factors."));
-        QTRY_COMPARE(currentPage(), QString("PaintCalcDetails"));
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), QString("The estimated price is for products only, but may vary based on other factors."));
+        QTRY_COMPARE(f->currentPage(), QString("PaintCalcDetails"));
+        QVERIFY(!f->loading());
         QVERIFY(calc()->paintDetailsRoot->count() >= 2);
         double sum = 0;
         for (int i = 0; i < calc()->paintDetailsRoot->count(); ++i) {
@@ -98,15 +91,15 @@ private slots:
         openCalculator();
         calc()->calculatorTypeDropdown->setValue(1);
         calc()->surfaceTypeDropdown->setValue(1);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QVERIFY(calc()->ExteriorCalculationInputs->visible());
         type(calc()->roofAreaInput, "900");
         type(calc()->noOfFloorsInput, "2");
         QVERIFY(calc()->CalculateButton->interactable());
         calc()->CalculateButton->click();
-        QVERIFY(message().startsWith("Estimated price is for products, application, and supervision"));
+        QVERIFY(f->message().startsWith("Estimated price is for products, application, and supervision"));
         QTRY_VERIFY(calc()->costShowPanel->visible());
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         const QString text = calc()->costShowText->text();
         const auto match = QRegularExpression("^Total Estimated cost of the service is ([0-9]+) BDT only\\.$").match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
@@ -117,10 +110,10 @@ private slots:
     {
         calc()->calculatorTypeDropdown->setValue(1);
         calc()->ShowDisclaimer();
-        QTRY_VERIFY(message().startsWith("Disclaimer!\n\n1) "));
-        QVERIFY(message().contains("\n\n2) "));
+        QTRY_VERIFY(f->message().startsWith("Disclaimer!\n\n1) "));
+        QVERIFY(f->message().contains("\n\n2) "));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
     }
 
     void dealerSearchInARealDistrict()
@@ -130,15 +123,15 @@ private slots:
         QTRY_VERIFY(locator->dlDivisionDropdown->options().contains("Dhaka"));
         QTRY_VERIFY(f->app->locationDataManager->DivisionWithDistrict.size() > 0);
         QTRY_VERIFY(!f->app->locationDataManager->Districts.isEmpty());
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         locator->dlDivisionDropdown->setValue(locator->dlDivisionDropdown->options().indexOf("Dhaka"));
         const int gazipur = locator->dlDistrictDropdown->options().indexOf("Gazipur");
         QVERIFY2(gazipur >= 0, qPrintable(locator->dlDistrictDropdown->options().join(",")));
         locator->dlDistrictDropdown->setValue(gazipur);
         locator->SearchButton->click();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         QVERIFY(locator->dealerButtonParent->count() > 0);
         QSet<QUrl> icons;
         for (int i = 0; i < locator->dealerButtonParent->count(); ++i) {

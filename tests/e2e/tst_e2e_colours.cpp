@@ -28,7 +28,6 @@ class tst_E2eColours : public QObject
 
     UIManager *hub() const { return f->app->hub; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return f->message(); }
     QString page() const { return f->currentPage(); }
     void press(const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); }
 
@@ -91,15 +90,15 @@ private slots:
         // Save it: the question, "Yes", the server's answer.
         QTRY_VERIFY(f->item("pickSwatch0"));
         press("pickSwatch0");
-        QCOMPARE(message(), "Do you want to save <color=yellow>" + target.shadeCode + "</color> to My Shades?");
+        QCOMPARE(f->message(), "Do you want to save <color=yellow>" + target.shadeCode + "</color> to My Shades?");
         box()->button1->click();
-        QTRY_COMPARE_WITH_TIMEOUT(message(), QString("Color Saved To <color=yellow>My Shades</color>"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->message(), QString("Color Saved To <color=yellow>My Shades</color>"), 20000);
         QVERIFY(!hub()->loadingPanel->visible());
         box()->button1->click();
         // Again: still a success, and still once in the list.
         press("pickSwatch0");
         box()->button1->click();
-        QTRY_COMPARE_WITH_TIMEOUT(message(), QString("Color Saved To <color=yellow>My Shades</color>"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->message(), QString("Color Saved To <color=yellow>My Shades</color>"), 20000);
         box()->button1->click();
 
         // My Shades: the demo user's three and the new one first.

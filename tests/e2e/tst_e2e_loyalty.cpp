@@ -58,7 +58,6 @@ class tst_E2eLoyalty : public QObject
     UIManager *hub() const { return f->app->hub; }
     LoyaltyProgramController *loyalty() const { return hub()->LoyaltyProgramController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     QString page() const
     {
         auto *p = f->app->pageManager->currentPage();
@@ -86,7 +85,7 @@ class tst_E2eLoyalty : public QObject
     {
         f->app->pageManager->ShowPage("Loyalty", true);
         QTRY_VERIFY_WITH_TIMEOUT(!hub()->loadingPanel->visible() && !loyalty()->pointsText->text().isEmpty(), 20000);
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
     }
 
 private slots:
@@ -156,7 +155,7 @@ private slots:
         hub()->referalCodeInput->setText(code);
         hub()->UseReferralCode();
         QTRY_VERIFY_WITH_TIMEOUT(box()->isShown(), 20000);
-        QCOMPARE(message(), QStringLiteral("Referral code has been used successfully. You have received your gift. Check "
+        QCOMPARE(f->message(), QStringLiteral("Referral code has been used successfully. You have received your gift. Check "
                                            "Loyalty Program for reward."));
         QTRY_COMPARE_WITH_TIMEOUT(loyalty()->pointsText->text().toInt(), before + 100, 20000);
         QVERIFY(!f->app->loginPageController->referalUseButton->visible());
@@ -166,13 +165,13 @@ private slots:
         hub()->referalCodeInput->setText(code);
         hub()->UseReferralCode();
         QTRY_VERIFY_WITH_TIMEOUT(box()->isShown(), 20000);
-        QCOMPARE(message(), QStringLiteral("You have already used a referral code"));
+        QCOMPARE(f->message(), QStringLiteral("You have already used a referral code"));
         // A hostile code reaches the server as one segment and is simply unknown there.
         box()->Hide();
         hub()->referalCodeInput->setText("../x?y#z");
         hub()->UseReferralCode();
         QTRY_VERIFY_WITH_TIMEOUT(box()->isShown(), 20000);
-        QVERIFY2(!message().isEmpty() && !message().startsWith("Referral code has been used"), qPrintable(message()));
+        QVERIFY2(!f->message().isEmpty() && !f->message().startsWith("Referral code has been used"), qPrintable(f->message()));
     }
 
     void fileAComplaint()
@@ -184,12 +183,12 @@ private slots:
                                  20000);
         QVERIFY(QFile::exists(FilePaths::ToviraComplainTypesJSON));
         QTRY_COMPARE_WITH_TIMEOUT(hub()->hotlineNumber(), QStringLiteral("08000868472"), 20000);
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         complaints->complaintTypeDropdown->setValue(1);
         complaints->complaintDetailsIInput->setText("The shade of the bedroom wall does not match the card.");
         complaints->SubmitButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(box()->isShown() && !hub()->loadingPanel->visible(), 20000);
-        QCOMPARE(message(), QStringLiteral("Your Complain has been submitted successfully."));
+        QCOMPARE(f->message(), QStringLiteral("Your Complain has been submitted successfully."));
         QCOMPARE(complaints->complaintDetailsIInput->text(), QString());
     }
 
@@ -205,7 +204,7 @@ private slots:
                                      && !places->Districts.isEmpty() && !places->Thanas.isEmpty()
                                      && !hub()->loadingPanel->visible(),
                                  20000);
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         const int dhaka = int(campaign->districtsOfSR_dropdown->options().indexOf("Dhaka"));
         QVERIFY(dhaka >= 0);
         campaign->districtsOfSR_dropdown->setValue(dhaka);
@@ -217,7 +216,7 @@ private slots:
         campaign->sr_details->setText("Three rooms and the balcony");
         campaign->RequestServiceButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(box()->isShown() && !hub()->loadingPanel->visible(), 20000);
-        QCOMPARE(message(), QStringLiteral("Your Request has been accepted. Please wait for confirmation."));
+        QCOMPARE(f->message(), QStringLiteral("Your Request has been accepted. Please wait for confirmation."));
     }
 };
 

@@ -28,7 +28,6 @@ class tst_E2eVisualiser : public QObject
 
     UIManager *hub() const { return f->app->hub; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return f->message(); }
     QString page() const { return f->currentPage(); }
     void press(const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); }
     static bool sameHue(const QColor &a, const QColor &b)
@@ -126,8 +125,8 @@ private slots:
         QQuickItem *label = f->item("legendLabel0");
         const QRect labelRect = label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toRect();
         f->clock.advance(0.5);
-        QTRY_VERIFY_WITH_TIMEOUT(message().startsWith(ColorSpaceController::SavedText), 10000);
-        const QString saved = message().mid(ColorSpaceController::SavedText.size());
+        QTRY_VERIFY_WITH_TIMEOUT(f->message().startsWith(ColorSpaceController::SavedText), 10000);
+        const QString saved = f->message().mid(ColorSpaceController::SavedText.size());
         const QSize screen = (QSizeF(f->window()->size()) * f->window()->devicePixelRatio()).toSize();
         QCOMPARE(QFileInfo(saved).fileName(), ColorSpaceController::FileName(screen, f->clock.currentDateTime().date()));
         QCOMPARE(QFileInfo(saved).dir().dirName(), QString("Tovira"));

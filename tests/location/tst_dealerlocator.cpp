@@ -44,8 +44,6 @@ class tst_DealerLocator : public QObject
 
     DealerLocatorController *locator() const { return f->app->hub->DealerLocatorController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     DealerLocatorButton *row(int i) const { return locator()->dealerButtonParent->itemAt<DealerLocatorButton>(i); }
     QStringList rowNames() const
     {
@@ -74,8 +72,8 @@ class tst_DealerLocator : public QObject
     {
         locator()->dlDistrictDropdown->setValue(district);
         locator()->SearchButton->click();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
     }
 
 private slots:
@@ -112,8 +110,8 @@ private slots:
         QTRY_COMPARE(locator()->dlDivisionDropdown->options(), (QStringList{"Dhaka", "Sylhet"}));
         // The map waited for the division list instead of leaving every district listed.
         QCOMPARE(locator()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur"}));
-        QTRY_VERIFY(!loading());
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QTRY_VERIFY(!f->loading());
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         server.on("GET", "/api/location/divisions", 404);
     }
 
@@ -127,24 +125,24 @@ private slots:
                   envelope(R"([{"name":"Dhaka","districts":[{"name":"Dhaka"},{"name":"Gazipur"}]},)"
                            R"({"name":"Sylhet","districts":[{"name":"Sylhet"}]}])"));
         locator()->OnPageShown();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         locator()->dlDivisionDropdown->setValue(1);
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         QCOMPARE(locator()->dlDistrictDropdown->options(), (QStringList{"Dhaka", "Gazipur", "Sylhet"}));
         // Once the map is here the districts follow the division that was picked.
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(locator()->dlDistrictDropdown->options(), QStringList{"Sylhet"});
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         server.on("GET", "/api/location/division-districts", 404);
     }
 
     void divisionWithoutDistricts()
     {
         locator()->dlDivisionDropdown->setValue(1);
-        QCOMPARE(message(), QString("No <color=red>District</color> found for selected <color=yellow>Division</color>"));
+        QCOMPARE(f->message(), QString("No <color=red>District</color> found for selected <color=yellow>Division</color>"));
         QCOMPARE(locator()->dlDistrictDropdown->options(), QStringList());
         locator()->SearchForDealers();
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
     }
@@ -207,7 +205,7 @@ private slots:
         locator()->dlDistrictDropdown->setValue(1);
         locator()->SearchForDealers();
         QTRY_COMPARE(server.requests().size(), 4);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QTRY_VERIFY(locator()->findChildren<EventDrivenHelperBase *>().isEmpty()); // both answers handled
         QCOMPARE(rowNames(), QStringList{"Tongi Colours"});
     }
@@ -235,7 +233,7 @@ private slots:
         server.on("GET", "/api/dealers/district/26", status, body);
         search(0);
         QCOMPARE(locator()->dealerButtonParent->count(), 0); // the earlier rows are gone
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
     }
 
     void serverUnreachable()
@@ -244,7 +242,7 @@ private slots:
         build(ScriptedHttpServer::unreachableBaseUrl("/api"));
         locator()->OnPageShown();
         search(0);
-        QCOMPARE(message(), QString("Critical Server Error!  \nError Code: <color=red>500</color>"));
+        QCOMPARE(f->message(), QString("Critical Server Error!  \nError Code: <color=red>500</color>"));
         QCOMPARE(locator()->dealerButtonParent->count(), 0);
     }
 

@@ -42,7 +42,6 @@ class tst_LocationData : public QObject
 
     LocationDataManager *manager() const { return f->app->locationDataManager; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
 
     // One of the five kinds, by name: its load, its server path, its file, and what a
     // handler (added now) receives, rendered as compact JSON.
@@ -114,7 +113,7 @@ private slots:
             const int before = received.size();
             kind(name, &received).load();
             QCOMPARE(received.size(), before + 1); // raised inside the call
-            QVERIFY(!loading());
+            QVERIFY(!f->loading());
         }
         QCOMPARE(received, (QStringList{R"([{"value":1,"text":"Dhaka"},{"value":2,"text":"Khulna"}])",
                                         R"([{"value":5,"text":"Gazipur"}])", R"([{"value":9,"text":"Tongi"}])",
@@ -161,13 +160,13 @@ private slots:
         const Kind k = kind(name, &received);
         server.on("GET", k.path, 200, envelope(data));
         k.load();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QVERIFY(received.isEmpty()); // not during the call
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.first(), expected);
         QCOMPARE(held(name), expected);
         QCOMPARE(QString::fromUtf8(readFile(k.file)), expected);
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QVERIFY(!box()->isShown());
         const auto requests = server.requests();
         QCOMPARE(requests.size(), 1);
@@ -248,7 +247,7 @@ private slots:
         k.load();
         QTRY_VERIFY(box()->isShown());
         QCOMPARE(box()->messageText->text(), message);
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QCOMPARE(received.size(), 1); // only the file's raise
         QCOMPARE(held(name), QString::fromUtf8(earlier));
         QVERIFY(!QFile::exists(k.file));

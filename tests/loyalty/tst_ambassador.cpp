@@ -33,8 +33,6 @@ class tst_Ambassador : public QObject
 
     AmbassadorCampaignController *campaign() const { return f->app->hub->ambassadorController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
 
     void build(AppConfig::json root)
     {
@@ -54,7 +52,7 @@ class tst_Ambassador : public QObject
     void open()
     {
         f->app->pageManager->ShowPage("Ambassador", true);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QTRY_VERIFY(campaign()->ServiceTypesLoaded || box()->isShown());
     }
 
@@ -117,7 +115,7 @@ private slots:
         QCOMPARE(server.requests("GET", TypesPath).size(), 1);
         // A district without thanas makes the form unusable, with the message; one with thanas again.
         campaign()->districtsOfSR_dropdown->setValue(2);
-        QCOMPARE(message(), QString("No <color=red>Thana</color> found for selected <color=yellow>District</color>"));
+        QCOMPARE(f->message(), QString("No <color=red>Thana</color> found for selected <color=yellow>District</color>"));
         QVERIFY(!campaign()->RequestServiceButton->interactable());
         campaign()->districtsOfSR_dropdown->setValue(1);
         QCOMPARE(campaign()->thanasOfSR_dropdown->options(), (QStringList{"Gulshan", "Mirpur"}));
@@ -127,7 +125,7 @@ private slots:
         f->app->pageManager->ShowPage("Landing", true);
         f->app->pageManager->ShowPage("Ambassador", true);
         QCoreApplication::processEvents();
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QVERIFY(server.requests().isEmpty());
     }
 
@@ -135,7 +133,7 @@ private slots:
     {
         server.on("GET", TypesPath, 503, QByteArray());
         open();
-        QTRY_VERIFY(message().startsWith("Failed to get <color=yellow>Service Types</color> "));
+        QTRY_VERIFY(f->message().startsWith("Failed to get <color=yellow>Service Types</color> "));
         QVERIFY(!campaign()->RequestServiceButton->interactable());
         QVERIFY(!campaign()->ServiceTypesLoaded);
         // Tried again at the next showing.
@@ -149,9 +147,9 @@ private slots:
         open();
         fillLead();
         campaign()->RequestServiceButton->click();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QString("Your Request has been accepted. Please wait for confirmation."));
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QString("Your Request has been accepted. Please wait for confirmation."));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
         QCOMPARE(box()->button2->visible(), false);
         const auto requests = server.requests("POST", LeadPath);
@@ -197,8 +195,8 @@ private slots:
         else
             campaign()->sr_details->setText(value);
         campaign()->RequestServiceButton->click();
-        QCOMPARE(message(), expected);
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), expected);
+        QVERIFY(!f->loading());
         QCoreApplication::processEvents();
         QVERIFY(server.requests("POST", LeadPath).isEmpty());
     }
@@ -239,8 +237,8 @@ private slots:
         open();
         fillLead();
         campaign()->RequestServiceButton->click();
-        QTRY_COMPARE(message(), expected);
-        QVERIFY(!loading());
+        QTRY_COMPARE(f->message(), expected);
+        QVERIFY(!f->loading());
     }
 
     void pageInQml()
@@ -271,7 +269,7 @@ private slots:
         QVERIFY(submit->isEnabled());
         // No details yet: refused before anything is sent.
         campaign()->RequestServiceButton->click();
-        QCOMPARE(message(), QString("You must Enter Details of Your Requirement"));
+        QCOMPARE(f->message(), QString("You must Enter Details of Your Requirement"));
     }
 
     void pageWithoutCampaignInQml()

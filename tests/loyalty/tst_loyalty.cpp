@@ -93,8 +93,6 @@ class tst_Loyalty : public QObject
     LoyaltyProgramController *loyalty() const { return hub()->LoyaltyProgramController; }
     CarouselAdButton *carousel() const { return loyalty()->adSegmentRegistered; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return hub()->loadingPanel->visible(); }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     PastActivityRecord *row(int i) const { return loyalty()->pastDetailsRoot->itemAt<PastActivityRecord>(i); }
     int count(const QString &method, const QString &path) const { return int(server.requests(method, path).size()); }
     QList<int> carouselOrders() const
@@ -126,8 +124,8 @@ class tst_Loyalty : public QObject
     void showLoyalty()
     {
         f->app->pageManager->ShowPage("Loyalty", true);
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
         QTRY_VERIFY(loyalty()->findChildren<EventDrivenHelperBase *>().isEmpty());
     }
 
@@ -321,8 +319,8 @@ private slots:
         // Where sharing is the clipboard, the user is told.
         f->system.shareToClipboard = true;
         loyalty()->shareButton->click();
-        QVERIFY(message().contains("copied to the clipboard"));
-        QVERIFY(message().contains("RAHIM7"));
+        QVERIFY(f->message().contains("copied to the clipboard"));
+        QVERIFY(f->message().contains("RAHIM7"));
     }
 
     void hotline_data()
@@ -344,11 +342,11 @@ private slots:
         server.on("GET", HotlinePath, status, body);
         f->app->authenticationManager->hotlineNumber = "0123"; // an earlier value
         hub()->GetHotline();
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QTRY_COMPARE(f->app->authenticationManager->hotlineNumber, number);
         QCOMPARE(hub()->hotlineNumber(), number);
         if (number == "08004455667")
-            QCOMPARE(message(), QString("Failed to retrieve <color=yellow>Hotline Number</color> from server"));
+            QCOMPARE(f->message(), QString("Failed to retrieve <color=yellow>Hotline Number</color> from server"));
         else
             QVERIFY(!box()->isShown());
         box()->Hide();
@@ -371,7 +369,7 @@ private slots:
         f->system.urlHandled = false;
         hub()->CallHotline();
         QVERIFY(f->system.opened.isEmpty());
-        QVERIFY(message().contains("09612345678"));
+        QVERIFY(f->message().contains("09612345678"));
     }
 
     void referralCode_data()
@@ -391,7 +389,7 @@ private slots:
         signInAs(rahim());
         hub()->referalCodeInput->setText(code);
         hub()->UseReferralCode();
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QTRY_COMPARE(count("POST", path), 1);
         const auto request = server.requests("POST", path).first();
         // The path arrives as the one segment typed, with no query or fragment split off.
@@ -399,7 +397,7 @@ private slots:
         QCOMPARE(request.body, QByteArray("false"));
         QVERIFY(request.header("Content-Type").startsWith("application/json"));
         QTRY_VERIFY(box()->isShown());
-        QCOMPARE(message(), QString("Referral code has been used successfully. You have received your gift. Check Loyalty "
+        QCOMPARE(f->message(), QString("Referral code has been used successfully. You have received your gift. Check Loyalty "
                                     "Program for reward."));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
     }
@@ -459,7 +457,7 @@ private slots:
         hub()->ShowReferralPanel();
         hub()->referalCodeInput->setText(code);
         hub()->UseReferralCode();
-        QTRY_COMPARE(message(), expected);
+        QTRY_COMPARE(f->message(), expected);
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
         QVERIFY(hub()->referralPanel->visible()); // the code stays for another try
         QCOMPARE(hub()->referalCodeInput->text(), code);
@@ -541,7 +539,7 @@ private slots:
         server.on("POST", "/api/referral/u-1/TQDEMO25", 200, R"({"status":"Success","data":true})");
         QQuickItem *use = f->item("referralUse");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, use->mapToScene(QPointF(20, 20)).toPoint());
-        QTRY_VERIFY(message().startsWith("Referral code has been used successfully."));
+        QTRY_VERIFY(f->message().startsWith("Referral code has been used successfully."));
         QTRY_VERIFY(!f->item("referralDialog")->isVisible());
     }
 };

@@ -31,8 +31,6 @@ class tst_Complaints : public QObject
 
     ComplaintController *complaints() const { return f->app->hub->complaintController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     int typeRequests() const { return int(server.requests("GET", TypesPath).size()); }
 
     void build(const QString &base)
@@ -47,7 +45,7 @@ class tst_Complaints : public QObject
     void show()
     {
         f->app->pageManager->ShowPage("Complaints", true);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
     }
 
 private slots:
@@ -127,7 +125,7 @@ private slots:
         QFETCH(bool, cached);
         server.on("GET", TypesPath, status, body);
         show();
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
         QVERIFY(!complaints()->SubmitButton->interactable());
         QVERIFY(!complaints()->initialized);
         QCOMPARE(QFile::exists(FilePaths::ToviraComplainTypesJSON), cached);
@@ -153,9 +151,9 @@ private slots:
         complaints()->complaintTypeDropdown->setValue(1);
         complaints()->complaintDetailsIInput->setText(details);
         complaints()->SubmitButton->click();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QString("Your Complain has been submitted successfully."));
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QString("Your Complain has been submitted successfully."));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
         const auto sent = server.requests("POST", SubmitPath);
         QCOMPARE(sent.size(), 1);
@@ -170,15 +168,15 @@ private slots:
     {
         show();
         complaints()->SubmitButton->click();
-        QCOMPARE(message(), QString("Please add complain details"));
+        QCOMPARE(f->message(), QString("Please add complain details"));
         // Nothing to choose: told so, nothing sent.
         complaints()->complaintTypeDropdown->replaceOptions({});
         complaints()->complaintDetailsIInput->setText("Paint peeling");
         complaints()->SubmitButton->click();
-        QCOMPARE(message(), QString("Please select a <color=yellow>Complaint Type</color>"));
+        QCOMPARE(f->message(), QString("Please select a <color=yellow>Complaint Type</color>"));
         QCoreApplication::processEvents();
         QVERIFY(server.requests("POST", SubmitPath).isEmpty());
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
     }
 
     void failedSubmissionKeepsTheText_data()
@@ -196,8 +194,8 @@ private slots:
             f->app->authenticationManager->baseURL = ScriptedHttpServer::unreachableBaseUrl("/api");
         complaints()->complaintDetailsIInput->setText("Paint peeling");
         complaints()->SubmitButton->click();
-        QTRY_VERIFY(!loading());
-        QCOMPARE(message(), QString("An Error Occured. Please Try Again."));
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QString("An Error Occured. Please Try Again."));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
         QCOMPARE(complaints()->complaintDetailsIInput->text(), QString("Paint peeling"));
     }
@@ -218,7 +216,7 @@ private slots:
         f->screenshot("complaints");
         QQuickItem *submit = f->item("complaintSubmit");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, submit->mapToScene(QPointF(30, 20)).toPoint());
-        QTRY_COMPARE(message(), QString("Your Complain has been submitted successfully."));
+        QTRY_COMPARE(f->message(), QString("Your Complain has been submitted successfully."));
         QTRY_COMPARE(f->item("complaintDetails")->property("text").toString(), QString());
     }
 };

@@ -39,7 +39,6 @@ class tst_E2EServices : public QObject
     IndividualWorkManager *item(int i) const { return works()->sr_WorkContentPanel->itemAt<IndividualWorkManager>(i); }
     ChildLeadButton *row(int i) const { return hub()->leadsManager->ChildLeadsPanel->itemAt<ChildLeadButton>(i); }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     QString page() const
     {
         auto *p = f->app->pageManager->currentPage();
@@ -69,7 +68,7 @@ class tst_E2EServices : public QObject
         works()->RefreshButton->click();
         QVERIFY(hub()->loadingPanel->visible());
         QVERIFY(waitFor([this] { return !hub()->loadingPanel->visible(); }));
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
     }
     void advance(const QString &workId)
     {
@@ -94,7 +93,7 @@ class tst_E2EServices : public QObject
             QQuickItem *pages = f->item("documentPages");
             return pages && pages->property("text").toString().startsWith("Page 1 of ");
         }));
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         // The pages render asynchronously; give them a moment before the picture.
         QElapsedTimer t;
         t.start();
@@ -135,11 +134,11 @@ private slots:
             return sr->ServiceTypesLoaded && !hub()->loadingPanel->visible() && !hub()->LocationDataManager->Thanas.isEmpty()
                 && !sr->thanasOfSR_dropdown->currentText().isEmpty();
         }));
-        QVERIFY2(!box()->isShown(), qPrintable(message()));
+        QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         sr->sr_details->setText("Living room and the stairs, light colours");
         sr->RequestServiceButton->click();
         QVERIFY(waitFor([this] { return box()->isShown() && !hub()->loadingPanel->visible(); }));
-        QCOMPARE(message(), QString("Your Request has been accepted. Please wait for confirmation."));
+        QCOMPARE(f->message(), QString("Your Request has been accepted. Please wait for confirmation."));
         box()->Hide();
         QCOMPARE(page(), QString("ExpressPainting"));
         QVERIFY(waitFor([this] { return works()->loaded() && !hub()->loadingPanel->visible(); }));
@@ -169,7 +168,7 @@ private slots:
         QVERIFY(waitFor([this] { return box()->isShown(); }));
         const QString workDetailsId = row(0)->childLeadModel.workDetailsId;
         const QString estimateFolder = QDir(FilePaths::leadFolder).filePath(workDetailsId.chopped(2));
-        QCOMPARE(message(), "Saved file at " + estimateFolder);
+        QCOMPARE(f->message(), "Saved file at " + estimateFolder);
         QVERIFY(!hub()->loadingPanel->visible());
         box()->Hide();
         QVERIFY(waitFor([] { return FileDownloader::Instance->runningDownloads() == 0; }));
@@ -197,7 +196,7 @@ private slots:
         QCOMPARE(rating->Payslips->count(), int(done->serviceData.Payslips().size()));
         rating->DownloadPayslipButton->click();
         QVERIFY(waitFor([this] { return box()->isShown(); }));
-        QCOMPARE(message(), "Saved file at " + QDir(FilePaths::leadFolder).filePath(workId));
+        QCOMPARE(f->message(), "Saved file at " + QDir(FilePaths::leadFolder).filePath(workId));
         box()->Hide();
         QVERIFY(waitFor([] { return FileDownloader::Instance->runningDownloads() == 0; }));
         const PaymentSlipUrl slip = done->serviceData.Payslips().front();
@@ -212,7 +211,7 @@ private slots:
         QVERIFY(rating->SubmitButton->interactable());
         rating->SubmitButton->click();
         QVERIFY(waitFor([this] { return box()->isShown() && !hub()->loadingPanel->visible(); }));
-        QCOMPARE(message(), QString("Your Rating has been successfuly received. Thank you for using tovira quellix."));
+        QCOMPARE(f->message(), QString("Your Rating has been successfuly received. Thank you for using tovira quellix."));
         box()->Hide();
         QCOMPARE(page(), QString("ExpressPainting"));
         // Once per work.
@@ -220,7 +219,7 @@ private slots:
         item(indexOf(workId))->rateButton->click();
         rating->SubmitButton->click();
         QVERIFY(waitFor([this] { return box()->isShown() && !hub()->loadingPanel->visible(); }));
-        QCOMPARE(message(), QString("Already rated"));
+        QCOMPARE(f->message(), QString("Already rated"));
         box()->Hide();
 
         // CLOSED: the last stage; the server moves it no further.

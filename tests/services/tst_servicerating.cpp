@@ -93,8 +93,6 @@ class tst_ServiceRating : public QObject
     LeadRatingController *rating() const { return f->app->hub->leadRatingController; }
     PayslipUI *payslips() const { return f->app->hub->payslipUi; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
     QString page() const
     {
         auto *p = f->app->pageManager->currentPage();
@@ -201,12 +199,12 @@ private slots:
         QCOMPARE(page(), QString("ServiceRating"));
         rate(4, 5, 3);
         rating()->SubmitButton->click();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
         const auto sent = Records::json::parse(server.requests("POST", RatingPath).first().body.toStdString());
         QCOMPARE(QString::fromStdString(sent.dump()),
                  QString(R"({"workId":"W","colorConsultantRating":4,"painterRating":5,"serviceRating":3})"));
-        QCOMPARE(message(), expected);
+        QCOMPARE(f->message(), expected);
         const bool ok = status < 300;
         QCOMPARE(box()->icon->source(), box()->stateIcons.value(ok ? "success" : "error"));
         QCOMPARE(page(), ok ? QString("ExpressPainting") : QString("ServiceRating"));
@@ -220,11 +218,11 @@ private slots:
         rating()->Initializer(finishedWork("77", {slip("PKG-7701", "G", "payslips/77-a.pdf")}));
         QCOMPARE(rating()->Payslips->count(), 1);
         rating()->DownloadPayslipButton->click();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QVERIFY(runDownloads());
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         const QString folder = QDir(FilePaths::basePath).filePath("Services/77");
-        QCOMPARE(message(), "Saved file at " + folder);
+        QCOMPARE(f->message(), "Saved file at " + folder);
         QCOMPARE(readFile(QDir(folder).filePath("G_payslip.pdf")), QByteArray("%PDF-1.4 slip"));
         QVERIFY(rating()->Payslips->itemAt<ServiceDocument>(0)->OpenButton->visible());
         rating()->PayslipBrowserButton->click();
@@ -252,8 +250,8 @@ private slots:
             slips.push_back(slip("PKG", guid, "payslips/x.pdf"));
         rating()->Initializer(finishedWork(workId, slips));
         rating()->DownloadPayslipButton->click();
-        QCOMPARE(message(), expected);
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), expected);
+        QVERIFY(!f->loading());
         QCOMPARE(FileDownloader::Instance->runningDownloads(), 0);
         QCoreApplication::processEvents();
         QVERIFY(server.requests().isEmpty());
@@ -261,7 +259,7 @@ private slots:
         if (slips.empty()) {
             box()->Hide();
             rating()->PayslipBrowserButton->click();
-            QCOMPARE(message(), expected);
+            QCOMPARE(f->message(), expected);
             QVERIFY(f->system.opened.isEmpty());
         }
     }
@@ -312,7 +310,7 @@ private slots:
         click("payslipDownload");
         QVERIFY(runDownloads());
         QTRY_VERIFY(box()->isShown());
-        QVERIFY(message().startsWith("Saved file at"));
+        QVERIFY(f->message().startsWith("Saved file at"));
         box()->Hide();
         QTRY_VERIFY(f->item("payslipRow0Open") && f->item("payslipRow0Open")->isVisible());
         click("payslipRow0Open");
@@ -345,7 +343,7 @@ private slots:
         f->start();
         f->clock.advance(3);
         f->app->hub->documentViewer->Open(QDir(FilePaths::leadFolder).filePath("77/none.pdf"), "Missing");
-        QCOMPARE(message(), QString("The document has not been downloaded yet"));
+        QCOMPARE(f->message(), QString("The document has not been downloaded yet"));
         QCOMPARE(page(), QString("Splash"));
         box()->Hide();
         // A captive portal's page saved under a PDF name.
@@ -354,7 +352,7 @@ private slots:
         writeFile(portal, "<html><body>Please sign in to the Wi-Fi</body></html>");
         f->app->hub->documentViewer->Open(portal, "PKG-7701");
         QCOMPARE(page(), QString("DocumentView"));
-        QTRY_COMPARE(message(), QString("This document can not be shown. Please download it again."));
+        QTRY_COMPARE(f->message(), QString("This document can not be shown. Please download it again."));
     }
 
     void payslipSheetInQml()

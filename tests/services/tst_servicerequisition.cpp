@@ -106,14 +106,12 @@ class tst_ServiceRequisition : public QObject
     ServiceRequisitionController *sr() const { return f->app()->serviceRequisitionController; }
     PageManager *pages() const { return f->app()->pageManager; }
     MessageBoxController *box() const { return f->box(); }
-    bool loading() const { return f->app()->hub->loadingPanel->visible(); }
-    QString currentPage() const { return pages()->currentPage() ? pages()->currentPage()->objectName() : QString(); }
     int posts() const { return server.requests("POST", RequestPath).size(); }
 
     void openForm()
     {
         pages()->ShowPage(QStringLiteral("ServiceRequisition"), true);
-        QCOMPARE(currentPage(), QStringLiteral("ServiceRequisition"));
+        QCOMPARE(f->currentPage(), QStringLiteral("ServiceRequisition"));
     }
     // Opened from the files, signed in, the service types arrived.
     void openReadyForm()
@@ -122,7 +120,7 @@ class tst_ServiceRequisition : public QObject
         f->auth()->SetUserInfo(rahim());
         openForm();
         QTRY_VERIFY(sr()->ServiceTypesLoaded);
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
     }
 
 private slots:
@@ -155,9 +153,9 @@ private slots:
         QVERIFY(sr()->RequestServiceButton->interactable());
 
         // Service types in id order once they arrive.
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QTRY_VERIFY(sr()->ServiceTypesLoaded);
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QCOMPARE(sr()->typeOfRequirement_dropdown->options(),
                  (QStringList{"Interior Painting", "Exterior Painting", "Wood Polish"}));
         QCOMPARE(sr()->serviceTypes.first().text, QStringLiteral("Wood Polish")); // kept in server order
@@ -169,7 +167,7 @@ private slots:
         sr()->districtsOfSR_dropdown->setValue(1);
         pages()->ShowPage(QStringLiteral("Landing"), true);
         openForm();
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QCOMPARE(sr()->sr_fullName->text(), QStringLiteral("Rahim Uddin"));
         QCOMPARE(sr()->sr_details->text(), QStringLiteral("Two bedrooms"));
         QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Dhaka"));
@@ -190,7 +188,7 @@ private slots:
         QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
         QTRY_COMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
         QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Brahmanbaria"));
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QVERIFY(!box()->isShown());
     }
 
@@ -205,7 +203,7 @@ private slots:
         openForm();
         QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
         QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
         QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
     }
@@ -277,7 +275,7 @@ private slots:
         f->auth()->SetUserInfo(rahim());
         openForm();
         QTRY_VERIFY(sr()->ServiceTypesLoaded);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(sr()->thanasOfSR_dropdown->currentText(), QStringLiteral("Dhanmondi")); // from the map
         box()->Hide();
         sr()->sr_details->setText("Two bedrooms");
@@ -340,13 +338,13 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(box()->messageText->text(), message);
             QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
-            QVERIFY(!loading());
+            QVERIFY(!f->loading());
             QCoreApplication::processEvents();
             QCOMPARE(posts(), 0);
             QVERIFY(eventsNamed("fb_mobile_initiated_checkout").isEmpty());
             return;
         }
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         // Sent right after the POST was issued, before any answer.
         const auto checkout = eventsNamed("fb_mobile_initiated_checkout");
         QCOMPARE(checkout.size(), 1);
@@ -356,7 +354,7 @@ private slots:
         QCOMPARE(body["redeemedPoints"].get<int>(), redeemed);
         QCOMPARE(body["isPointRedemptionEnabled"].get<bool>(), usePoints);
         QCOMPARE(QString::fromStdString(body["customerPhoneNo"].get<std::string>()), phone);
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
     }
 
     void body()
@@ -419,13 +417,13 @@ private slots:
         sr()->RequestService();
         QTRY_VERIFY(box()->isShown());
         // An accepted request opens the works view, whose own lists load next: wait them out.
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(box()->messageText->text(), message);
         QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
         QVERIFY(!box()->button2->visible());
         const bool accepted = status >= 200 && status <= 299;
         QCOMPARE(box()->icon->source().toString().endsWith(accepted ? "icon-success.svg" : "icon-error.svg"), true);
-        QCOMPARE(currentPage(), accepted ? QStringLiteral("ExpressPainting") : QStringLiteral("ServiceRequisition"));
+        QCOMPARE(f->currentPage(), accepted ? QStringLiteral("ExpressPainting") : QStringLiteral("ServiceRequisition"));
         QCOMPARE(eventsNamed("fb_mobile_initiated_checkout").size(), 1);
         const auto purchase = eventsNamed("fb_mobile_purchase");
         QCOMPARE(purchase.size(), accepted ? 1 : 0);
@@ -442,7 +440,7 @@ private slots:
         openForm();
         QTRY_VERIFY(box()->isShown());
         QCOMPARE(box()->messageText->text(), QStringLiteral("An error occured. Please try again"));
-        QVERIFY(!loading());
+        QVERIFY(!f->loading());
         QVERIFY(!sr()->ServiceTypesLoaded);
         QVERIFY(sr()->typeOfRequirement_dropdown->options().isEmpty());
 

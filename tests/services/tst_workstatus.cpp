@@ -94,8 +94,6 @@ class tst_WorkStatus : public QObject
     IndividualWorkManager *item(int i) const { return works()->sr_WorkContentPanel->itemAt<IndividualWorkManager>(i); }
     ChildLeadButton *row(int i) const { return leads()->ChildLeadsPanel->itemAt<ChildLeadButton>(i); }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
-    bool loading() const { return f->app->hub->loadingPanel->visible(); }
     QString page() const
     {
         auto *p = f->app->pageManager->currentPage();
@@ -116,8 +114,8 @@ class tst_WorkStatus : public QObject
     {
         server.on("GET", RequestsPath, 200, answer(list));
         works()->GetServiceRequisitionData();
-        QVERIFY(loading());
-        QTRY_VERIFY(!loading());
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
     }
     // Frames tick while downloads run.
     bool runDownloads()
@@ -200,7 +198,7 @@ private slots:
         QCOMPARE(read.data.front().created, QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
         server.on("GET", RequestsPath, 200, body);
         works()->GetServiceRequisitionData();
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(item(0)->progressBar_Txt->text(), QString("0 %"));
         // No leads: the click does not change the page.
         const QString before = page();
@@ -284,9 +282,9 @@ private slots:
         QCOMPARE(works()->sr_WorkContentPanel->count(), 2);
         server.on("GET", RequestsPath, status, body);
         works()->RefreshButton->click();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QVERIFY(!works()->statusOfWorkButton->visible());
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(works()->sr_WorkContentPanel->count(), 2);
         QCOMPARE(works()->expressPaintingProgressRoot->count(), 2);
         QVERIFY(!works()->statusOfWorkButton->visible());
@@ -370,7 +368,7 @@ private slots:
         QCOMPARE(r->Documents->count(), 2);
         QVERIFY(!r->Documents->itemAt<ServiceDocument>(0)->OpenButton->visible());
         r->FilesButton->click();
-        QVERIFY(loading());
+        QVERIFY(f->loading());
         QCOMPARE(FileDownloader::Instance->runningDownloads(), 2);
         // The success message comes with the first completed document.
         QElapsedTimer t;
@@ -380,10 +378,10 @@ private slots:
             f->clock.frame();
         }
         const QString folder = QDir(FilePaths::basePath).filePath("Services/123");
-        QCOMPARE(message(), "Saved file at " + folder);
+        QCOMPARE(f->message(), "Saved file at " + folder);
         // The panel counts pending downloads: it stays up for the second document.
         QVERIFY(runDownloads());
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(filesUnder(FilePaths::leadFolder), (QStringList{"Services/123/12345/G.pdf", "Services/123/12345/H.pdf"}));
         QCOMPARE(readFile(QDir(folder).filePath("12345/G.pdf")), pdf);
         QVERIFY(r->Documents->itemAt<ServiceDocument>(0)->OpenButton->visible());
@@ -413,8 +411,8 @@ private slots:
             box()->Hide();
             row(r)->FilesButton->click();
             QVERIFY(runDownloads());
-            QCOMPARE(message(), "Saved file at " + folder);
-            QVERIFY(!loading());
+            QCOMPARE(f->message(), "Saved file at " + folder);
+            QVERIFY(!f->loading());
         }
     }
 
@@ -425,9 +423,9 @@ private slots:
         item(0)->button->click();
         row(0)->FilesButton->click();
         QVERIFY(runDownloads());
-        QVERIFY(!loading());
-        QVERIFY2(message().contains("Not Found", Qt::CaseInsensitive), qPrintable(message()));
-        QVERIFY(!message().startsWith("Saved file at"));
+        QVERIFY(!f->loading());
+        QVERIFY2(f->message().contains("Not Found", Qt::CaseInsensitive), qPrintable(f->message()));
+        QVERIFY(!f->message().startsWith("Saved file at"));
         QVERIFY(filesUnder(FilePaths::basePath).filter("Services").isEmpty());
     }
 
@@ -436,8 +434,8 @@ private slots:
         load(json::array({work("10003", json::array({lead("NEW")}))}));
         item(0)->button->click();
         row(0)->FilesButton->click();
-        QCOMPARE(message(), QString("Critical Server Error! No file found"));
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), QString("Critical Server Error! No file found"));
+        QVERIFY(!f->loading());
         QCOMPARE(FileDownloader::Instance->runningDownloads(), 0);
         box()->Hide();
         row(0)->BrowserButton->click(); // nothing to open
@@ -471,8 +469,8 @@ private slots:
         item(0)->button->click();
         const QStringList before = filesUnder(FilePaths::basePath);
         row(0)->FilesButton->click();
-        QCOMPARE(message(), QString("Critical Server Error! The document has a name that can not be saved"));
-        QVERIFY(!loading());
+        QCOMPARE(f->message(), QString("Critical Server Error! The document has a name that can not be saved"));
+        QVERIFY(!f->loading());
         QCOMPARE(FileDownloader::Instance->runningDownloads(), 0);
         QCOMPARE(server.requests("GET", "/files/estimates/e.pdf").size(), 0);
         QCOMPARE(filesUnder(FilePaths::basePath), before);
@@ -514,7 +512,7 @@ private slots:
         f->clock.advance(3);
         f->app->pageManager->ShowPage("ExpressPainting", true);
         QTRY_VERIFY(f->item("workItem2"));
-        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(!f->loading());
         QCOMPARE(f->item("workProgress1")->property("text").toString(), QString("62 %"));
         QVERIFY(f->item("rateButton2")->isVisible());
         QVERIFY(!f->item("rateButton0")->isVisible());
@@ -536,7 +534,7 @@ private slots:
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, download->mapToScene(QPointF(20, 20)).toPoint());
         QVERIFY(runDownloads());
         QTRY_VERIFY(box()->isShown());
-        QVERIFY(message().startsWith("Saved file at "));
+        QVERIFY(f->message().startsWith("Saved file at "));
         box()->Hide();
         QTRY_VERIFY(f->item("leadDocument0_0Open") && f->item("leadDocument0_0Open")->isVisible());
         f->screenshot("status-of-work");

@@ -50,7 +50,6 @@ class tst_PresetRooms : public QObject
     PresetPaintingController *presets() const { return f->app->hub->PresetPaintingController; }
     ColorManager *colours() const { return f->app->hub->ColorManager; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
     PresetLegendButton *legend(int i) const { return presets()->LegendButtons->itemAt<PresetLegendButton>(i); }
     void pick(const QString &code, QColor c)
     {
@@ -136,7 +135,7 @@ private slots:
         QVERIFY(!presets()->controls->visible());
         f->clock.frame();
         QVERIFY(presets()->controls->visible());
-        QTRY_VERIFY(message().startsWith("Image Saved to gallery "));
+        QTRY_VERIFY(f->message().startsWith("Image Saved to gallery "));
         QDirIterator it(f->gallery->picturesFolder(), QDir::Files, QDirIterator::Subdirectories);
         QVERIFY(it.hasNext());
         QCOMPARE(QFileInfo(it.next()).fileName(), QString("Preset_Painter720x1600_01-01-2026.png"));

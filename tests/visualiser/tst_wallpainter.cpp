@@ -91,7 +91,6 @@ class tst_WallPainter : public QObject
     WallPainter *painter() const { return hub()->WallPainter; }
     paint::PaintCanvas *canvas() const { return painter()->rawImage->canvas; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString message() const { return box()->isShown() ? box()->messageText->text() : QString(); }
 
     void pick(const QString &code, QColor c)
     {
@@ -338,7 +337,7 @@ private slots:
         QVERIFY(galleryFiles().isEmpty()); // the 0.4 s pause first
         f->clock.advance(0.2);
         QTRY_COMPARE(galleryFiles(), QStringList{fileName});
-        QTRY_VERIFY(message().startsWith(ColorSpaceController::SavedText));
+        QTRY_VERIFY(f->message().startsWith(ColorSpaceController::SavedText));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
         QVERIFY(space->regularView->visible() && !space->screenShotView->visible());
         QVERIFY(space->saveScreenShotButton->interactable());
@@ -375,7 +374,7 @@ private slots:
         space->usedColors = &nothing;
         space->saveScreenShotButton->setInteractable(false);
         space->SaveImageWithLegend();
-        QCOMPARE(message(), ColorSpaceController::NothingText);
+        QCOMPARE(f->message(), ColorSpaceController::NothingText);
         QVERIFY(space->saveScreenShotButton->interactable());
         box()->Hide();
         // A gallery that cannot write: its album path is a file.
@@ -386,7 +385,7 @@ private slots:
         blocker.close();
         painter()->SendDataAndTakeSS();
         f->clock.advance(0.5);
-        QTRY_COMPARE(message(), ColorSpaceController::NotSavedText);
+        QTRY_COMPARE(f->message(), ColorSpaceController::NotSavedText);
         QVERIFY(space->regularView->visible() && !space->screenShotView->visible());
     }
 
@@ -472,7 +471,7 @@ private slots:
         QCOMPARE(qAlpha(canvas()->FirstLayerPicture().pixel(50, 50)), 0);
         // The layer goes to the data folder at 1024 × 512.
         painter()->saveLayerTool->button->click();
-        QCOMPARE(message(), PaintToolButton::SavedText);
+        QCOMPARE(f->message(), PaintToolButton::SavedText);
         QDirIterator it(QDir(f->dataDir.path()).filePath("ResData"), {"WallPainter_*.png"});
         QVERIFY(it.hasNext());
         QCOMPARE(QImage(it.next()).size(), QSize(1024, 512));
@@ -598,8 +597,8 @@ private slots:
         QTRY_VERIFY(f->item("paintLegend")->isVisible());
         QTRY_COMPARE(f->item("legendLabel0")->property("text").toString(), code);
         f->clock.advance(0.5);
-        QTRY_VERIFY(message().startsWith(ColorSpaceController::SavedText));
-        const QString saved = message().mid(ColorSpaceController::SavedText.size());
+        QTRY_VERIFY(f->message().startsWith(ColorSpaceController::SavedText));
+        const QString saved = f->message().mid(ColorSpaceController::SavedText.size());
         QImage shot(saved);
         QVERIFY2(!shot.isNull(), qPrintable(saved));
         QCOMPARE(QFileInfo(saved).fileName(), ColorSpaceController::FileName({412, 915}, f->clock.currentDateTime().date()));
