@@ -46,7 +46,6 @@ class tst_PasswordRecovery : public QObject
     ForgetPasswordController *fp() const { return f->app->hub->forgetPasswordController; }
     ResetPasswordController *reset() const { return f->app->hub->resetPasswordController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const { return f->app->pageManager->currentPage()->objectName(); }
 
     void build(const QString &baseUrl, bool qml = false)
     {
@@ -66,7 +65,7 @@ class tst_PasswordRecovery : public QObject
         server.on("GET", RequestPath + Number, 200, R"({"status":"OK","data":null,"message":"sent","errors":[]})");
         fp()->userNumberForFP->setText(Number);
         fp()->RequestForgetPassword();
-        QTRY_COMPARE(page(), QStringLiteral("FPOTP"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("FPOTP"));
     }
     void toResetPage(const QByteArray &confirmedAnswer = Confirmed)
     {
@@ -74,7 +73,7 @@ class tst_PasswordRecovery : public QObject
         server.on("POST", OtpPath, 200, confirmedAnswer);
         fp()->otpFP_field1->setText("123456");
         fp()->SubmitOTPForFP();
-        QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("ResetPass"));
     }
 
 private slots:
@@ -99,7 +98,7 @@ private slots:
         fp()->RequestForgetPassword();
         QCOMPARE(f->message(), QStringLiteral("A Valid Phone Number is required!"));
         QVERIFY(!f->loading());
-        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
+        QCOMPARE(f->currentPage(), QStringLiteral("ForgotPassword"));
         QCOMPARE(server.requests().size(), 0);
     }
 
@@ -141,7 +140,7 @@ private slots:
         QVERIFY(f->loading());
         QTRY_VERIFY(!f->loading());
         QCOMPARE(f->message(), shown);
-        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
+        QCOMPARE(f->currentPage(), QStringLiteral("ForgotPassword"));
         QVERIFY(f->app->hub->requestedFPforNumber().isEmpty());
     }
 
@@ -160,7 +159,7 @@ private slots:
         server.on("POST", OtpPath, 200, Confirmed);
         fp()->otpFP_field1->setText("0042");
         fp()->SubmitOTPForFP();
-        QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("ResetPass"));
         const auto sent = server.requests("POST", OtpPath);
         QCOMPARE(sent.size(), 1);
         const auto body = Records::json::parse(sent[0].body.toStdString());
@@ -214,7 +213,7 @@ private slots:
         fp()->SubmitOTPForFP();
         QTRY_VERIFY(!f->loading());
         QCOMPARE(f->message(), shown);
-        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        QCOMPARE(f->currentPage(), QStringLiteral("FPOTP"));
     }
 
     // "Send the code again" waits 60 s on the clock, then repeats the first step for the same
@@ -242,7 +241,7 @@ private slots:
         QCOMPARE(server.requests("GET", RequestPath + Number).size(), 2);
         QCOMPARE(f->message(), QStringLiteral("A new code is on its way to your mobile number."));
         QCOMPARE(fp()->otpFP_field1->text(), QString());
-        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        QCOMPARE(f->currentPage(), QStringLiteral("FPOTP"));
         QVERIFY(!resend->interactable());
         box()->Hide();
 
@@ -251,7 +250,7 @@ private slots:
         resend->click();
         QTRY_VERIFY(!f->loading());
         QCOMPARE(f->message(), QStringLiteral("Too many codes. Try again later"));
-        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        QCOMPARE(f->currentPage(), QStringLiteral("FPOTP"));
         QVERIFY(resend->interactable());
     }
 
@@ -315,7 +314,7 @@ private slots:
         reset()->resetPasswordField->setText("new-secret");
         reset()->resetPasswordVerifyField->setText("new-secret");
         reset()->ResetPasswordRequest();
-        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("FPSuccess"));
         const auto sent = server.requests("POST", NewPasswordPath);
         QCOMPARE(sent.size(), 1);
         // (The server library trims the blank after an empty token.)
@@ -345,7 +344,7 @@ private slots:
         reset()->ResetPasswordRequest();
         QTRY_VERIFY(!f->loading());
         QCOMPARE(f->message(), QStringLiteral("Error Received"));
-        QCOMPARE(page(), QStringLiteral("ResetPass"));
+        QCOMPARE(f->currentPage(), QStringLiteral("ResetPass"));
         QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
         // Neither the grant nor the password reaches the error log.
         const QByteArray log = readFile(FilePaths::ErrorLogText);
@@ -358,11 +357,11 @@ private slots:
     {
         toResetPage();
         f->app->pageManager->OnBackButtonPressed();
-        QCOMPARE(page(), QStringLiteral("FPOTP"));
+        QCOMPARE(f->currentPage(), QStringLiteral("FPOTP"));
         f->app->pageManager->OnBackButtonPressed();
-        QCOMPARE(page(), QStringLiteral("ForgotPassword"));
+        QCOMPARE(f->currentPage(), QStringLiteral("ForgotPassword"));
         f->app->pageManager->OnBackButtonPressed();
-        QCOMPARE(page(), QStringLiteral("Login"));
+        QCOMPARE(f->currentPage(), QStringLiteral("Login"));
         // The number stays until a later first or last step replaces it.
         QCOMPARE(f->app->hub->requestedFPforNumber(), Number);
     }
@@ -376,16 +375,16 @@ private slots:
         reset()->resetPasswordField->setText("new-secret");
         reset()->resetPasswordVerifyField->setText("new-secret");
         reset()->ResetPasswordRequest();
-        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("FPSuccess"));
         const auto &stack = f->app->pageManager->Breadcrumb();
         const qsizetype login = stack.lastIndexOf(f->app->pageManager->FindPage(QStringLiteral("Login")));
         QVERIFY(login > 0);
         const QString beforeLogin = stack.at(login - 1)->objectName();
         reset()->BackToLogin();
-        QCOMPARE(page(), QStringLiteral("Login"));
+        QCOMPARE(f->currentPage(), QStringLiteral("Login"));
         QCOMPARE(f->app->loginPageController->login_phoneNumber->text(), Number);
         f->app->pageManager->OnBackButtonPressed();
-        QCOMPARE(page(), beforeLogin);
+        QCOMPARE(f->currentPage(), beforeLogin);
     }
 
     // Every step in the real pages, typed with the keys, with a screenshot of each.
@@ -406,7 +405,7 @@ private slots:
         f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-1-number");
         QVERIFY(f->click("fpSend"));
-        QTRY_COMPARE(page(), QStringLiteral("FPOTP"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("FPOTP"));
         QTRY_VERIFY(f->item("fpOtpText") && f->item("fpOtpText")->isVisible());
         QVERIFY(f->item("fpOtpText")->property("text").toString().contains("registered <br>mobile number +8801711111111"));
 
@@ -417,7 +416,7 @@ private slots:
         f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-2-code");
         QVERIFY(f->click("fpOtpSubmit"));
-        QTRY_COMPARE(page(), QStringLiteral("ResetPass"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("ResetPass"));
 
         QVERIFY(f->type("resetPasswordInput", "new-secret"));
         QVERIFY(f->type("resetPasswordVerifyInput", "new-secreT"));
@@ -434,14 +433,14 @@ private slots:
         f->clock.advance(1.0); // the app's keyboard is up under the field
         f->screenshot("recovery-3-new-password");
         QVERIFY(f->click("resetSubmit"));
-        QTRY_COMPARE(page(), QStringLiteral("FPSuccess"));
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("FPSuccess"));
         QCOMPARE(server.requests("POST", NewPasswordPath)[0].header("Authorization"), QByteArray("bearer grant-ui"));
         QTRY_VERIFY(f->item("fpSuccessLogin") && f->item("fpSuccessLogin")->isVisible());
         QVERIFY(!f->app->hub->TextKeyboard->isActive());
         f->clock.advance(1.0); // the keyboard has slid down
         f->screenshot("recovery-4-success");
         QVERIFY(f->click("fpSuccessLogin"));
-        QCOMPARE(page(), QStringLiteral("Login"));
+        QCOMPARE(f->currentPage(), QStringLiteral("Login"));
         QCOMPARE(f->app->loginPageController->login_phoneNumber->text(), Number);
         QTRY_COMPARE(f->item("loginPhoneNumber")->property("text").toString(), Number);
     }

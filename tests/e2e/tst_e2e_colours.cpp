@@ -28,7 +28,6 @@ class tst_E2eColours : public QObject
 
     UIManager *hub() const { return f->app->hub; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const { return f->currentPage(); }
     void press(const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); }
 
 private slots:
@@ -57,7 +56,7 @@ private slots:
         login->login_phoneNumber->setText(ServerProcess::kDemoPhone);
         login->login_password->setText(ServerProcess::kDemoPassword);
         login->SignIn();
-        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("Landing"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->currentPage(), QStringLiteral("Landing"), 20000);
         QVERIFY(!hub()->isGuest());
 
         // A photo of one catalogue shade's colour, chosen from the gallery.
@@ -68,7 +67,7 @@ private slots:
         QVERIFY(photo.save(file, "PNG"));
 
         press("tileAreaColorPicker");
-        QTRY_COMPARE(page(), QString("ColorPicker"));
+        QTRY_COMPARE(f->currentPage(), QString("ColorPicker"));
         QTRY_VERIFY(f->item("pickerGallery") && f->item("pickerGallery")->isVisible());
         press("pickerGallery");
         // The photo lies outside the Pictures folder: "Browse…" from the grid.
@@ -77,7 +76,7 @@ private slots:
         QTRY_VERIFY(f->gallery->dialog());
         f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
         QMetaObject::invokeMethod(f->gallery->dialog(), "accept");
-        QTRY_COMPARE(page(), QString("PickColor"));
+        QTRY_COMPARE(f->currentPage(), QString("PickColor"));
         QTRY_VERIFY(f->item("pickArea") && f->item("pickArea")->width() > 100);
         press("pickArea");
         ColorPickerManager *picker = hub()->ColorPickerManager;

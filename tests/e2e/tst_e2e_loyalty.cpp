@@ -58,11 +58,6 @@ class tst_E2eLoyalty : public QObject
     UIManager *hub() const { return f->app->hub; }
     LoyaltyProgramController *loyalty() const { return hub()->LoyaltyProgramController; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const
-    {
-        auto *p = f->app->pageManager->currentPage();
-        return p ? p->objectName() : QString();
-    }
 
     void signIn(const QString &phone, const QString &password, bool withQml = false)
     {
@@ -78,7 +73,7 @@ class tst_E2eLoyalty : public QObject
         f->app->loginPageController->login_phoneNumber->setText(phone);
         f->app->loginPageController->login_password->setText(password);
         f->app->loginPageController->SignIn();
-        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("Landing"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->currentPage(), QStringLiteral("Landing"), 20000);
     }
 
     void openLoyalty()

@@ -28,7 +28,6 @@ class tst_E2eVisualiser : public QObject
 
     UIManager *hub() const { return f->app->hub; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const { return f->currentPage(); }
     void press(const QString &name, QPointF at = {-1, -1}) { QVERIFY2(f->click(name, at), qPrintable(name)); }
     static bool sameHue(const QColor &a, const QColor &b)
     {
@@ -70,7 +69,7 @@ private slots:
         QTRY_VERIFY(f->gallery->dialog());
         f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
         QMetaObject::invokeMethod(f->gallery->dialog(), "accept");
-        QTRY_COMPARE(page(), QString("PaintColor"));
+        QTRY_COMPARE(f->currentPage(), QString("PaintColor"));
         QTRY_VERIFY(f->item("paintCanvas") && f->item("paintCanvas")->width() > 200);
         WallPainter *painter = hub()->WallPainter;
         paint::PaintCanvas *canvas = painter->rawImage->canvas;

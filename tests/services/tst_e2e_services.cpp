@@ -39,11 +39,6 @@ class tst_E2EServices : public QObject
     IndividualWorkManager *item(int i) const { return works()->sr_WorkContentPanel->itemAt<IndividualWorkManager>(i); }
     ChildLeadButton *row(int i) const { return hub()->leadsManager->ChildLeadsPanel->itemAt<ChildLeadButton>(i); }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const
-    {
-        auto *p = f->app->pageManager->currentPage();
-        return p ? p->objectName() : QString();
-    }
     // Frames tick and the network works until `cond` holds (bounded in real time).
     template<class F>
     bool waitFor(F cond, int limitMs = 20000)
@@ -88,7 +83,7 @@ class tst_E2EServices : public QObject
     {
         QVERIFY(document->OpenButton->visible());
         document->OpenButton->click();
-        QCOMPARE(page(), QString("DocumentView"));
+        QCOMPARE(f->currentPage(), QString("DocumentView"));
         QVERIFY(waitFor([this] {
             QQuickItem *pages = f->item("documentPages");
             return pages && pages->property("text").toString().startsWith("Page 1 of ");
@@ -124,7 +119,7 @@ private slots:
         login->login_phoneNumber->setText(ServerProcess::kDemoPhone);
         login->login_password->setText(ServerProcess::kDemoPassword);
         login->SignIn();
-        QVERIFY(waitFor([this] { return page() == "Landing"; }));
+        QVERIFY(waitFor([this] { return f->currentPage() == "Landing"; }));
 
         // Request the service; the accepted request lands on "My works".
         f->app->pageManager->ShowRequestServicePage();
@@ -140,7 +135,7 @@ private slots:
         QVERIFY(waitFor([this] { return box()->isShown() && !hub()->loadingPanel->visible(); }));
         QCOMPARE(f->message(), QString("Your Request has been accepted. Please wait for confirmation."));
         box()->Hide();
-        QCOMPARE(page(), QString("ExpressPainting"));
+        QCOMPARE(f->currentPage(), QString("ExpressPainting"));
         QVERIFY(waitFor([this] { return works()->loaded() && !hub()->loadingPanel->visible(); }));
         // The demo account's two earlier works and the new one, newest first.
         QCOMPARE(works()->sr_WorkContentPanel->count(), 3);
@@ -151,7 +146,7 @@ private slots:
         QCOMPARE(item(0)->progressBar_Txt->text(), QString("25 %"));
         QVERIFY(!item(0)->rateButton->visible());
         item(0)->button->click();
-        QCOMPARE(page(), QString("StatusOfWork"));
+        QCOMPARE(f->currentPage(), QString("StatusOfWork"));
         expectLeads("NEW", 25);
         QCOMPARE(row(0)->Documents->count(), 0);
         QVERIFY(row(0)->CallButton->visible());
@@ -176,7 +171,7 @@ private slots:
         QVERIFY2(readFile(estimate).startsWith("%PDF"), qPrintable(estimate));
         f->screenshot("e2e-status-wip");
         readInTheDocumentView(row(0)->Documents->itemAt<ServiceDocument>(0), "e2e-estimate-pdf");
-        QCOMPARE(page(), QString("StatusOfWork"));
+        QCOMPARE(f->currentPage(), QString("StatusOfWork"));
 
         // WON, then COMPLETED: the work can be rated and has its payslips.
         advance(workId);
@@ -191,7 +186,7 @@ private slots:
         QVERIFY(done->rateButton->visible());
         QVERIFY(!done->serviceData.Payslips().empty());
         done->rateButton->click();
-        QCOMPARE(page(), QString("ServiceRating"));
+        QCOMPARE(f->currentPage(), QString("ServiceRating"));
         LeadRatingController *rating = hub()->leadRatingController;
         QCOMPARE(rating->Payslips->count(), int(done->serviceData.Payslips().size()));
         rating->DownloadPayslipButton->click();
@@ -202,7 +197,7 @@ private slots:
         const PaymentSlipUrl slip = done->serviceData.Payslips().front();
         QVERIFY(readFile(QDir(FilePaths::leadFolder).filePath(workId + "/" + slip.lqhLeadDetailGuid + "_payslip.pdf")).startsWith("%PDF"));
         readInTheDocumentView(rating->Payslips->itemAt<ServiceDocument>(0), "e2e-payslip-pdf");
-        QCOMPARE(page(), QString("ServiceRating"));
+        QCOMPARE(f->currentPage(), QString("ServiceRating"));
 
         rating->colorConsultantRating->star(4)->button->click();
         rating->painterRating->star(3)->button->click();
@@ -213,7 +208,7 @@ private slots:
         QVERIFY(waitFor([this] { return box()->isShown() && !hub()->loadingPanel->visible(); }));
         QCOMPARE(f->message(), QString("Your Rating has been successfuly received. Thank you for using tovira quellix."));
         box()->Hide();
-        QCOMPARE(page(), QString("ExpressPainting"));
+        QCOMPARE(f->currentPage(), QString("ExpressPainting"));
         // Once per work.
         QVERIFY(waitFor([this] { return !hub()->loadingPanel->visible(); }));
         item(indexOf(workId))->rateButton->click();

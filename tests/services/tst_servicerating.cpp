@@ -93,11 +93,6 @@ class tst_ServiceRating : public QObject
     LeadRatingController *rating() const { return f->app->hub->leadRatingController; }
     PayslipUI *payslips() const { return f->app->hub->payslipUi; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const
-    {
-        auto *p = f->app->pageManager->currentPage();
-        return p ? p->objectName() : QString();
-    }
     void rate(int consultant, int painter, int service)
     {
         if (consultant)
@@ -196,7 +191,7 @@ private slots:
         QFETCH(QString, expected);
         server.on("POST", RatingPath, status, body);
         rating()->Initializer(finishedWork("W", {}));
-        QCOMPARE(page(), QString("ServiceRating"));
+        QCOMPARE(f->currentPage(), QString("ServiceRating"));
         rate(4, 5, 3);
         rating()->SubmitButton->click();
         QVERIFY(f->loading());
@@ -207,7 +202,7 @@ private slots:
         QCOMPARE(f->message(), expected);
         const bool ok = status < 300;
         QCOMPARE(box()->icon->source(), box()->stateIcons.value(ok ? "success" : "error"));
-        QCOMPARE(page(), ok ? QString("ExpressPainting") : QString("ServiceRating"));
+        QCOMPARE(f->currentPage(), ok ? QString("ExpressPainting") : QString("ServiceRating"));
         // The stars stay as they were.
         QCOMPARE(rating()->painterRating->Rating(), 5);
     }
@@ -314,7 +309,7 @@ private slots:
         box()->Hide();
         QTRY_VERIFY(f->item("payslipRow0Open") && f->item("payslipRow0Open")->isVisible());
         click("payslipRow0Open");
-        QTRY_COMPARE(page(), QString("DocumentView"));
+        QTRY_COMPARE(f->currentPage(), QString("DocumentView"));
         QTRY_COMPARE(f->item("documentPages")->property("text").toString(), QString("Page 1 of 2"));
         QCOMPARE(f->item("documentTitle")->property("text").toString(), QString("PKG-1000201"));
         // Let the pages render before the picture is taken.
@@ -332,9 +327,9 @@ private slots:
 
         // Back on the rating page, the rating goes out.
         f->app->pageManager->OnBackButtonPressed();
-        QTRY_COMPARE(page(), QString("ServiceRating"));
+        QTRY_COMPARE(f->currentPage(), QString("ServiceRating"));
         click("ratingSubmit");
-        QTRY_COMPARE(page(), QString("ExpressPainting"));
+        QTRY_COMPARE(f->currentPage(), QString("ExpressPainting"));
     }
 
     void unreadableOrMissingDocument()
@@ -344,14 +339,14 @@ private slots:
         f->clock.advance(3);
         f->app->hub->documentViewer->Open(QDir(FilePaths::leadFolder).filePath("77/none.pdf"), "Missing");
         QCOMPARE(f->message(), QString("The document has not been downloaded yet"));
-        QCOMPARE(page(), QString("Splash"));
+        QCOMPARE(f->currentPage(), QString("Splash"));
         box()->Hide();
         // A captive portal's page saved under a PDF name.
         QVERIFY(QDir().mkpath(QDir(FilePaths::leadFolder).filePath("77")));
         const QString portal = QDir(FilePaths::leadFolder).filePath("77/G_payslip.pdf");
         writeFile(portal, "<html><body>Please sign in to the Wi-Fi</body></html>");
         f->app->hub->documentViewer->Open(portal, "PKG-7701");
-        QCOMPARE(page(), QString("DocumentView"));
+        QCOMPARE(f->currentPage(), QString("DocumentView"));
         QTRY_COMPARE(f->message(), QString("This document can not be shown. Please download it again."));
     }
 

@@ -94,11 +94,6 @@ class tst_WorkStatus : public QObject
     IndividualWorkManager *item(int i) const { return works()->sr_WorkContentPanel->itemAt<IndividualWorkManager>(i); }
     ChildLeadButton *row(int i) const { return leads()->ChildLeadsPanel->itemAt<ChildLeadButton>(i); }
     MessageBoxController *box() const { return f->app->messageBox; }
-    QString page() const
-    {
-        auto *p = f->app->pageManager->currentPage();
-        return p ? p->objectName() : QString();
-    }
 
     void build()
     {
@@ -177,7 +172,7 @@ private slots:
         // The row shows the same.
         load(json::array({work("10003", json::array({lead(stage)}))}));
         item(0)->button->click();
-        QCOMPARE(page(), QString("StatusOfWork"));
+        QCOMPARE(f->currentPage(), QString("StatusOfWork"));
         QCOMPARE(row(0)->StatusText->text(), stage);
         QCOMPARE(row(0)->StatusBGColor->color(), colour);
         QCOMPARE(row(0)->ProgressSlider->value(), double(progress));
@@ -201,9 +196,9 @@ private slots:
         QTRY_VERIFY(!f->loading());
         QCOMPARE(item(0)->progressBar_Txt->text(), QString("0 %"));
         // No leads: the click does not change the page.
-        const QString before = page();
+        const QString before = f->currentPage();
         item(0)->button->click();
-        QCOMPARE(page(), before);
+        QCOMPARE(f->currentPage(), before);
     }
 
     void workProgress_data()
@@ -236,7 +231,7 @@ private slots:
         QCOMPARE(item(0)->rateButton->visible(), rate);
         if (rate) {
             item(0)->rateButton->click();
-            QCOMPARE(page(), QString("ServiceRating"));
+            QCOMPARE(f->currentPage(), QString("ServiceRating"));
             QCOMPARE(f->app->hub->leadRatingController->currentServiceInfo.workId, QString("10003"));
         }
     }
@@ -295,7 +290,7 @@ private slots:
     {
         load(json::array({work("10003", json::array({lead("NEW")}))}));
         works()->statusOfWorkButton->click();
-        QCOMPARE(page(), QString("StatusOfWork"));
+        QCOMPARE(f->currentPage(), QString("StatusOfWork"));
         QCOMPARE(leads()->workId(), QString("10003"));
         QCOMPARE(row(0)->StatusText->text(), QString("NEW"));
         load(json::array({work("10004", json::array({lead("NEW", "1000401")})),
@@ -393,7 +388,7 @@ private slots:
                                                 QUrl(server.baseUrl("/files/estimates/12345-b.pdf"))}));
         // Open: the saved file in the document view.
         r->Documents->itemAt<ServiceDocument>(1)->OpenButton->click();
-        QCOMPARE(page(), QString("DocumentView"));
+        QCOMPARE(f->currentPage(), QString("DocumentView"));
     }
 
     // Every row that downloaded before hears later downloads too; the message left on screen
@@ -524,7 +519,7 @@ private slots:
 
         QQuickItem *second = f->item("workItem1");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, second->mapToScene(QPointF(40, 30)).toPoint());
-        QTRY_COMPARE(page(), QString("StatusOfWork"));
+        QTRY_COMPARE(f->currentPage(), QString("StatusOfWork"));
         QTRY_VERIFY(f->item("leadRow1"));
         QCOMPARE(f->item("leadProgress0")->property("text").toString(), QString("50%"));
         QVERIFY(f->item("leadCall0")->isVisible());
