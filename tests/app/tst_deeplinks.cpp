@@ -21,46 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// The app over system services that were opened with `link`, as the platform hands it over
-// before anything is created.
-struct LaunchedApp
-{
-    explicit LaunchedApp(const QString &link, const AppConfig &config = AppFixture::offlineConfig())
-    {
-        FilePaths::Init(dataDir.path());
-        platform::Clock::setInstance(&clock);
-        system.launch = link;
-        camera.present = false;
-        gallery.setPicturesFolder(dataDir.filePath(QStringLiteral("Pictures")));
-        PlatformServices services;
-        services.clock = &clock;
-        services.system = &system;
-        services.camera = &camera;
-        services.permissions = &permissions;
-        services.gallery = &gallery;
-        app = std::make_unique<App>(services, config);
-    }
-    ~LaunchedApp()
-    {
-        app.reset();
-        if (platform::Clock::instance() == &clock)
-            platform::Clock::setInstance(nullptr);
-    }
-    QString page() const { return app->pageManager->currentPage()->objectName(); }
-
-    QTemporaryDir dataDir;
-    platform::ManualClock clock;
-    FakeSystemServices system;
-    FakeCamera camera;
-    platform::DesktopPermissions permissions;
-    platform::DesktopGallery gallery;
-    std::unique_ptr<App> app;
-};
-
-} // namespace
-
 class tst_DeepLinks : public QObject
 {
     Q_OBJECT
@@ -86,9 +46,9 @@ private slots:
     {
         QFETCH(QString, link);
         QFETCH(QString, shown);
-        LaunchedApp l(link);
+        AppFixture l(AppFixture::offlineConfig(), link);
         l.app->Start();
-        QCOMPARE(l.page(), shown);
+        QCOMPARE(l.currentPage(), shown);
         const bool opened = shown != QLatin1String("Splash");
         QCOMPARE(l.app->hub->isGuest(), opened);
         // The splash animations still run.
@@ -102,17 +62,17 @@ private slots:
         QTRY_VERIFY(!l.app->hub->loadingPanel->visible());
         l.app->messageBox->Hide();
         l.app->pageManager->OnBackButtonPressed();
-        QCOMPARE(l.page(), QStringLiteral("Splash"));
+        QCOMPARE(l.currentPage(), QStringLiteral("Splash"));
         // The action is kept.
         QVERIFY(DeepLinkManager::Instance->deeplinkAction);
     }
 
     void laterLinkOnlySetsTheChoice()
     {
-        LaunchedApp l{QString()};
+        AppFixture l;
         l.app->Start();
         emit l.system.linkArrived(QStringLiteral("toviraquellix://open?page=bnearyou"));
-        QCOMPARE(l.page(), QStringLiteral("Splash"));
+        QCOMPARE(l.currentPage(), QStringLiteral("Splash"));
         QVERIFY(!l.app->hub->isGuest());
         QCOMPARE(DeepLinkManager::Instance->deeplinkValue, QStringLiteral("bnearyou"));
         // An unrecognised one leaves it as it was.
@@ -132,14 +92,14 @@ private slots:
         srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-1"));
         AppConfig::json root = AppFixture::offlineConfig().root();
         root["AuthenticationManager"]["baseURL"] = srv.baseUrl("/api").toStdString();
-        LaunchedApp l(QStringLiteral("toviraquellix://open?page=calculator"), AppConfig::FromJson(root));
+        AppFixture l(AppConfig::FromJson(root), QStringLiteral("toviraquellix://open?page=calculator"));
         l.app->Start();
         auto *login = l.app->loginPageController;
         auto *tile = qobject_cast<ui::Button *>(login->control(QStringLiteral("tileLoyalty")));
         auto *panel = qobject_cast<ui::Element *>(login->control(QStringLiteral("landingUserPanel")));
         QVERIFY(tile && panel);
         l.app->pageManager->GoHome();
-        QCOMPARE(l.page(), QStringLiteral("Landing"));
+        QCOMPARE(l.currentPage(), QStringLiteral("Landing"));
         QVERIFY(tile->visible());
         QVERIFY(!tile->interactable());
         QVERIFY(!panel->visible()); // no button: hidden whole
@@ -150,7 +110,7 @@ private slots:
         login->login_phoneNumber->setText("01711111111");
         login->login_password->setText("pw-123456");
         login->SignIn();
-        QTRY_COMPARE(l.page(), QStringLiteral("Landing"));
+        QTRY_COMPARE(l.currentPage(), QStringLiteral("Landing"));
         QVERIFY(!l.app->hub->isGuest());
         QVERIFY(tile->interactable());
         QVERIFY(panel->visible());
@@ -195,13 +155,13 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
 
         // Wired as in main(): the running app's pending choice changes, its page does not.
-        LaunchedApp l{QString()};
+        AppFixture l;
         l.app->Start();
         connect(&running, &platform::SingleInstance::messageReceived, &l.system, &platform::SystemServices::linkArrived);
         second.start(binary, {QStringLiteral("toviraquellix://open?page=calculator")});
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 20000);
         QCOMPARE(DeepLinkManager::Instance->deeplinkValue, QStringLiteral("calculator"));
-        QCOMPARE(l.page(), QStringLiteral("Splash"));
+        QCOMPARE(l.currentPage(), QStringLiteral("Splash"));
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.exitCode(), 0);
     }

@@ -19,44 +19,6 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-namespace {
-
-// The app over system services opened with `link`.
-struct LaunchedApp
-{
-    LaunchedApp(const QString &link, const AppConfig &config)
-    {
-        FilePaths::Init(dataDir.path());
-        platform::Clock::setInstance(&clock);
-        system.launch = link;
-        camera.present = false;
-        gallery.setPicturesFolder(dataDir.filePath(QStringLiteral("Pictures")));
-        PlatformServices services;
-        services.clock = &clock;
-        services.system = &system;
-        services.camera = &camera;
-        services.permissions = &permissions;
-        services.gallery = &gallery;
-        app = std::make_unique<App>(services, config);
-    }
-    ~LaunchedApp()
-    {
-        app.reset();
-        if (platform::Clock::instance() == &clock)
-            platform::Clock::setInstance(nullptr);
-    }
-
-    QTemporaryDir dataDir;
-    platform::ManualClock clock;
-    FakeSystemServices system;
-    FakeCamera camera;
-    platform::DesktopPermissions permissions;
-    platform::DesktopGallery gallery;
-    std::unique_ptr<App> app;
-};
-
-} // namespace
-
 class tst_E2eRecoveryAndLinks : public QObject
 {
     Q_OBJECT
@@ -154,7 +116,7 @@ private slots:
 
     void launchLinkLandsOnTheDealerLocatorAsAGuest()
     {
-        LaunchedApp l(QStringLiteral("toviraquellix://open?page=bnearyou"), config());
+        AppFixture l(config(), QStringLiteral("toviraquellix://open?page=bnearyou"));
         App *app = l.app.get();
         QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
         app->Start();

@@ -34,11 +34,12 @@ AppConfig AppFixture::configFor(const ScriptedHttpServer &server)
     return AppConfig::FromJson(root);
 }
 
-AppFixture::AppFixture(const AppConfig &config)
+AppFixture::AppFixture(const AppConfig &config, const QString &launchLink)
 {
     FilePaths::Init(dataDir.path());
     seedShadeCatalogue(FilePaths::ToviraColorCodesJSON);
     platform::Clock::setInstance(&clock);
+    system.launch = launchLink;
     camera.present = false;
     gallery = std::make_unique<platform::DesktopGallery>();
     gallery->setPicturesFolder(dataDir.filePath(QStringLiteral("Pictures")));

@@ -22,7 +22,8 @@ class AppFixture
 public:
     // Builds the app from `config`, not started yet; by default the built-in configuration
     // without the campaign check, so that no request leaves for a server that isn't there.
-    explicit AppFixture(const AppConfig &config = offlineConfig());
+    // `launchLink` is the link the system opened the app with, handed over before anything is created.
+    explicit AppFixture(const AppConfig &config = offlineConfig(), const QString &launchLink = {});
     static AppConfig offlineConfig();
     // The built-in configuration with the server addresses pointing at `server`.
     static AppConfig configFor(const ScriptedHttpServer &server);
