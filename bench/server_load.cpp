@@ -3,8 +3,8 @@
 // connections (50 and 200 clients) against the same with a new connection each time; 200 writers
 // at once; others' latency while 64 slow clients trickle their headers; and the service-request
 // write rate through nginx with one and two instances on PostgreSQL, each instance on cores of its
-// own. Every request must
-// succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after the table.
+// own. Every request must succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after
+// the table.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -625,9 +625,9 @@ int64_t postServiceRequests(int proxyPort, const std::string &token, int clients
 // Service requests through nginx to one instance and to two; every one must be accepted. Both
 // setups stay up side by side and take turns round by round, so load from elsewhere on the machine
 // falls on both alike; in the one-instance round the second instance's cores stay idle. 64 clients
-// at once keep one instance's cores busy (128 or 256 raise neither rate: more upstream connections
-// than nginx keeps idle are opened and closed for each request), so the instances' own capacity,
-// not the clients' waits for answers, sets the rate.
+// at once keep one instance's cores busy (128 raise neither rate, 256 lower both: nginx then holds
+// more upstream connections than it keeps idle), so the instances' own capacity, not the clients'
+// waits for answers, sets the rate.
 void BM_PgWrites(benchmark::State &state)
 {
     static const CoreLayout layout = coreLayout();
@@ -736,7 +736,8 @@ void printRatios()
     // Twice the quiet p99 against the p99 beside 64 slow clients: R >= 1 is within 2x.
     const double quiet = get(g_p99ms, "slow0"), busy = get(g_p99ms, "slow64");
     line("server_slow64_p99_within_2x", busy > 0 ? 2.0 * quiet / busy : 0, 1.0, quiet > 0 && busy > 0);
-    // Two instances on PostgreSQL behind nginx against one: the service-request write rate.
+    // Two instances on PostgreSQL behind nginx against one, each on cores of its own: the
+    // service-request write rate.
     const double one = get(g_rate, "pg_writes1"), two = get(g_rate, "pg_writes2");
     const bool clean = get(g_errors, "pg_writes1") == 0 && get(g_errors, "pg_writes2") == 0;
     line("server_pg_two_instances_writes", one > 0 && clean ? two / one : 0, 1.5, one > 0 && two > 0);
