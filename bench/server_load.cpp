@@ -2,8 +2,9 @@
 // fetching the shade catalogue or logging in (argon2id verification); small answers on kept-alive
 // connections (50 and 200 clients) against the same with a new connection each time; 200 writers
 // at once; others' latency while 64 slow clients trickle their headers; and the service-request
-// write rate through nginx with one and two instances on PostgreSQL. Every request must
-// succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after the table.
+// write rate through nginx with one and two instances on PostgreSQL, each instance on cores of its
+// own. Every request must succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after
+// the table.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <chrono>
@@ -456,10 +458,58 @@ struct PgSetup {
 
 PgSetup g_pg;
 
-// Starts one instance on the shared database; its pid and port. Each instance runs in a session of
-// its own, as a service manager starts it: a kernel that shares the processor among sessions would
-// otherwise give the instances together (and this program's clients) the share of one.
-std::pair<pid_t, int> startInstance(const std::string &db, const std::string &files)
+// Where each process of the multi-instance runs may run. Separate machines each bring their own
+// processors: to measure what a second instance adds, each instance gets cores of its own (the same
+// number for each), and PostgreSQL, nginx and the clients share the rest. Both runs use the same
+// layout, so the one-instance run leaves the second slot idle rather than giving it to the first.
+struct CoreLayout {
+    cpu_set_t slot[2];
+    cpu_set_t rest;
+    int perInstance = 0, restCount = 0;
+    bool split = false;
+};
+
+CoreLayout coreLayout()
+{
+    CoreLayout l;
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    sched_getaffinity(0, sizeof all, &all);
+    std::vector<int> cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all))
+            cores.push_back(c);
+    const int n = int(cores.size());
+    CPU_ZERO(&l.slot[0]);
+    CPU_ZERO(&l.slot[1]);
+    CPU_ZERO(&l.rest);
+    // A sixth of the cores for each instance, at least one, and the larger part for the database:
+    // the database serves every instance, so it must not be what runs out first.
+    l.perInstance = std::max(1, n / 6);
+    l.split = n >= 2 * l.perInstance + 2;
+    if (!l.split) {
+        l.slot[0] = l.slot[1] = l.rest = all;
+        l.restCount = n;
+        return l;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int c = cores[size_t(i)];
+        if (i < l.perInstance)
+            CPU_SET(c, &l.slot[0]);
+        else if (i < 2 * l.perInstance)
+            CPU_SET(c, &l.slot[1]);
+        else
+            CPU_SET(c, &l.rest);
+    }
+    l.restCount = n - 2 * l.perInstance;
+    return l;
+}
+
+// Starts one instance on the shared database, on the cores given; its pid and port. Each instance
+// runs in a session of its own, as a service manager starts it: a kernel that shares the processor
+// among sessions would otherwise give the instances together (and this program's clients) the share
+// of one.
+std::pair<pid_t, int> startInstance(const std::string &db, const std::string &files, const cpu_set_t &cores)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -468,6 +518,7 @@ std::pair<pid_t, int> startInstance(const std::string &db, const std::string &fi
     if (pid == 0) {
         setsid();
         prctl(PR_SET_PDEATHSIG, SIGTERM); // outside our session a ^C no longer reaches it
+        sched_setaffinity(0, sizeof cores, &cores);
         dup2(out[1], STDOUT_FILENO);
         int devnull = ::open("/dev/null", O_WRONLY);
         dup2(devnull, STDERR_FILENO);
@@ -540,10 +591,54 @@ pid_t startNginx(const std::string &dir, const std::vector<int> &upstreams, int 
     return pid;
 }
 
-// Service requests through nginx with `instances` instances; every one must be accepted.
+// `clients` threads on kept-alive connections to the proxy each post `perClient` service requests;
+// the failures (anything but 201).
+int64_t postServiceRequests(int proxyPort, const std::string &token, int clients, int perClient)
+{
+    std::vector<std::unique_ptr<httplib::Client>> pool;
+    for (int c = 0; c < clients; ++c) {
+        auto cli = std::make_unique<httplib::Client>("127.0.0.1", proxyPort);
+        cli->set_read_timeout(60, 0);
+        cli->set_keep_alive(true);
+        // The client writes a POST's headers and body apart: with Nagle's algorithm the body
+        // waits for the proxy's delayed ACK (40 ms), which would cap every client, not measure us.
+        cli->set_tcp_nodelay(true);
+        cli->Get("/api/health");
+        pool.push_back(std::move(cli));
+    }
+    std::atomic<int64_t> errors{0};
+    std::vector<std::thread> threads;
+    for (auto &client : pool)
+        threads.emplace_back([&, cli = client.get()] {
+            for (int i = 0; i < perClient; ++i) {
+                auto res = cli->Post("/api/services/requests", {{"Authorization", "bearer " + token}},
+                                     ServiceRequestBody, "application/json");
+                if (!res || res->status != 201)
+                    ++errors;
+            }
+        });
+    for (auto &t : threads)
+        t.join();
+    return errors.load();
+}
+
+// Service requests through nginx to one instance and to two; every one must be accepted. Both
+// setups stay up side by side and take turns round by round, so load from elsewhere on the machine
+// falls on both alike; in the one-instance round the second instance's cores stay idle. 64 clients
+// at once keep one instance's cores busy (128 raise neither rate, 256 lower both: nginx then holds
+// more upstream connections than it keeps idle), so the instances' own capacity, not the clients'
+// waits for answers, sets the rate.
 void BM_PgWrites(benchmark::State &state)
 {
-    const int instances = int(state.range(0));
+    static const CoreLayout layout = coreLayout();
+    cpu_set_t before;
+    sched_getaffinity(0, sizeof before, &before);
+    // The cluster, nginx and the clients (threads of this one) start from here and keep these cores.
+    sched_setaffinity(0, sizeof layout.rest, &layout.rest);
+    struct RestoreCores {
+        cpu_set_t &mask;
+        ~RestoreCores() { sched_setaffinity(0, sizeof mask, &mask); }
+    } restore{before};
     if (!g_pg.up && g_pg.why.empty() && !g_pg.start()) {
         if (g_pg.why.empty())
             g_pg.why = "the cluster did not start";
@@ -555,67 +650,65 @@ void BM_PgWrites(benchmark::State &state)
     const std::string files = g_pg.dir + "/files";
     std::vector<pid_t> pids;
     std::vector<int> ports;
-    for (int i = 0; i < instances; ++i) {
-        auto [pid, port] = startInstance(g_pg.db, files);
+    for (int i = 0; i < 2; ++i) {
+        auto [pid, port] = startInstance(g_pg.db, files, layout.slot[i]);
         if (pid > 0)
             pids.push_back(pid);
         if (port > 0)
             ports.push_back(port);
     }
-    const std::string ngDir = g_pg.dir + "/nginx" + std::to_string(instances);
-    mkdir(ngDir.c_str(), 0777);
-    const int proxyPort = freePort();
-    pid_t nginx = int(ports.size()) == instances ? startNginx(ngDir, ports, proxyPort) : -1;
-
-    const int writers = 64, perWriter = 100; // 6400 writes a round: a moment's load from elsewhere weighs little
-    const std::string token = demoToken(proxyPort);
-    const std::string body = ServiceRequestBody;
-    Round total;
-    for (auto _ : state) {
-        std::vector<std::unique_ptr<httplib::Client>> pool;
-        for (int c = 0; c < writers; ++c) {
-            auto cli = std::make_unique<httplib::Client>("127.0.0.1", proxyPort);
-            cli->set_read_timeout(60, 0);
-            cli->set_keep_alive(true);
-            // The client writes a POST's headers and body apart: with Nagle's algorithm the body
-            // waits for the proxy's delayed ACK (40 ms), which would cap every client, not measure us.
-            cli->set_tcp_nodelay(true);
-            cli->Get("/api/health");
-            pool.push_back(std::move(cli));
+    // proxy[0] reaches the first instance only, proxy[1] both.
+    int proxy[2] = {0, 0};
+    std::vector<pid_t> nginx;
+    if (ports.size() == 2) {
+        for (int n = 0; n < 2; ++n) {
+            const std::string ngDir = g_pg.dir + "/nginx" + std::to_string(n + 1);
+            mkdir(ngDir.c_str(), 0777);
+            proxy[n] = freePort();
+            nginx.push_back(startNginx(ngDir, std::vector<int>(ports.begin(), ports.begin() + n + 1), proxy[n]));
         }
-        std::atomic<int64_t> errors{0};
-        std::vector<std::thread> threads;
-        auto t0 = std::chrono::steady_clock::now();
-        for (auto &client : pool)
-            threads.emplace_back([&, cli = client.get()] {
-                for (int i = 0; i < perWriter; ++i) {
-                    auto res = cli->Post("/api/services/requests", {{"Authorization", "bearer " + token}}, body,
-                                         "application/json");
-                    if (!res || res->status != 201)
-                        ++errors;
-                }
-            });
-        for (auto &t : threads)
-            t.join();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(seconds);
-        total.seconds += seconds;
-        total.requests += int64_t(writers) * perWriter;
-        total.errors += errors.load();
     }
-    if (nginx > 0) {
-        kill(nginx, SIGTERM);
-        waitpid(nginx, nullptr, 0);
+    const int clients = 64, perClient = 100; // 6400 writes a round: a moment's load from elsewhere weighs little
+    const std::string token = demoToken(proxy[0]);
+    Round total[2];
+    // Every instance thread opens its database connection and prepares its statements on first use.
+    for (int n = 0; n < 2; ++n)
+        total[n].errors += postServiceRequests(proxy[n], token, clients, 3);
+    for (auto _ : state) {
+        double both = 0;
+        for (int n = 0; n < 2; ++n) {
+            auto t0 = std::chrono::steady_clock::now();
+            total[n].errors += postServiceRequests(proxy[n], token, clients, perClient);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            total[n].seconds += seconds;
+            total[n].requests += int64_t(clients) * perClient;
+            both += seconds;
+        }
+        state.SetIterationTime(both);
+    }
+    for (pid_t p : nginx) {
+        kill(p, SIGTERM);
+        waitpid(p, nullptr, 0);
     }
     for (pid_t p : pids) {
         kill(p, SIGTERM);
         waitpid(p, nullptr, 0);
     }
-    state.counters["instances"] = instances;
-    report(state, "pg_writes" + std::to_string(instances), total);
+    state.counters["clients"] = clients;
+    state.counters["cores_each"] = layout.split ? layout.perInstance : 0;
+    state.counters["cores_shared"] = layout.restCount;
+    for (int n = 0; n < 2; ++n) {
+        const std::string name = "pg_writes" + std::to_string(n + 1);
+        g_rate[name] = total[n].seconds > 0 ? double(total[n].requests) / total[n].seconds : 0;
+        g_errors[name] = double(total[n].errors);
+        g_requests[name] = double(total[n].requests);
+        state.counters["writes_per_s_" + std::to_string(n + 1)] = g_rate[name];
+        state.counters["errors_" + std::to_string(n + 1)] = g_errors[name];
+    }
+    if (total[0].errors || total[1].errors || !token.size())
+        state.SkipWithError("some requests failed");
 }
-BENCHMARK(BM_PgWrites)->ArgNames({"instances"})->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_PgWrites)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 double get(const std::map<std::string, double> &m, const std::string &k)
 {
@@ -643,7 +736,8 @@ void printRatios()
     // Twice the quiet p99 against the p99 beside 64 slow clients: R >= 1 is within 2x.
     const double quiet = get(g_p99ms, "slow0"), busy = get(g_p99ms, "slow64");
     line("server_slow64_p99_within_2x", busy > 0 ? 2.0 * quiet / busy : 0, 1.0, quiet > 0 && busy > 0);
-    // Two instances on PostgreSQL behind nginx against one: the service-request write rate.
+    // Two instances on PostgreSQL behind nginx against one, each on cores of its own: the
+    // service-request write rate.
     const double one = get(g_rate, "pg_writes1"), two = get(g_rate, "pg_writes2");
     const bool clean = get(g_errors, "pg_writes1") == 0 && get(g_errors, "pg_writes2") == 0;
     line("server_pg_two_instances_writes", one > 0 && clean ? two / one : 0, 1.5, one > 0 && two > 0);

@@ -45,10 +45,10 @@ std::string taka(int64_t v) { return std::to_string(v) + " BDT"; }
 
 } // namespace
 
-std::string createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
-                                 const std::string &address, const std::string &customerName,
-                                 const std::string &customerPhone, const std::string &detail, bool campaignLead,
-                                 bool redeem, int64_t redeemedPoints, int64_t createdAt, int leadCount)
+NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId,
+                                       int64_t thanaId, const std::string &address, const std::string &customerName,
+                                       const std::string &customerPhone, const std::string &detail, bool campaignLead,
+                                       bool redeem, int64_t redeemedPoints, int64_t createdAt, int leadCount)
 {
     // Work numbers come from a counter: one indexed update (or a sequence), however many works there are.
     const int64_t workNo = nextWorkNumber(db);
@@ -58,22 +58,23 @@ std::string createServiceRequest(Db &db, const std::string &userId, int64_t type
         if (q.next())
             leads = std::max(1, q.i32(0));
     }
-    std::string id = security::newId();
-    std::string workId = std::to_string(workNo);
+    NewServiceRequest made{security::newId(), std::to_string(workNo), {}};
     db.run("INSERT INTO service_requests(id, work_id, user_id, type_id, district_id, thana_id, address, customer_name, "
            "customer_phone, detail, is_campaign_lead, redeem_points, redeemed_points, created) "
            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-           id, workId, userId, typeId, districtId, thanaId, address, customerName, customerPhone, detail, campaignLead,
-           redeem, redeemedPoints, createdAt);
+           made.id, made.workId, userId, typeId, districtId, thanaId, address, customerName, customerPhone, detail,
+           campaignLead, redeem, redeemedPoints, createdAt);
     for (int i = 1; i <= leads; ++i) {
         const auto &c = kConsultants[size_t(workNo * 3 + i) % (sizeof kConsultants / sizeof kConsultants[0])];
         char seq[16];
         std::snprintf(seq, sizeof seq, "%02d", i);
+        NewLead lead{security::newId(), made.workId + seq, security::newGuid(), c[0], c[1]};
         db.run("INSERT INTO leads(id, request_id, seq, work_details_id, guid, consultant_name, consultant_phone, stage) "
                "VALUES(?,?,?,?,?,?,?, 'NEW')",
-               security::newId(), id, i, workId + seq, security::newGuid(), std::string(c[0]), std::string(c[1]));
+               lead.id, made.id, i, lead.workDetailsId, lead.guid, lead.consultantName, lead.consultantPhone);
+        made.leads.push_back(std::move(lead));
     }
-    return id;
+    return made;
 }
 
 std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction)

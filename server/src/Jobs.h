@@ -2,11 +2,21 @@
 #include "Database.h"
 
 #include <string>
+#include <vector>
 
 namespace tovira {
-// Creates a service request with its leads in stage NEW; returns the request's id. leadCount is the
-// service type's number of leads when the caller has read it already (0: it is looked up).
-std::string createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
+// What createServiceRequest wrote, so the caller can answer without reading it back.
+struct NewLead {
+    std::string id, workDetailsId, guid, consultantName, consultantPhone;
+};
+struct NewServiceRequest {
+    std::string id, workId;
+    std::vector<NewLead> leads;
+};
+
+// Creates a service request with its leads in stage NEW. leadCount is the service type's number of
+// leads when the caller has read it already (0: it is looked up).
+NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId, int64_t thanaId,
                                  const std::string &address, const std::string &customerName,
                                  const std::string &customerPhone, const std::string &detail, bool campaignLead,
                                  bool redeem, int64_t redeemedPoints, int64_t createdAt, int leadCount = 0);

@@ -55,6 +55,60 @@ std::string overallStage(const std::vector<std::string> &stages)
     return order[best];
 }
 
+// One service request as the app reads it, from its row, its leads (in order) and its documents.
+struct ServiceRow {
+    std::string id, workId, typeName, thanaName, districtName, address, customerName, customerPhone, detail;
+    int64_t typeId = 0, thanaId = 0, districtId = 0, created = 0;
+    bool campaignLead = false;
+};
+struct LeadRow {
+    std::string id, workDetailsId, guid, consultantName, consultantPhone, stage;
+};
+
+json serviceJson(const ServiceRow &r, const std::vector<LeadRow> &leadRows, const std::vector<Document> &documents)
+{
+    json leads = json::array();
+    std::vector<std::string> stages;
+    for (const auto &l : leadRows) {
+        stages.push_back(l.stage);
+        json estimates = json::array();
+        for (const auto &doc : documents) {
+            if (doc.kind == "estimate" && doc.leadId == l.id)
+                estimates.push_back(json{{"reportUrl", doc.url}, {"lqhLeadDetailGuid", doc.guid}});
+        }
+        leads.push_back(json{{"id", l.id},
+                             {"serviceRequisitionId", r.id},
+                             {"workDetailsId", l.workDetailsId},
+                             {"lqhLeadDetailGuid", l.guid},
+                             {"colorConsultantName", l.consultantName},
+                             {"colorConsultantPhoneNo", l.consultantPhone},
+                             {"stage", l.stage},
+                             {"financialEstimateUrl", estimates}});
+    }
+    json payslips = json::array();
+    for (const auto &doc : documents) {
+        if (doc.kind == "payslip")
+            payslips.push_back(json{{"lqhPackageId", doc.packageId}, {"lqhLeadDetailGuid", doc.guid}, {"reportUrl", doc.url}});
+    }
+    return json{{"id", r.id},
+                {"workId", r.workId},
+                {"typeOfRequirementId", r.typeId},
+                {"typeOfRequirementName", r.typeName},
+                {"thanaId", r.thanaId},
+                {"thanaName", r.thanaName},
+                {"districtId", r.districtId},
+                {"districtName", r.districtName},
+                {"addressLine1", r.address},
+                {"customerName", r.customerName},
+                {"customerPhoneNo", r.customerPhone},
+                {"stage", overallStage(stages)},
+                {"requirementDetail", r.detail},
+                {"isCampaignLead", r.campaignLead},
+                {"created", isoTime(r.created)},
+                {"serviceRequisitionDetails", leads},
+                {"paymentSlipUrl", payslips}};
+}
+
 std::string pointsCategory(Db &db, int64_t points)
 {
     auto q = db.query("SELECT name FROM loyalty_categories WHERE min_points <= ? ORDER BY min_points DESC LIMIT 1", points);
@@ -65,6 +119,7 @@ struct ServiceBody {
     int64_t typeId = 0, districtId = 0, thanaId = 0, redeemedPoints = 0;
     int leads = 0; // of the service type
     std::string address, name, phone, detail;
+    std::string typeName, districtName, thanaName; // as the lists name them, for the answer
     bool redeem = false;
 };
 
@@ -87,11 +142,11 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
     // The service type, district and thana are looked up in one go (an id of 0 finds nothing).
     bool typeFound = false, districtFound = false, thanaFound = false;
     int64_t thanaDistrict = 0;
-    std::string thanaName;
     if (s.typeId || s.districtId || s.thanaId) {
         auto q = db.query("SELECT (SELECT lead_count FROM service_types WHERE id = ?1), "
                           "(SELECT COUNT(*) FROM districts WHERE id = ?2), "
-                          "(SELECT district_id FROM thanas WHERE id = ?3), (SELECT name FROM thanas WHERE id = ?3)",
+                          "(SELECT district_id FROM thanas WHERE id = ?3), (SELECT name FROM thanas WHERE id = ?3), "
+                          "(SELECT name FROM service_types WHERE id = ?1), (SELECT name FROM districts WHERE id = ?2)",
                           s.typeId, s.districtId, s.thanaId);
         if (q.next()) {
             typeFound = !q.isNull(0);
@@ -99,7 +154,9 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
             districtFound = q.i64(1) > 0;
             thanaFound = !q.isNull(2);
             thanaDistrict = q.i64(2);
-            thanaName = q.text(3);
+            s.thanaName = q.text(3);
+            s.typeName = q.text(4);
+            s.districtName = q.text(5);
         }
     }
     if (s.typeId && !typeFound)
@@ -111,7 +168,7 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
             f.errors.add("thanaId", "Choose a thana from the list");
         } else if (s.districtId && thanaDistrict != s.districtId) {
             // The app finds a thana by name in the country-wide list; a shared name means this district's thana.
-            auto same = db.query("SELECT id FROM thanas WHERE district_id = ? AND name = ?", s.districtId, thanaName);
+            auto same = db.query("SELECT id FROM thanas WHERE district_id = ? AND name = ?", s.districtId, s.thanaName);
             if (same.next())
                 s.thanaId = same.i64(0);
             else
@@ -144,7 +201,8 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
             throw HttpError::field(409, "IsCampaignLead", "There is no campaign on going currently");
     }
     ServiceBody s = readServiceBody(db, user, body);
-    std::string id;
+    NewServiceRequest made;
+    const int64_t created = nowSeconds();
     {
         // Points are taken by one conditional update and the work number from the counter: nothing
         // here reads first and writes later, so row locks are enough.
@@ -155,26 +213,38 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
             if (db.changes() != 1)
                 throw HttpError::field(400, "redeemedPoints", "You do not have enough points to redeem");
         }
-        id = createServiceRequest(db, user, s.typeId, s.districtId, s.thanaId, s.address, s.name, s.phone, s.detail,
-                                  campaign, s.redeem, s.redeemedPoints, nowSeconds(), s.leads);
+        made = createServiceRequest(db, user, s.typeId, s.districtId, s.thanaId, s.address, s.name, s.phone, s.detail,
+                                    campaign, s.redeem, s.redeemedPoints, created, s.leads);
         tx.commit();
     }
-    reply(res, serviceDataJson(db, id), "Your Request has been accepted. Please wait for confirmation.", 201);
+    // Answered from what was just written: reading it back would cost three more round trips to
+    // the database on the busiest write.
+    ServiceRow row{made.id,  made.workId, s.typeName, s.thanaName, s.districtName, s.address, s.name, s.phone,
+                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign};
+    std::vector<LeadRow> leads;
+    for (const auto &l : made.leads)
+        leads.push_back({l.id, l.workDetailsId, l.guid, l.consultantName, l.consultantPhone, "NEW"});
+    reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
 }
 
 } // namespace
 
 json serviceDataJson(Db &db, const std::string &requestId)
 {
-    auto q = db.query("SELECT r.id, r.work_id, r.type_id, st.name, r.thana_id, th.name, r.district_id, ds.name, r.address, "
-                      "r.customer_name, r.customer_phone, r.detail, r.is_campaign_lead, r.created "
-                      "FROM service_requests r JOIN service_types st ON st.id = r.type_id "
-                      "LEFT JOIN thanas th ON th.id = r.thana_id LEFT JOIN districts ds ON ds.id = r.district_id "
-                      "WHERE r.id = ?",
-                      requestId);
-    if (!q.next())
-        throw HttpError(404, "No such request");
-    // Every document of the request at once, filed under its lead below.
+    ServiceRow row;
+    {
+        auto q = db.query("SELECT r.id, r.work_id, r.type_id, st.name, r.thana_id, th.name, r.district_id, ds.name, "
+                          "r.address, r.customer_name, r.customer_phone, r.detail, r.is_campaign_lead, r.created "
+                          "FROM service_requests r JOIN service_types st ON st.id = r.type_id "
+                          "LEFT JOIN thanas th ON th.id = r.thana_id LEFT JOIN districts ds ON ds.id = r.district_id "
+                          "WHERE r.id = ?",
+                          requestId);
+        if (!q.next())
+            throw HttpError(404, "No such request");
+        row = {q.text(0),  q.text(1), q.text(3), q.text(5), q.text(7), q.text(8), q.text(9),
+               q.text(10), q.text(11), q.i64(2), q.i64(4), q.i64(6), q.i64(13), q.flag(12)};
+    }
+    // Every document of the request at once, filed under its lead by serviceJson.
     std::vector<Document> documents;
     {
         auto d = db.query("SELECT lead_id, kind, package_id, guid, url FROM documents WHERE request_id = ? ORDER BY id",
@@ -182,53 +252,15 @@ json serviceDataJson(Db &db, const std::string &requestId)
         while (d.next())
             documents.push_back({d.text(0), d.text(1), d.text(2), d.text(3), d.text(4)});
     }
-    json leads = json::array();
-    std::vector<std::string> stages;
+    std::vector<LeadRow> leads;
     {
-        auto l = db.query("SELECT id, request_id, work_details_id, guid, consultant_name, consultant_phone, stage "
+        auto l = db.query("SELECT id, work_details_id, guid, consultant_name, consultant_phone, stage "
                           "FROM leads WHERE request_id = ? ORDER BY seq",
                           requestId);
-        while (l.next()) {
-            stages.push_back(l.text(6));
-            leads.push_back(json{{"id", l.text(0)},
-                                 {"serviceRequisitionId", l.text(1)},
-                                 {"workDetailsId", l.text(2)},
-                                 {"lqhLeadDetailGuid", l.text(3)},
-                                 {"colorConsultantName", l.text(4)},
-                                 {"colorConsultantPhoneNo", l.text(5)},
-                                 {"stage", l.text(6)},
-                                 {"financialEstimateUrl", json::array()}});
-        }
+        while (l.next())
+            leads.push_back({l.text(0), l.text(1), l.text(2), l.text(3), l.text(4), l.text(5)});
     }
-    json payslips = json::array();
-    for (const auto &doc : documents) {
-        if (doc.kind == "payslip")
-            payslips.push_back(json{{"lqhPackageId", doc.packageId}, {"lqhLeadDetailGuid", doc.guid}, {"reportUrl", doc.url}});
-    }
-    for (auto &lead : leads) {
-        const std::string leadId = lead["id"].get<std::string>();
-        for (const auto &doc : documents) {
-            if (doc.kind == "estimate" && doc.leadId == leadId)
-                lead["financialEstimateUrl"].push_back(json{{"reportUrl", doc.url}, {"lqhLeadDetailGuid", doc.guid}});
-        }
-    }
-    return json{{"id", q.text(0)},
-                {"workId", q.text(1)},
-                {"typeOfRequirementId", q.i64(2)},
-                {"typeOfRequirementName", q.text(3)},
-                {"thanaId", q.i64(4)},
-                {"thanaName", q.text(5)},
-                {"districtId", q.i64(6)},
-                {"districtName", q.text(7)},
-                {"addressLine1", q.text(8)},
-                {"customerName", q.text(9)},
-                {"customerPhoneNo", q.text(10)},
-                {"stage", overallStage(stages)},
-                {"requirementDetail", q.text(11)},
-                {"isCampaignLead", q.flag(12)},
-                {"created", isoTime(q.i64(13))},
-                {"serviceRequisitionDetails", leads},
-                {"paymentSlipUrl", payslips}};
+    return serviceJson(row, leads, documents);
 }
 
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx)

@@ -429,9 +429,16 @@ private slots:
         QCOMPARE(r.status, status);
         VERIFY_ENVELOPE(r);
         QStringList got;
-        if (status == 201)
+        if (status == 201) {
             got << QString::number(r.data()["thanaId"].get<int>());
-        else
+            // The answer is the request as it is listed from then on (names of the stored thana too).
+            json listed;
+            const Reply list = api.get(ext("requestServiceExt"));
+            for (const auto &w : list.data())
+                if (w["id"] == r.data()["id"])
+                    listed = w;
+            JCOMPARE(r.data(), listed);
+        } else
             for (const auto &e : r.body["errors"])
                 got << QString::fromStdString(e["propertyName"].get<std::string>());
         QCOMPARE(got, properties);
@@ -451,6 +458,7 @@ private slots:
         Reply created = api.post(ext("requestServiceExt"), request);
         QCOMPARE(created.status, 201);
         QCOMPARE(created.data()["serviceRequisitionDetails"].size(), size_t(2));
+        JCOMPARE(created.data(), api.get(ext("requestServiceExt")).data()[0]);
         const QString workId = QString::fromStdString(created.data()["workId"].get<std::string>());
         QVERIFY(srv.advance(workId)); // WIP: an estimate per lead
         json wip = api.get(ext("requestServiceExt")).data()[0];
