@@ -507,7 +507,7 @@ struct TextureFloodFIller::UndoRecord
         return packs(range, n) && ((range.max - range.min) & 0x00F0F0F0) == 0;
     }
 
-    void savePiece(int y, int x, const quint32 *src, int n, ByteRange range)
+    Q_ALWAYS_INLINE void savePiece(int y, int x, const quint32 *src, int n, ByteRange range)
     {
         // Worst case: header, four bytes a pixel, and the spare pixel the three-byte copy writes.
         uchar *const start = room(MaxHeaderBytes + 4 * size_t(n) + 4);
