@@ -448,7 +448,62 @@ bool haveAvx2()
     static const bool have = __builtin_cpu_supports("avx2");
     return have;
 }
+
+// byteRange and packRun eight pixels at a time, for runs of at least 8 and 16 pixels.
+__attribute__((target("avx2"))) ByteRange byteRangeAvx2(const quint32 *p, int n)
+{
+    __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)), hi = lo;
+    for (int i = 8; i < n; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + std::min(i, n - 8)));
+        lo = _mm256_min_epu8(lo, v);
+        hi = _mm256_max_epu8(hi, v);
+    }
+    __m128i l = _mm_min_epu8(_mm256_castsi256_si128(lo), _mm256_extracti128_si256(lo, 1));
+    __m128i h = _mm_max_epu8(_mm256_castsi256_si128(hi), _mm256_extracti128_si256(hi, 1));
+    l = _mm_min_epu8(l, _mm_shuffle_epi32(l, _MM_SHUFFLE(1, 0, 3, 2)));
+    l = _mm_min_epu8(l, _mm_shuffle_epi32(l, _MM_SHUFFLE(2, 3, 0, 1)));
+    h = _mm_max_epu8(h, _mm_shuffle_epi32(h, _MM_SHUFFLE(1, 0, 3, 2)));
+    h = _mm_max_epu8(h, _mm_shuffle_epi32(h, _MM_SHUFFLE(2, 3, 0, 1)));
+    return {quint32(_mm_cvtsi128_si32(l)), quint32(_mm_cvtsi128_si32(h))};
+}
+
+__attribute__((target("avx2"))) void packRunAvx2(const quint32 *src, int n, quint32 base, uchar *out)
+{
+    const __m256i b = _mm256_set1_epi32(int(base));
+    const __m256i m0 = _mm256_set1_epi32(0x1F), m1 = _mm256_set1_epi32(0x3E0), m2 = _mm256_set1_epi32(0x7C00);
+    // Sixteen at a time; the last sixteen overlap the ones before with the same values.
+    for (int i = 0; i < n; i += 16) {
+        const int at = std::min(i, n - 16);
+        __m256i v[2];
+        for (int k = 0; k < 2; ++k) {
+            const __m256i d = _mm256_sub_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + at + 8 * k)), b);
+            v[k] = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, m0), _mm256_and_si256(_mm256_srli_epi32(d, 3), m1)),
+                                   _mm256_and_si256(_mm256_srli_epi32(d, 6), m2));
+        }
+        const __m256i packed = _mm256_packs_epi32(v[0], v[1]); // within each 128-bit half
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 2 * at), _mm256_permute4x64_epi64(packed, 0xD8));
+    }
+}
 #endif
+
+// The run's range, and its packing, as fast as this processor does them.
+inline ByteRange runRange(const quint32 *p, int n)
+{
+#if defined(QX_FILL_AVX2)
+    if (n >= 8 && haveAvx2())
+        return byteRangeAvx2(p, n);
+#endif
+    return byteRange(p, n);
+}
+
+inline void packRunFast(const quint32 *src, int n, quint32 base, uchar *out)
+{
+#if defined(QX_FILL_AVX2)
+    if (n >= 16 && haveAvx2())
+        return packRunAvx2(src, n, base, out);
+#endif
+    packRun(src, n, base, out);
+}
 
 } // namespace
 
@@ -484,7 +539,7 @@ struct TextureFloodFIller::UndoRecord
     // A run of n pixels at (x, y) is about to be overwritten: keep its old values.
     void save(int y, int x, const quint32 *src, int n)
     {
-        const ByteRange range = byteRange(src, n);
+        const ByteRange range = runRange(src, n);
         if (n <= Piece || range.min == range.max || nibbles(range, n)) {
             savePiece(y, x, src, n, range);
             return;
@@ -493,7 +548,7 @@ struct TextureFloodFIller::UndoRecord
         // smallest value, so a gradient across a wall still packs.
         for (; n > 0; x += Piece, src += Piece, n -= Piece) {
             const int m = std::min(n, Piece);
-            savePiece(y, x, src, m, byteRange(src, m));
+            savePiece(y, x, src, m, runRange(src, m));
         }
     }
 
@@ -526,7 +581,7 @@ struct TextureFloodFIller::UndoRecord
             break;
         case Packed:
             std::memcpy(o, &range.min, 4);
-            packRun(src, n, range.min, o + 4);
+            packRunFast(src, n, range.min, o + 4);
             o += 4 + 2 * size_t(n);
             break;
         case Nibbles:
