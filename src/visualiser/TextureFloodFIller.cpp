@@ -20,6 +20,13 @@
 #include <emmintrin.h>
 #endif
 
+// AVX2 is not in the baseline instruction set the app is built for; the similarity test takes
+// it when the processor has it.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QX_FILL_AVX2 1
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The similarity formula, in 32-bit floats and in this order of operations.
@@ -171,24 +178,26 @@ bool TextureFloodFIller::ColorTest(const Color &c1, const Color &c2, float tol)
 
 namespace {
 
-// How one run of old pixels is kept.
+// How one run of old pixels is kept. The header has two bits for it: Full and Nibbles share
+// code 0 and a byte after the header tells them apart (both are rarer than the other three).
 enum RunMode : quint8 {
     Full,     // four bytes a pixel
     Plain,    // one colour: kept once (a flat wall)
     OneAlpha, // one alpha (a photo): kept once, then three bytes a pixel
     Packed,   // one alpha, channels spanning at most 32 values: the smallest, then two bytes a pixel
+    Nibbles,  // one alpha, channels spanning at most 16 values: the smallest, then 1.5 bytes a pixel
 };
 
 // A run's place, stored in front of its pixels relative to the run before it: fills take runs
 // next to each other, so most places take two bytes. A first byte holds the mode (two bits),
 // the row step (two bits: up, same row, down, or a row number follows) and n when below 16;
 // then come the row number if needed, the column step and, for longer runs, n, as numbers of
-// seven bits a byte.
+// seven bits a byte; code 0 ends with the byte that names the mode.
 struct RunPlace
 {
     int y = 0, x = 0;
 };
-constexpr size_t MaxHeaderBytes = 9;
+constexpr size_t MaxHeaderBytes = 10;
 
 inline uchar *putNumber(uchar *o, quint32 v)
 {
@@ -213,7 +222,7 @@ inline uchar *putHeader(uchar *o, RunPlace &prev, int y, int x, int n, RunMode m
 {
     const int dy = y - prev.y;
     const int step = dy >= -1 && dy <= 1 ? dy + 1 : 3;
-    *o++ = uchar(mode | step << 2 | (n < 16 ? n : 0) << 4);
+    *o++ = uchar((mode & 3) | step << 2 | (n < 16 ? n : 0) << 4);
     if (step == 3) {
         const quint16 row = quint16(y);
         std::memcpy(o, &row, 2);
@@ -223,6 +232,8 @@ inline uchar *putHeader(uchar *o, RunPlace &prev, int y, int x, int n, RunMode m
     o = putNumber(o, dx >= 0 ? quint32(dx) << 1 : (quint32(-dx) << 1) - 1);
     if (n >= 16)
         o = putNumber(o, quint32(n));
+    if ((mode & 3) == 0)
+        *o++ = uchar(mode >> 2);
     prev = {y, x};
     return o;
 }
@@ -248,6 +259,8 @@ inline const uchar *getHeader(const uchar *in, RunPlace &prev, int &n, RunMode &
         in = getNumber(in, v);
         n = int(v);
     }
+    if (mode == Full && *in++)
+        mode = Nibbles;
     return in;
 }
 
@@ -269,26 +282,34 @@ inline quint32 bytewise(quint32 a, quint32 b, bool takeMax)
 
 inline ByteRange byteRange(const quint32 *p, int n)
 {
-    ByteRange r{p[0], p[0]};
-    int i = 1;
 #if defined(__SSE2__)
-    if (n >= 9) {
-        __m128i lo = _mm_set1_epi32(int(p[0])), hi = lo;
-        for (; i + 4 <= n; i += 4) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            lo = _mm_min_epu8(lo, v);
-            hi = _mm_max_epu8(hi, v);
-        }
-        lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
-        lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
-        hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
-        hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
-        r = {quint32(_mm_cvtsi128_si32(lo)), quint32(_mm_cvtsi128_si32(hi))};
+    // Four pixels at a time; the last four overlap the ones before (a pixel seen twice changes
+    // neither end), and a run under four repeats its pixels.
+    __m128i lo = n >= 4 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(p))
+                        : _mm_set_epi32(int(p[n - 1]), int(p[n / 2]), int(p[n > 1]), int(p[0]));
+    __m128i hi = lo;
+    int i = 4;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        lo = _mm_min_epu8(lo, v);
+        hi = _mm_max_epu8(hi, v);
     }
-#endif
-    for (; i < n; ++i)
+    if (i < n && n >= 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + n - 4));
+        lo = _mm_min_epu8(lo, v);
+        hi = _mm_max_epu8(hi, v);
+    }
+    lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
+    lo = _mm_min_epu8(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
+    hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
+    hi = _mm_max_epu8(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
+    return {quint32(_mm_cvtsi128_si32(lo)), quint32(_mm_cvtsi128_si32(hi))};
+#else
+    ByteRange r{p[0], p[0]};
+    for (int i = 1; i < n; ++i)
         r = {bytewise(r.min, p[i], false), bytewise(r.max, p[i], true)};
     return r;
+#endif
 }
 
 // Packed: each pixel as its distance from the run's smallest value, five bits a channel in
@@ -316,10 +337,65 @@ void packRun(const quint32 *src, int n, quint32 base, uchar *out)
     };
     for (; i + 8 <= n; i += 8, out += 16) // values below 2^15: the signed narrowing keeps them
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packs_epi32(pack4(src + i), pack4(src + i + 4)));
+    if (i < n && n >= 8) { // the last eight again: the overlap is written with the same values
+        out -= 2 * (i + 8 - n);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packs_epi32(pack4(src + n - 8), pack4(src + n - 4)));
+        return;
+    }
 #endif
     for (; i < n; ++i, out += 2) {
         const quint16 v = pack555(src[i] - base); // no byte is below the base's: no borrows
         std::memcpy(out, &v, 2);
+    }
+}
+
+// Nibbles: each pixel as its distance from the run's smallest value, four bits a channel: n
+// bytes of byte 0 | byte 1 << 4, then (n + 1) / 2 bytes holding byte 2 of two pixels each.
+void packNibbles(const quint32 *src, int n, quint32 base, uchar *out)
+{
+    uchar *low = out, *high = out + n;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i b = _mm_set1_epi32(int(base));
+    const __m128i lo4 = _mm_set1_epi32(0x0F), hi4 = _mm_set1_epi32(0xF0), byte = _mm_set1_epi32(0xFF);
+    auto sixteen = [&](int i) {
+        __m128i l[4], h[4];
+        for (int k = 0; k < 4; ++k) {
+            const __m128i d = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i + 4 * k)), b);
+            l[k] = _mm_or_si128(_mm_and_si128(d, lo4), _mm_and_si128(_mm_srli_epi32(d, 4), hi4));
+            h[k] = _mm_srli_epi32(d, 16); // alpha's distance is 0
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(low + i),
+                         _mm_packus_epi16(_mm_packs_epi32(l[0], l[1]), _mm_packs_epi32(l[2], l[3])));
+        // Sixteen values as words; each pair of words as one 32-bit lane, folded into a byte.
+        __m128i w0 = _mm_packs_epi32(h[0], h[1]), w1 = _mm_packs_epi32(h[2], h[3]);
+        w0 = _mm_and_si128(_mm_or_si128(w0, _mm_srli_epi32(w0, 12)), byte);
+        w1 = _mm_and_si128(_mm_or_si128(w1, _mm_srli_epi32(w1, 12)), byte);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(high + i / 2),
+                         _mm_packus_epi16(_mm_packs_epi32(w0, w1), _mm_setzero_si128()));
+    };
+    for (; i + 16 <= n; i += 16)
+        sixteen(i);
+    if (i < n && n >= 16) { // the last sixteen from an even pixel again, at most one left after
+        i = (n - 16) & ~1;
+        sixteen(i);
+        i += 16;
+    }
+#endif
+    for (; i < n; ++i) {
+        const quint32 d = src[i] - base; // no byte is below the base's: no borrows
+        low[i] = uchar((d & 0x0F) | (d >> 4 & 0xF0));
+        const uchar h = uchar(d >> 16 & 0x0F);
+        high[i / 2] = i & 1 ? uchar(high[i / 2] | h << 4) : h;
+    }
+}
+
+void unpackNibbles(const uchar *in, int n, quint32 base, quint32 *dst)
+{
+    const uchar *high = in + n;
+    for (int i = 0; i < n; ++i) {
+        const quint32 l = in[i], h = high[i / 2] >> (i & 1 ? 4 : 0) & 0x0F;
+        dst[i] = base + ((l & 0x0F) | (l & 0xF0) << 4 | h << 16);
     }
 }
 
@@ -330,6 +406,103 @@ void unpackRun(const uchar *in, int n, quint32 base, quint32 *dst)
         std::memcpy(&v, in, 2);
         dst[i] = base + unpack555(v); // each byte stays within the run's largest: no carries
     }
+}
+
+#if defined(QX_FILL_AVX2)
+// Sixty-four pixels against the reference: which are similar for sure (sure) and which only the
+// float formula decides (edge); pixels equal to the fill colour are neither when Stop.
+template<bool Stop, bool Maybe>
+__attribute__((target("avx2"))) void classify64Avx2(const quint32 *px, quint32 ref, quint32 fill, int yesMax,
+                                                    int maybeMax, quint64 &sure, quint64 &edge)
+{
+    const __m256i r = _mm256_set1_epi32(int(ref));
+    const __m256i f = _mm256_set1_epi32(int(fill));
+    const __m256i rgb = _mm256_set1_epi32(0x00010101); // byte weights: alpha counts for nothing
+    const __m256i ones = _mm256_set1_epi16(1);
+    const __m256i yesLimit = _mm256_set1_epi32(yesMax + 1);
+    const __m256i maybeLimit = _mm256_set1_epi32(maybeMax + 1);
+    quint64 s = 0, e = 0;
+    for (int i = 0; i < 64; i += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(px + i));
+        const __m256i ad = _mm256_or_si256(_mm256_subs_epu8(p, r), _mm256_subs_epu8(r, p));
+        const __m256i d = _mm256_madd_epi16(_mm256_maddubs_epi16(ad, rgb), ones);
+        const __m256i yes = _mm256_cmpgt_epi32(yesLimit, d);
+        __m256i taken = yes;
+        if constexpr (Stop)
+            taken = _mm256_andnot_si256(_mm256_cmpeq_epi32(p, f), yes);
+        s |= quint64(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(taken)))) << i;
+        if constexpr (Maybe) {
+            __m256i no = yes;
+            if constexpr (Stop)
+                no = _mm256_or_si256(no, _mm256_cmpeq_epi32(p, f));
+            const __m256i between = _mm256_andnot_si256(no, _mm256_cmpgt_epi32(maybeLimit, d));
+            e |= quint64(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(between)))) << i;
+        }
+    }
+    sure = s;
+    edge = e;
+}
+
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+// byteRange and packRun eight pixels at a time, for runs of at least 8 and 16 pixels.
+__attribute__((target("avx2"))) ByteRange byteRangeAvx2(const quint32 *p, int n)
+{
+    __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)), hi = lo;
+    for (int i = 8; i < n; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + std::min(i, n - 8)));
+        lo = _mm256_min_epu8(lo, v);
+        hi = _mm256_max_epu8(hi, v);
+    }
+    __m128i l = _mm_min_epu8(_mm256_castsi256_si128(lo), _mm256_extracti128_si256(lo, 1));
+    __m128i h = _mm_max_epu8(_mm256_castsi256_si128(hi), _mm256_extracti128_si256(hi, 1));
+    l = _mm_min_epu8(l, _mm_shuffle_epi32(l, _MM_SHUFFLE(1, 0, 3, 2)));
+    l = _mm_min_epu8(l, _mm_shuffle_epi32(l, _MM_SHUFFLE(2, 3, 0, 1)));
+    h = _mm_max_epu8(h, _mm_shuffle_epi32(h, _MM_SHUFFLE(1, 0, 3, 2)));
+    h = _mm_max_epu8(h, _mm_shuffle_epi32(h, _MM_SHUFFLE(2, 3, 0, 1)));
+    return {quint32(_mm_cvtsi128_si32(l)), quint32(_mm_cvtsi128_si32(h))};
+}
+
+__attribute__((target("avx2"))) void packRunAvx2(const quint32 *src, int n, quint32 base, uchar *out)
+{
+    const __m256i b = _mm256_set1_epi32(int(base));
+    const __m256i m0 = _mm256_set1_epi32(0x1F), m1 = _mm256_set1_epi32(0x3E0), m2 = _mm256_set1_epi32(0x7C00);
+    // Sixteen at a time; the last sixteen overlap the ones before with the same values.
+    for (int i = 0; i < n; i += 16) {
+        const int at = std::min(i, n - 16);
+        __m256i v[2];
+        for (int k = 0; k < 2; ++k) {
+            const __m256i d = _mm256_sub_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + at + 8 * k)), b);
+            v[k] = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d, m0), _mm256_and_si256(_mm256_srli_epi32(d, 3), m1)),
+                                   _mm256_and_si256(_mm256_srli_epi32(d, 6), m2));
+        }
+        const __m256i packed = _mm256_packs_epi32(v[0], v[1]); // within each 128-bit half
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 2 * at), _mm256_permute4x64_epi64(packed, 0xD8));
+    }
+}
+#endif
+
+// The run's range, and its packing, as fast as this processor does them.
+inline ByteRange runRange(const quint32 *p, int n)
+{
+#if defined(QX_FILL_AVX2)
+    if (n >= 8 && haveAvx2())
+        return byteRangeAvx2(p, n);
+#endif
+    return byteRange(p, n);
+}
+
+inline void packRunFast(const quint32 *src, int n, quint32 base, uchar *out)
+{
+#if defined(QX_FILL_AVX2)
+    if (n >= 16 && haveAvx2())
+        return packRunAvx2(src, n, base, out);
+#endif
+    packRun(src, n, base, out);
 }
 
 } // namespace
@@ -366,16 +539,16 @@ struct TextureFloodFIller::UndoRecord
     // A run of n pixels at (x, y) is about to be overwritten: keep its old values.
     void save(int y, int x, const quint32 *src, int n)
     {
-        const ByteRange range = byteRange(src, n);
-        if (n <= Piece || range.min == range.max || packs(range, n)) {
+        const ByteRange range = runRange(src, n);
+        if (n <= Piece || range.min == range.max || nibbles(range, n)) {
             savePiece(y, x, src, n, range);
             return;
         }
-        // A long run that does not pack whole goes in pieces, each with its own smallest
-        // value, so a gradient across a wall still packs.
+        // A long run that does not pack tightly whole goes in pieces, each with its own
+        // smallest value, so a gradient across a wall still packs.
         for (; n > 0; x += Piece, src += Piece, n -= Piece) {
             const int m = std::min(n, Piece);
-            savePiece(y, x, src, m, byteRange(src, m));
+            savePiece(y, x, src, m, runRange(src, m));
         }
     }
 
@@ -384,14 +557,22 @@ struct TextureFloodFIller::UndoRecord
         const quint32 spread = range.max - range.min; // bytewise: no byte of min exceeds max's
         return Q_BYTE_ORDER == Q_LITTLE_ENDIAN && alpha == 3 && n >= 4 && (spread & 0xFFE0E0E0) == 0;
     }
+    bool nibbles(ByteRange range, int n) const
+    {
+        return packs(range, n) && ((range.max - range.min) & 0x00F0F0F0) == 0;
+    }
 
-    void savePiece(int y, int x, const quint32 *src, int n, ByteRange range)
+    Q_ALWAYS_INLINE void savePiece(int y, int x, const quint32 *src, int n, ByteRange range)
     {
         // Worst case: header, four bytes a pixel, and the spare pixel the three-byte copy writes.
         uchar *const start = room(MaxHeaderBytes + 4 * size_t(n) + 4);
         const quint32 spread = range.max - range.min;
         const quint32 alphaMask = quint32(0xFF) << (8 * alpha);
-        const RunMode mode = spread == 0 ? Plain : packs(range, n) ? Packed : !(spread & alphaMask) ? OneAlpha : Full;
+        const RunMode mode = spread == 0          ? Plain
+                             : nibbles(range, n)    ? Nibbles
+                             : packs(range, n)      ? Packed
+                             : !(spread & alphaMask) ? OneAlpha
+                                                     : Full;
         uchar *o = putHeader(start, m_place, y, x, n, mode);
         switch (mode) {
         case Plain:
@@ -400,8 +581,13 @@ struct TextureFloodFIller::UndoRecord
             break;
         case Packed:
             std::memcpy(o, &range.min, 4);
-            packRun(src, n, range.min, o + 4);
+            packRunFast(src, n, range.min, o + 4);
             o += 4 + 2 * size_t(n);
+            break;
+        case Nibbles:
+            std::memcpy(o, &range.min, 4);
+            packNibbles(src, n, range.min, o + 4);
+            o += 4 + size_t(n) + size_t(n + 1) / 2;
             break;
         case OneAlpha: {
             const uchar *in = reinterpret_cast<const uchar *>(src);
@@ -484,6 +670,13 @@ struct TextureFloodFIller::UndoRecord
                 std::memcpy(&base, in, 4);
                 unpackRun(in + 4, n, base, dst);
                 in += 4 + 2 * size_t(n);
+                break;
+            }
+            case Nibbles: {
+                quint32 base;
+                std::memcpy(&base, in, 4);
+                unpackNibbles(in + 4, n, base, dst);
+                in += 4 + size_t(n) + size_t(n + 1) / 2;
                 break;
             }
             case Full:
@@ -616,6 +809,14 @@ public:
         m_alpha = alphaByte(sim.m_argb);
         if (m_undo)
             m_undo->alpha = m_alpha;
+#if defined(QX_FILL_AVX2)
+        // The vector test takes alpha as byte 3, as stored pixels on this processor have it.
+        if (haveAvx2() && m_alpha == 3) {
+            const bool maybe = sim.maybeMax() > sim.yesMax();
+            m_classify64 = m_stopAtFill ? (maybe ? &classify64Avx2<true, true> : &classify64Avx2<true, false>)
+                                        : (maybe ? &classify64Avx2<false, true> : &classify64Avx2<false, false>);
+        }
+#endif
     }
 
     void run(int sx, int sy)
@@ -683,7 +884,19 @@ private:
 
     quint64 computeWord(const quint32 *px, int n) const
     {
-        return n == 64 ? classify<64>(px, 64) : classify<0>(px, n);
+        if (n != 64)
+            return classify<0>(px, n);
+        if (m_classify64) {
+            quint64 sure, edge;
+            m_classify64(px, m_sim.m_ref, m_fill, m_sim.yesMax(), m_sim.maybeMax(), sure, edge);
+            for (; edge; edge &= edge - 1) {
+                const int j = std::countr_zero(edge);
+                if (m_sim.exact(px[j]))
+                    sure |= quint64(1) << j;
+            }
+            return sure;
+        }
+        return classify<64>(px, 64);
     }
 
     // Bit i set when pixel i may be filled. N, when not 0, is n known in advance.
@@ -845,6 +1058,7 @@ private:
     quint8 *m_stamp;
     TextureFloodFIller::UndoRecord *m_undo;
     std::vector<Work> m_stack;
+    void (*m_classify64)(const quint32 *, quint32, quint32, int, int, quint64 &, quint64 &) = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -115,8 +115,8 @@ QImage busyPicture(int w, int h, QImage::Format format, unsigned seed)
 // Walls to fill, each meant to keep its undo in a different way: one flat colour; a painted
 // wall's noise (within 8 a channel) with far speckles; a lit, grainy wall with furniture; noise
 // too wide to pack; alpha that varies; a channel ramp whose spread is 31 in the top half and 32
-// in the bottom half.
-enum WallKind { Flat, NoisyWall, LitWall, WideNoise, VaryingAlpha, RampAtPackLimit };
+// in the bottom half; one whose spread is 15 in the top half and 16 in the bottom half.
+enum WallKind { Flat, NoisyWall, LitWall, WideNoise, VaryingAlpha, RampAtPackLimit, RampAtNibbleLimit };
 
 QImage wallPicture(WallKind kind, int w, int h, QImage::Format format, unsigned seed)
 {
@@ -150,6 +150,10 @@ QImage wallPicture(WallKind kind, int w, int h, QImage::Format format, unsigned 
                 break;
             case RampAtPackLimit:
                 r += y < h / 2 ? x % 32 : x % 33;
+                break;
+            case RampAtNibbleLimit:
+                g += y < h / 2 ? x % 16 : x % 17;
+                b += (x + y) % 5;
                 break;
             }
             p[0] = uchar(r), p[1] = uchar(g), p[2] = uchar(b), p[3] = uchar(a);
@@ -341,6 +345,9 @@ private slots:
                                         << QColor(12, 34, 56);
         QTest::newRow("fill colour inside the region") << int(QImage::Format_RGBA8888) << QPoint(1000, 4)
                                                        << 10.0f << QColor(150, 120, 75);
+        // Byte sums of exactly 30 are left to the float formula, row after row.
+        QTest::newRow("threshold on a whole sum") << int(QImage::Format_RGBA8888) << QPoint(500, 500)
+                                                  << float(30.0 / 19.5075) << QColor(250, 250, 20);
     }
 
     void matchesTheFillAsWrittenOut()
@@ -387,6 +394,8 @@ private slots:
         QTest::newRow("varying alpha") << int(VaryingAlpha) << int(QImage::Format_RGBA8888) << 2.0f << 4.3;
         QTest::newRow("ramp at the packing limit") << int(RampAtPackLimit) << int(QImage::Format_RGBA8888) << 2.0f
                                                    << 3.3;
+        QTest::newRow("ramp at the nibble limit") << int(RampAtNibbleLimit) << int(QImage::Format_RGBA8888) << 2.0f
+                                                  << 1.9;
     }
 
     void stackedFillsUndoInOrder()
