@@ -128,8 +128,8 @@ ApplicationWindow {
         sourceComponent: ReferralCodeDialog {}
         onLoaded: referralDialog.opened = true
     }
-    // The app's keyboard is built in the background once the first frame is under way, so that
-    // frame does not wait for its keys; `ready` tells when it is there.
+    // The app's keyboard is made in the background once a page with a text field opens, and at
+    // once should a field be selected before that is done; the splash never carries it.
     property bool started: false
     Connections {
         target: window
@@ -139,12 +139,13 @@ ApplicationWindow {
     Loader {
         id: onScreenKeyboard
         objectName: "onScreenKeyboardLoader"
-        asynchronous: true
-        active: window.started
+        active: Hub.TextKeyboard.viewDemand !== TextKeyboard.NoView
+        asynchronous: Hub.TextKeyboard.viewDemand !== TextKeyboard.ViewNow
         sourceComponent: OnScreenKeyboard {}
         onLoaded: window.watchTaps()
     }
-    readonly property bool ready: onScreenKeyboard.status === Loader.Ready
+    // The first frame is under way: nothing else is built at start.
+    readonly property bool ready: window.started
     // A tap on the page outside a text field lowers the app's keyboard (the keyboard and the
     // search panel count once they exist).
     function watchTaps() {
