@@ -157,8 +157,15 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    MessageBox {
+    // Made for the first message, then kept.
+    Loader {
+        id: messageBox
+        property bool opened: false
+        objectName: "messageBoxLoader"
         anchors.fill: parent
+        active: Hub.MessageBoxController.root.visible || messageBox.opened
+        sourceComponent: MessageBox {}
+        onLoaded: messageBox.opened = true
     }
 
     // Takes the input focus when the back key goes down, so no text field keeps it.

@@ -1,12 +1,14 @@
 #include "app/App.h"
 #include "app/SelfTest.h"
 #include "app/UIManager.h"
+#include "accounts/LoginPageController.h"
 #include "net/FilePaths.h"
 #include "platform/Analytics.h"
 #include "platform/BackKey.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
+#include "platform/IndexedCredentialStore.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/Preferences.h"
@@ -62,7 +64,10 @@ int main(int argc, char *argv[])
         singleInstance.listen();
 
     platform::SettingsPreferences preferences;
-    platform::KeychainCredentialStore credentials(QGuiApplication::applicationName());
+    platform::KeychainCredentialStore keychain(QGuiApplication::applicationName());
+    // Remembered credentials of an install from before the index sit in the keychain.
+    platform::IndexedCredentialStore credentials(&keychain, &preferences,
+                                                 {LoginPageController::UsernameKey(), LoginPageController::RememberKey()});
     platform::DesktopAnalytics analytics;
     platform::QtCamera camera;
     platform::DesktopPermissions permissions;
