@@ -54,23 +54,30 @@ ApplicationWindow {
         }
     }
 
-    AppHeader {
+    // The splash has no header: it is made for the first page that has one.
+    Loader {
         id: header
+        property bool shown: false
         objectName: "header"
         anchors.left: parent.left
         anchors.right: parent.right
+        height: Theme.headerHeight
         visible: window.pages.HeaderText.text !== ""
+        active: visible || shown
+        source: "components/AppHeader.qml"
+        onLoaded: shown = true
     }
 
     // The overlays below load the first time they open (and then stay), so the splash's
-    // first frame and the idle app carry none of them.
+    // first frame and the idle app carry none of them. They are named by file, not by type:
+    // a type named here would be compiled with this file, at start.
     Loader {
         id: sideMenu
         property bool opened: false
         objectName: "sideMenuLoader"
         anchors.fill: parent
         active: Hub.HamburgerController.currentStateOfHamMenu || sideMenu.opened
-        sourceComponent: SideMenu { unit: width / 1080 } // as the window: the menu fills it
+        source: "components/SideMenu.qml"
         onLoaded: sideMenu.opened = true
     }
 
@@ -80,7 +87,7 @@ ApplicationWindow {
         objectName: "colorMenuLoader"
         anchors.fill: parent
         active: Hub.currentStateOfColorMenu || colorMenu.opened
-        sourceComponent: ColorMenu { unit: width / 1080 }
+        source: "components/ColorMenu.qml"
         onLoaded: colorMenu.opened = true
     }
 
@@ -90,7 +97,7 @@ ApplicationWindow {
         objectName: "searchPanelLoader"
         anchors.fill: parent
         active: Hub.searchController.currentStateOfSearchMenu || searchPanel.opened
-        sourceComponent: SearchPanel { unit: width / 1080 }
+        source: "components/SearchPanel.qml"
         onLoaded: {
             searchPanel.opened = true
             window.watchTaps()
@@ -125,7 +132,7 @@ ApplicationWindow {
         objectName: "referralDialogLoader"
         anchors.fill: parent
         active: Hub.referralPanel.visible || referralDialog.opened
-        sourceComponent: ReferralCodeDialog {}
+        source: "components/ReferralCodeDialog.qml"
         onLoaded: referralDialog.opened = true
     }
     // The app's keyboard is made in the background once a page with a text field opens, and at
@@ -141,7 +148,7 @@ ApplicationWindow {
         objectName: "onScreenKeyboardLoader"
         active: Hub.TextKeyboard.viewDemand !== TextKeyboard.NoView
         asynchronous: Hub.TextKeyboard.viewDemand !== TextKeyboard.ViewNow
-        sourceComponent: OnScreenKeyboard {}
+        source: "components/OnScreenKeyboard.qml"
         onLoaded: window.watchTaps()
     }
     // The first frame is under way: nothing else is built at start.
@@ -153,8 +160,15 @@ ApplicationWindow {
     }
     Component.onCompleted: watchTaps()
 
-    LoadingPanel {
+    // Made the first time a request shows it.
+    Loader {
+        id: loadingPanel
+        property bool shown: false
+        objectName: "loadingPanelLoader"
         anchors.fill: parent
+        active: Hub.loadingPanel.visible || shown
+        source: "components/LoadingPanel.qml"
+        onLoaded: shown = true
     }
 
     // Made for the first message, then kept.
@@ -164,7 +178,7 @@ ApplicationWindow {
         objectName: "messageBoxLoader"
         anchors.fill: parent
         active: Hub.MessageBoxController.root.visible || messageBox.opened
-        sourceComponent: MessageBox {}
+        source: "components/MessageBox.qml"
         onLoaded: messageBox.opened = true
     }
 

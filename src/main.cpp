@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     platform::DesktopPermissions permissions;
     platform::DesktopGallery gallery;
 
-    App app({&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery}, config);
+    App app({&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery}, std::move(config));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);

@@ -26,6 +26,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.loadQml());
+        QVERIFY(!f.item("messageBox")); // made for the first message
         f.start();
         QQuickItem *panel = f.item("buttonsPanel");
         QVERIFY(panel);
@@ -51,6 +52,7 @@ private slots:
         QTest::newRow("search panel") << QStringLiteral("searchPanel");
         QTest::newRow("referral dialog") << QStringLiteral("referralDialog");
         QTest::newRow("keyboard") << QStringLiteral("onScreenKeyboard");
+        QTest::newRow("loading panel") << QStringLiteral("loadingPanel");
     }
     void overlaysLoadWhenFirstOpened()
     {
@@ -69,7 +71,8 @@ private slots:
             {"colorMenu", [&] { hub->ToggleColorMenu(); }},
             {"searchPanel", [&] { hub->searchController->ToggleSearchMenu(); }},
             {"referralDialog", [&] { hub->referralPanel->setVisible(!hub->referralPanel->visible()); }},
-            {"onScreenKeyboard", [&] { kb->setIsActive(!kb->isActive()); }}};
+            {"onScreenKeyboard", [&] { kb->setIsActive(!kb->isActive()); }},
+            {"loadingPanel", [&] { hub->ShowLoadingPanel(!hub->loadingPanel->visible()); }}};
         toggle.at(overlay)();
         if (overlay == QLatin1String("onScreenKeyboard")) {
             // Made at once, and its height known while it is still down, so it rises from the
