@@ -13,6 +13,7 @@
 #include "platform/Permissions.h"
 #include "platform/Preferences.h"
 #include "platform/SystemServices.h"
+#include "platform/ui/AssetImageProvider.h"
 #include "platform/ui/PictureProvider.h"
 #include "app/LoadSceneOnStart.h"
 #include "platform/SingleInstance.h"
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
+    engine.addImageProvider(QLatin1String(ui::AssetImageProvider::Name), new ui::AssetImageProvider);
     gallery.setEngine(&engine);
     if (!LoadSceneOnStart::Start(engine))
         return 1;

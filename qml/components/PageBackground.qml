@@ -11,7 +11,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: width * 0.3
-        source: "../images/splash-bottom.svg"
+        source: "image://assets/splash-bottom.svg"
         // Drawn at the size shown (stretched, as the art is): no larger picture is kept.
         sourceSize.width: width; sourceSize.height: height
         opacity: 0.12
