@@ -171,13 +171,14 @@ ApplicationWindow {
         onLoaded: shown = true
     }
 
-    // Made for the first message, then kept.
+    // Made for the first message, then kept. The box is shown and hidden once as it starts,
+    // before the first frame: that alone builds nothing (a message still up at the first frame is).
     Loader {
         id: messageBox
         property bool opened: false
         objectName: "messageBoxLoader"
         anchors.fill: parent
-        active: Hub.MessageBoxController.root.visible || messageBox.opened
+        active: (Hub.MessageBoxController.root.visible && window.started) || messageBox.opened
         source: "components/MessageBox.qml"
         onLoaded: messageBox.opened = true
     }
