@@ -54,23 +54,30 @@ ApplicationWindow {
         }
     }
 
-    AppHeader {
+    // The splash has no header: it is made for the first page that has one.
+    Loader {
         id: header
+        property bool shown: false
         objectName: "header"
         anchors.left: parent.left
         anchors.right: parent.right
+        height: Theme.headerHeight
         visible: window.pages.HeaderText.text !== ""
+        active: visible || shown
+        source: "components/AppHeader.qml"
+        onLoaded: shown = true
     }
 
     // The overlays below load the first time they open (and then stay), so the splash's
-    // first frame and the idle app carry none of them.
+    // first frame and the idle app carry none of them. They are named by file, not by type:
+    // a type named here would be compiled with this file, at start.
     Loader {
         id: sideMenu
         property bool opened: false
         objectName: "sideMenuLoader"
         anchors.fill: parent
         active: Hub.HamburgerController.currentStateOfHamMenu || sideMenu.opened
-        sourceComponent: SideMenu { unit: width / 1080 } // as the window: the menu fills it
+        source: "components/SideMenu.qml"
         onLoaded: sideMenu.opened = true
     }
 
@@ -80,7 +87,7 @@ ApplicationWindow {
         objectName: "colorMenuLoader"
         anchors.fill: parent
         active: Hub.currentStateOfColorMenu || colorMenu.opened
-        sourceComponent: ColorMenu { unit: width / 1080 }
+        source: "components/ColorMenu.qml"
         onLoaded: colorMenu.opened = true
     }
 
@@ -90,7 +97,7 @@ ApplicationWindow {
         objectName: "searchPanelLoader"
         anchors.fill: parent
         active: Hub.searchController.currentStateOfSearchMenu || searchPanel.opened
-        sourceComponent: SearchPanel { unit: width / 1080 }
+        source: "components/SearchPanel.qml"
         onLoaded: {
             searchPanel.opened = true
             window.watchTaps()
@@ -125,11 +132,11 @@ ApplicationWindow {
         objectName: "referralDialogLoader"
         anchors.fill: parent
         active: Hub.referralPanel.visible || referralDialog.opened
-        sourceComponent: ReferralCodeDialog {}
+        source: "components/ReferralCodeDialog.qml"
         onLoaded: referralDialog.opened = true
     }
-    // The app's keyboard is built in the background once the first frame is under way, so that
-    // frame does not wait for its keys; `ready` tells when it is there.
+    // The app's keyboard is made in the background once a page with a text field opens, and at
+    // once should a field be selected before that is done; the splash never carries it.
     property bool started: false
     Connections {
         target: window
@@ -139,12 +146,13 @@ ApplicationWindow {
     Loader {
         id: onScreenKeyboard
         objectName: "onScreenKeyboardLoader"
-        asynchronous: true
-        active: window.started
-        sourceComponent: OnScreenKeyboard {}
+        active: Hub.TextKeyboard.viewDemand !== TextKeyboard.NoView
+        asynchronous: Hub.TextKeyboard.viewDemand !== TextKeyboard.ViewNow
+        source: "components/OnScreenKeyboard.qml"
         onLoaded: window.watchTaps()
     }
-    readonly property bool ready: onScreenKeyboard.status === Loader.Ready
+    // The first frame is under way: nothing else is built at start.
+    readonly property bool ready: window.started
     // A tap on the page outside a text field lowers the app's keyboard (the keyboard and the
     // search panel count once they exist).
     function watchTaps() {
@@ -152,12 +160,27 @@ ApplicationWindow {
     }
     Component.onCompleted: watchTaps()
 
-    LoadingPanel {
+    // Made the first time a request shows it.
+    Loader {
+        id: loadingPanel
+        property bool shown: false
+        objectName: "loadingPanelLoader"
         anchors.fill: parent
+        active: Hub.loadingPanel.visible || shown
+        source: "components/LoadingPanel.qml"
+        onLoaded: shown = true
     }
 
-    MessageBox {
+    // Made for the first message, then kept. The box is shown and hidden once as it starts,
+    // before the first frame: that alone builds nothing (a message still up at the first frame is).
+    Loader {
+        id: messageBox
+        property bool opened: false
+        objectName: "messageBoxLoader"
         anchors.fill: parent
+        active: (Hub.MessageBoxController.root.visible && window.started) || messageBox.opened
+        source: "components/MessageBox.qml"
+        onLoaded: messageBox.opened = true
     }
 
     // Takes the input focus when the back key goes down, so no text field keeps it.

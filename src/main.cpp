@@ -1,16 +1,19 @@
 #include "app/App.h"
 #include "app/SelfTest.h"
 #include "app/UIManager.h"
+#include "accounts/LoginPageController.h"
 #include "net/FilePaths.h"
 #include "platform/Analytics.h"
 #include "platform/BackKey.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
+#include "platform/IndexedCredentialStore.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/Preferences.h"
 #include "platform/SystemServices.h"
+#include "platform/ui/AssetImageProvider.h"
 #include "platform/ui/PictureProvider.h"
 #include "app/LoadSceneOnStart.h"
 #include "platform/SingleInstance.h"
@@ -62,16 +65,20 @@ int main(int argc, char *argv[])
         singleInstance.listen();
 
     platform::SettingsPreferences preferences;
-    platform::KeychainCredentialStore credentials(QGuiApplication::applicationName());
+    platform::KeychainCredentialStore keychain(QGuiApplication::applicationName());
+    // Remembered credentials of an install from before the index sit in the keychain.
+    platform::IndexedCredentialStore credentials(&keychain, &preferences,
+                                                 {LoginPageController::UsernameKey(), LoginPageController::RememberKey()});
     platform::DesktopAnalytics analytics;
     platform::QtCamera camera;
     platform::DesktopPermissions permissions;
     platform::DesktopGallery gallery;
 
-    App app({&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery}, config);
+    App app({&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery}, std::move(config));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
+    engine.addImageProvider(QLatin1String(ui::AssetImageProvider::Name), new ui::AssetImageProvider);
     gallery.setEngine(&engine);
     if (!LoadSceneOnStart::Start(engine))
         return 1;

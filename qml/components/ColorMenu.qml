@@ -8,7 +8,8 @@ import QtQuick.Layouts
 // selects the shade to paint with and closes the menu.
 Rectangle {
     id: root
-    property real unit: 1
+    // Positions are in units of a 1080-wide canvas; it fills the window.
+    property real unit: width / 1080
     readonly property var bank: Hub.ColorBankGenerator
     readonly property var shades: Hub.ColorCodesController
     readonly property var selection: Hub.ColorManager

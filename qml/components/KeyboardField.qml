@@ -11,6 +11,9 @@ QtObject {
     readonly property bool digitsFirst: input !== null
         && (input.inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhDialableCharactersOnly | Qt.ImhFormattedNumbersOnly)) !== 0
 
+    // The app's keyboard is made once a field exists, not at start.
+    Component.onCompleted: Hub.TextKeyboard.PrepareView()
+
     function selectField() {
         if (!input || !field)
             return

@@ -11,7 +11,9 @@ Rectangle {
     readonly property real spacing: kb.keySpacing
     // Placed in the window, whatever loads it.
     width: Window.width
-    height: rows.implicitHeight + spacing * 2 + 8
+    // From the key sizes rather than the column's layout: made when a field is selected, the
+    // keyboard rises at once, before the column's first polish.
+    height: kb.rowsHeight + spacing * 2 + 8
     y: Window.height - height - kb.panel.anchoredY
     visible: kb.enabled && y < Window.height
     color: "#D5DCE2"

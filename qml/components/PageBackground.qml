@@ -11,8 +11,9 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: width * 0.3
-        source: "../images/splash-bottom.svg"
-        sourceSize.width: 540
+        source: "image://assets/splash-bottom.svg"
+        // Drawn at the size shown (stretched, as the art is): no larger picture is kept.
+        sourceSize.width: width; sourceSize.height: height
         opacity: 0.12
     }
 }

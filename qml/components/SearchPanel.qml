@@ -7,7 +7,8 @@ import QtQuick.Layouts
 // rows and a tap picks one. Its place follows the view-model (canvas units, y up).
 Rectangle {
     id: root
-    property real unit: 1
+    // Positions are in units of a 1080-wide canvas; it fills the window.
+    property real unit: width / 1080
     readonly property var search: Hub.searchController
     objectName: "searchPanel"
     y: -search.searchPanel.anchoredY * unit

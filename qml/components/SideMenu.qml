@@ -6,7 +6,8 @@ import QtQuick.Layouts
 // The side menu slides in from the left; positions come from its view-model.
 Item {
     id: root
-    property real unit: 1
+    // Positions are in units of a 1080-wide canvas; it fills the window.
+    property real unit: width / 1080
     readonly property HamburgerController menu: Hub.HamburgerController
 
     Rectangle {

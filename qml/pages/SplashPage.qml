@@ -13,7 +13,7 @@ Item {
         width: parent.width
         height: width * 700 / 1080
         y: parent.height - height - Hub.splashBottom.anchoredY * root.unit
-        source: "../images/splash-bottom.svg"
+        source: "image://assets/splash-bottom.svg"
         // Rendered at the size shown, not at the artwork's canvas size.
         sourceSize.width: width
     }
@@ -24,7 +24,7 @@ Item {
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         y: (parent.height - height) / 2 - Hub.splashLogo.anchoredY * root.unit
-        source: "../images/logo.svg"
+        source: "image://assets/logo.svg"
         sourceSize.width: width; sourceSize.height: height
     }
 

@@ -16,6 +16,7 @@
 #include "location/DealerLocatorController.h"
 #include "net/ErrorLogger.h"
 #include "platform/Logging.h"
+#include "platform/MemoryTrim.h"
 #include "platform/Camera.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
@@ -49,8 +50,8 @@
 
 #include <QPointer>
 
-App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
-    : QObject(parent), m_platform(platform), m_config(config)
+App::App(PlatformServices platform, AppConfig config, QObject *parent)
+    : QObject(parent), m_platform(platform), m_config(std::move(config))
 {
     if (!m_platform.preferences) {
         m_ownPreferences = std::make_unique<platform::MemoryPreferences>();
@@ -87,6 +88,8 @@ App::App(PlatformServices platform, const AppConfig &config, QObject *parent)
     composeLoyalty();
     composeNavigation();
     KeyboardRecoveryLinks::Compose(*this, m_platform, m_config);
+    // Every component has taken its section: the parsed configuration is not kept for the run.
+    m_config = AppConfig();
 }
 
 void App::warnMissingPage(const QString &page)
@@ -319,6 +322,8 @@ void App::StartServices()
     loginPageController->Start();
     authenticationManager->Start();
     hub->ColorCodesController->Start(hub->ColorBankGenerator);
+    // Building the window and the splash is done: what it freed goes back.
+    platform::ReturnFreedMemory();
 }
 
 // The shade catalogue and My Shades, the selected shade, the colour grids and the picker.

@@ -57,7 +57,7 @@ class App : public QObject
     Q_OBJECT
 
 public:
-    App(PlatformServices platform, const AppConfig &config, QObject *parent = nullptr);
+    App(PlatformServices platform, AppConfig config, QObject *parent = nullptr);
     ~App() override;
 
     // Starts every component; the hub's start-up sequence runs last.

@@ -326,10 +326,23 @@ void TextKeyboard::insertText(const QString &text)
     field->setCaretPosition(caret + int(text.size()));
 }
 
+void TextKeyboard::PrepareView()
+{
+    if (m_viewDemand < ViewSoon) {
+        m_viewDemand = ViewSoon;
+        emit viewDemandChanged();
+    }
+}
+
 void TextKeyboard::setIsActive(bool active)
 {
     if (active && !m_enabled)
         active = false;
+    // The view is made (and reports its height, which puts the panel down) before it rises.
+    if (active && m_viewDemand < ViewNow) {
+        m_viewDemand = ViewNow;
+        emit viewDemandChanged();
+    }
     if (m_isActive != active) {
         m_isActive = active;
         emit isActiveChanged();

@@ -43,6 +43,11 @@ class TextKeyboard : public QObject
     QX_CONSTANT(ui::ItemList, row3)
     QX_CONSTANT(ui::ItemList, row4)
     Q_PROPERTY(double keySpacing READ keySpacing CONSTANT)
+    // The key rows one above the other, spacing between them (sizes are fixed once configured).
+    Q_PROPERTY(double rowsHeight READ rowsHeight CONSTANT)
+    // How soon the view must exist: it is built only once a text field is around (in the
+    // background) or a field is selected (at once, before the keyboard rises).
+    Q_PROPERTY(int viewDemand READ viewDemand NOTIFY viewDemandChanged)
 
 public:
     static inline TextKeyboard *instance = nullptr;
@@ -71,11 +76,22 @@ public:
     // Opens a page (the digit-first fields open on the first symbol page).
     void ShowPage(KeyboardState state);
 
+    enum ViewDemand { NoView = 0, ViewSoon = 1, ViewNow = 2 };
+    Q_ENUM(ViewDemand)
+    int viewDemand() const { return m_viewDemand; }
+    // A text field appeared: the view may be built in the background.
+    Q_INVOKABLE void PrepareView();
+
     bool isActive() const { return m_isActive; }
     void setIsActive(bool active);
     KeyboardState keyboardState() const { return m_state; }
     int keyboardStateIndex() const { return int(m_state); }
     double keySpacing() const { return h_LayoutSpacing; }
+    double rowsHeight() const
+    {
+        const double rows = double(horizontal_layouts.size());
+        return rows * keyHeight + (rows - 1) * h_LayoutSpacing;
+    }
     KeyButton *key(int row, int position) const;
 
     std::array<KeyboardConfiguration, 4> keyboardConfiguration;
@@ -93,6 +109,7 @@ public:
 signals:
     void keyboardStateChanged();
     void isActiveChanged();
+    void viewDemandChanged();
 
 private:
     void insertText(const QString &text);
@@ -101,6 +118,7 @@ private:
     platform::Clock *m_clock;
     KeyboardState m_state = KeyboardState::ONE;
     bool m_isActive = false;
+    int m_viewDemand = NoView;
     bool m_duplicate = false;
     platform::Clock::Handle m_slide = 0;
     platform::Clock::Handle m_setup = 0;

@@ -1,4 +1,5 @@
 #include "net/EventDrivenHelper.h"
+#include "platform/MemoryTrim.h"
 #include "platform/Logging.h"
 
 #include "net/ErrorLogger.h"
@@ -230,6 +231,10 @@ void EventDrivenHelperBase::giveUp(const QString &why)
     complete(HttpResponse{});
 }
 
+namespace {
+const qsizetype LargeAnswerBytes = 64 * 1024;
+}
+
 void EventDrivenHelperBase::complete(const HttpResponse &response)
 {
     if (m_done)
@@ -245,6 +250,9 @@ void EventDrivenHelperBase::complete(const HttpResponse &response)
         OnGetRequestComplete.Invoke(response);
     else
         OnPostRequestComplete.Invoke(response);
+    // Reading a large answer leaves its parse's blocks freed but held.
+    if (response.Content.size() >= LargeAnswerBytes)
+        platform::ReturnFreedMemory();
     deleteLater();
 }
 

@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(box()->messageText->text(), message);
         QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
         QVERIFY(!box()->button2->visible());
-        QCOMPARE(box()->icon->source(), QUrl("qrc:/qt/qml/Quellix/images/icon-error.svg"));
+        QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
         QVERIFY(!f->loading());
         QCOMPARE(f->currentPage(), QStringLiteral("Registration"));
     }

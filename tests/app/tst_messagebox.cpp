@@ -112,6 +112,10 @@ private slots:
         QTest::newRow("stray close ignored") << "x</color>" << "x";
         QTest::newRow("no injection through the colour") << "<color=red onclick=x>y</color>"
                                                          << "&lt;color=red onclick=x&gt;y";
+        QTest::newRow("quoted colour") << "<color=\"blue\">x</color>" << "<font color=\"#0d47a1\">x</font>";
+        QTest::newRow("unmatched quote is text") << "<color=\"red>x" << "&lt;color=&quot;red&gt;x";
+        QTest::newRow("nine hex digits is text") << "<color=#123456789>x" << "&lt;color=#123456789&gt;x";
+        QTest::newRow("tag right after a bracket") << "<<b>x</b> <i>y</i>" << "&lt;<b>x</b> <i>y</i>";
     }
     void richText()
     {

@@ -8,6 +8,7 @@
 #include "app/PageManager.h"
 #include "accounts/LoginPageController.h"
 #include "app/UIManager.h"
+#include "keyboard/TextKeyboard.h"
 #include "location/SearchController.h"
 
 #include <QQuickItem>
@@ -25,6 +26,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.loadQml());
+        QVERIFY(!f.item("messageBox")); // made for the first message
         f.start();
         QQuickItem *panel = f.item("buttonsPanel");
         QVERIFY(panel);
@@ -40,8 +42,8 @@ private slots:
         QVERIFY(QImage(shot).width() > 0);
     }
 
-    // Only the splash is built at start; each overlay is built the first time it opens and then
-    // stays, while the app's keyboard is there once the window is ready.
+    // Only the splash is built at start; each overlay (and the app's keyboard) is built the
+    // first time it opens and then stays.
     void overlaysLoadWhenFirstOpened_data()
     {
         QTest::addColumn<QString>("overlay");
@@ -49,6 +51,8 @@ private slots:
         QTest::newRow("colour menu") << QStringLiteral("colorMenu");
         QTest::newRow("search panel") << QStringLiteral("searchPanel");
         QTest::newRow("referral dialog") << QStringLiteral("referralDialog");
+        QTest::newRow("keyboard") << QStringLiteral("onScreenKeyboard");
+        QTest::newRow("loading panel") << QStringLiteral("loadingPanel");
     }
     void overlaysLoadWhenFirstOpened()
     {
@@ -56,24 +60,33 @@ private slots:
         AppFixture f;
         QVERIFY(f.loadQml());
         f.start();
-        QVERIFY(f.item("onScreenKeyboard"));
         QVERIFY(f.item("pageSplash")->property("item").value<QObject *>());
         QVERIFY(!f.item("pageLogin")->property("item").value<QObject *>());
         QVERIFY(!f.item(overlay));
 
         UIManager *hub = f.app->hub;
+        TextKeyboard *kb = hub->TextKeyboard;
         const std::map<QString, std::function<void()>> toggle{
             {"sideMenu", [&] { f.app->hamburger->ToggleSideMenu(); }},
             {"colorMenu", [&] { hub->ToggleColorMenu(); }},
             {"searchPanel", [&] { hub->searchController->ToggleSearchMenu(); }},
-            {"referralDialog", [&] { hub->referralPanel->setVisible(!hub->referralPanel->visible()); }}};
+            {"referralDialog", [&] { hub->referralPanel->setVisible(!hub->referralPanel->visible()); }},
+            {"onScreenKeyboard", [&] { kb->setIsActive(!kb->isActive()); }},
+            {"loadingPanel", [&] { hub->ShowLoadingPanel(!hub->loadingPanel->visible()); }}};
         toggle.at(overlay)();
+        if (overlay == QLatin1String("onScreenKeyboard")) {
+            // Made at once, and its height known while it is still down, so it rises from the
+            // bottom edge rather than appearing.
+            QVERIFY(f.item(overlay));
+            QVERIFY(kb->panel->height() > 100);
+            QCOMPARE(kb->panel->anchoredY(), -kb->panel->height());
+        }
         f.clock.advance(0.5);
         QQuickItem *item = f.item(overlay);
         QVERIFY(item);
         QTRY_VERIFY(item->isVisible());
         toggle.at(overlay)();
-        f.clock.advance(0.5);
+        f.clock.advance(2);
         QTRY_VERIFY(!item->isVisible());
         QCOMPARE(f.item(overlay), item); // kept for the next opening
     }

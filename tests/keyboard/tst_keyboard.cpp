@@ -469,9 +469,11 @@ private slots:
         QVERIFY(f->loadQml());
         f->start();
         QVERIFY(QTest::qWaitForWindowExposed(f->window()));
+        QVERIFY(!f->item("onScreenKeyboard"));
         f->app->pageManager->ShowPage(QStringLiteral("Registration"), true);
-        QQuickItem *keyboard = f->item("onScreenKeyboard");
-        QVERIFY(keyboard);
+        // The page's fields have the keyboard made in the background.
+        QQuickItem *keyboard = nullptr;
+        QTRY_VERIFY((keyboard = f->item("onScreenKeyboard")));
         QVERIFY(!keyboard->isVisible());
 
         click(*f, f->item("signUpFullNameInput"));

@@ -6,6 +6,7 @@
 #include "app/UIManager.h"
 #include "net/FilePaths.h"
 #include "TestData.h"
+#include "platform/ui/AssetImageProvider.h"
 #include "platform/ui/PictureProvider.h"
 
 #include <QDir>
@@ -72,6 +73,7 @@ bool AppFixture::loadQml()
     engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
+    engine->addImageProvider(QLatin1String(ui::AssetImageProvider::Name), new ui::AssetImageProvider);
     gallery->setEngine(engine.get());
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
     if (!window())

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
+#include "platform/ui/AssetImageProvider.h"
 #include "platform/ui/PictureProvider.h"
 #include "visualiser/RuntimeCamera.h"
 
@@ -78,6 +79,7 @@ private slots:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
+        m_engine->addImageProvider(QLatin1String(ui::AssetImageProvider::Name), new ui::AssetImageProvider);
         m_gallery.setEngine(m_engine.get());
         m_engine->rootContext()->setContextProperty(QStringLiteral("hub"), m_app->hub);
         m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quellix/Main.qml")));
