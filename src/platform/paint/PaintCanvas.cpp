@@ -122,32 +122,56 @@ struct PaintCanvas::StrokeTile
     // is never filled: it is zero.
     const quint32 *source = nullptr;
     bool pending = false;
-    // Rows whose `before` and coverage are set up: a row is copied when the stroke first reaches it.
+    // Rows whose coverage is set up (zero) since the stroke first reached them.
     quint64 rows = 0;
+    // Per row, the blocks of 8 pixels whose `before` is kept: a block is kept when first
+    // composited, from the layer it is about to change, so what the stroke never changed is
+    // never copied.
+    std::array<quint8, TileSize> saved{};
     // Sets up rows y0..y1 (those not yet set up).
     void initRows(int y0, int y1)
     {
         const quint64 span = (~quint64(0) >> (63 - (y1 - y0))) << y0;
-        for (quint64 todo = span & ~rows; todo; todo &= todo - 1) {
-            const int y = std::countr_zero(todo);
-            if (source)
-                std::memcpy(before.get() + y * TileSize, source + y * TileSize, TileSize * sizeof(quint32));
-            std::memset(coverage.get() + y * TileSize, 0, TileSize);
+        if (!(rows & span)) {
+            // All new (a dab reaching the tile first): the rows are one block of memory.
+            std::memset(coverage.get() + y0 * TileSize, 0, size_t(y1 - y0 + 1) * TileSize);
+            rows |= span;
+            return;
         }
+        for (quint64 todo = span & ~rows; todo; todo &= todo - 1)
+            std::memset(coverage.get() + std::countr_zero(todo) * TileSize, 0, TileSize);
         rows |= span;
     }
     void initAll() { initRows(0, TileSize - 1); }
-    // Puts the rows set up so far back into the layer tile as they were.
-    void restore(quint32 *layerTile) const
+    // Puts what the stroke changed back into the layer tile as it was.
+    void restore(quint32 *layerTile)
     {
         if (!layerTile)
             return;
         for (quint64 done = rows; done; done &= done - 1) {
             const int y = std::countr_zero(done);
-            if (source)
-                std::memcpy(layerTile + y * TileSize, before.get() + y * TileSize, TileSize * sizeof(quint32));
-            else
-                std::memset(layerTile + y * TileSize, 0, TileSize * sizeof(quint32));
+            quint32 *row = layerTile + y * TileSize;
+            if (!source) {
+                std::memset(row, 0, TileSize * sizeof(quint32));
+                continue;
+            }
+            for (int x = 0; x < TileSize; x += pixels::BlockPixels)
+                if (saved[size_t(y)] & (1u << (x / pixels::BlockPixels)))
+                    std::memcpy(row + x, before.get() + y * TileSize + x, pixels::BlockPixels * sizeof(quint32));
+        }
+    }
+    // The stroke's change to row y (before ^ after) into `d`.
+    void delta(int y, const quint32 *after, quint32 *d) const
+    {
+        after += y * TileSize;
+        if (!(rows & (quint64(1) << y))) {
+            std::memset(d, 0, TileSize * sizeof(quint32));
+        } else if (!source) {
+            std::memcpy(d, after, TileSize * sizeof(quint32));
+        } else {
+            const quint32 *b = before.get() + y * TileSize;
+            for (int x = 0; x < TileSize; ++x)
+                d[x] = saved[size_t(y)] & (1u << (x / pixels::BlockPixels)) ? b[x] ^ after[x] : 0u;
         }
     }
     // Per tile-local row, the span waiting to be composited (first > last: none).
@@ -281,6 +305,7 @@ void PaintCanvas::touchTile(int tile)
         slot->coverage.reset(new quint8[TilePixels]);
     }
     slot->rows = 0;
+    slot->saved.fill(0);
     slot->source = m_layer.isClear(tile) ? nullptr : m_layer.tile(tile);
     m_stroke->touched.push_back(tile);
 }
@@ -408,10 +433,32 @@ void PaintCanvas::Dab(QPointF at)
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
             t.initRows(part.top() - tileY, part.bottom() - tileY);
-            // Where the layer's right edge cuts the tile, the stamp row goes on past the part and
-            // only the exact loop keeps to it.
-            const pixels::RaiseFn raise = tileX + TileSize > m_layer.size().width() ? pixels::scalarLoops().raise
-                                                                                    : loops.raise;
+            if (plain) {
+                // Only where coverage rose is there anything to composite and show again.
+                const int sy0 = part.top() - oy;
+                const pixels::DabRows rows{t.coverage.get(),
+                                           t.first.data(),
+                                           t.last.data(),
+                                           st.row(sy0),
+                                           st.stride,
+                                           st.first.data() + sy0,
+                                           st.last.data() + sy0,
+                                           ox - tileX,
+                                           part.left() - tileX,
+                                           part.right() - tileX,
+                                           part.top() - tileY,
+                                           part.bottom() - tileY};
+                // Where the layer's right edge cuts the tile, the stamp row goes on past the part
+                // and only the exact loop keeps to it.
+                const pixels::Risen rose = tileX + TileSize > m_layer.size().width()
+                                               ? pixels::scalarLoops().raise(rows)
+                                               : loops.raise(rows);
+                if (rose.any()) {
+                    t.pending = true;
+                    markDirty(tile, QRect(QPoint(rose.left, rose.top), QPoint(rose.right, rose.bottom)));
+                }
+                continue;
+            }
             int changedTop = TileSize, changedBottom = -1, changedLeft = TileSize, changedRight = -1;
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const int sy = y - oy;
@@ -422,32 +469,24 @@ void PaintCanvas::Dab(QPointF at)
                 const int ly = y - tileY, lxa = xa - tileX, lxb = xb - tileX;
                 quint8 *cov = t.coverage.get() + ly * TileSize;
                 const quint8 *in = st.row(sy) + (xa - ox);
-                int rose0 = lxa, rose1 = lxb;
-                if (plain) {
-                    // Only where coverage rose is there anything to composite and show again.
-                    raise(cov, in, lxa, lxb, rose0, rose1);
-                    if (rose0 > rose1)
+                const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
+                for (int i = 0; i <= xb - xa; ++i) {
+                    quint32 c = in[i];
+                    if (!c)
                         continue;
-                } else {
-                    const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
-                    for (int i = 0; i <= xb - xa; ++i) {
-                        quint32 c = in[i];
-                        if (!c)
-                            continue;
-                        if (mask)
-                            c = mul255(c, m_invertMask ? 255u - mask[i] : mask[i]);
-                        quint8 &v = cov[lxa + i];
-                        if (s.brush.selfOverlay)
-                            v = quint8(v + mul255(c, 255u - v));
-                        else if (c > v)
-                            v = quint8(c);
-                    }
+                    if (mask)
+                        c = mul255(c, m_invertMask ? 255u - mask[i] : mask[i]);
+                    quint8 &v = cov[lxa + i];
+                    if (s.brush.selfOverlay)
+                        v = quint8(v + mul255(c, 255u - v));
+                    else if (c > v)
+                        v = quint8(c);
                 }
-                t.growRow(ly, rose0, rose1);
+                t.growRow(ly, lxa, lxb);
                 changedTop = std::min(changedTop, ly);
                 changedBottom = ly;
-                changedLeft = std::min(changedLeft, rose0);
-                changedRight = std::max(changedRight, rose1);
+                changedLeft = std::min(changedLeft, lxa);
+                changedRight = std::max(changedRight, lxb);
             }
             if (changedBottom >= 0)
                 markDirty(tile, QRect(QPoint(changedLeft, changedTop), QPoint(changedRight, changedBottom)));
@@ -460,7 +499,7 @@ void PaintCanvas::compositeTile(int tile)
     StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
     t.pending = false;
     quint32 *out = m_layer.ensureTile(tile);
-    const quint32 *before = t.source ? t.before.get() : nullptr;
+    quint32 *before = t.source ? t.before.get() : nullptr;
     const quint8 *cov = t.coverage.get();
     const pixels::CompositeFn composite = pixels::loops().composite;
     // Only the rows' spans that changed since the last composite.
@@ -469,7 +508,7 @@ void PaintCanvas::compositeTile(int tile)
         if (a > b)
             continue;
         const int row = y * TileSize;
-        composite(out + row, before ? before + row : nullptr, cov + row, m_stroke->blend, a, b);
+        composite(out + row, before ? before + row : nullptr, t.saved[size_t(y)], cov + row, m_stroke->blend, a, b);
         t.first[size_t(y)] = TileSize;
         t.last[size_t(y)] = -1;
     }
@@ -566,22 +605,15 @@ void PaintCanvas::EndStroke()
     std::vector<quint32> delta(TilePixels);
     for (int tile : m_stroke->touched) {
         const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
-        const quint32 *before = t.source ? t.before.get() : nullptr;
         const quint32 *after = m_layer.tile(tile);
         if (!after)
             continue; // touched at the circle's rim without a pixel: still never painted
-        bool any = false;
-        // Rows the stroke never reached are unchanged.
+        quint32 any = 0;
         for (int y = 0; y < TileSize; ++y) {
             quint32 *d = delta.data() + y * TileSize;
-            if (!(t.rows & (quint64(1) << y))) {
-                std::memset(d, 0, TileSize * sizeof(quint32));
-                continue;
-            }
-            for (int x = 0; x < TileSize; ++x) {
-                d[x] = (before ? before[y * TileSize + x] : 0u) ^ after[y * TileSize + x];
-                any |= d[x] != 0;
-            }
+            t.delta(y, after, d);
+            for (int x = 0; x < TileSize; ++x)
+                any |= d[x];
         }
         if (any)
             entry.tiles.emplace_back(tile, pack(delta.data()));

@@ -30,7 +30,7 @@ inline quint32 byteMul(quint32 p, quint32 a)
     return rb | ag;
 }
 
-void raiseScalar(quint8 *row, const quint8 *stamp, int a, int b, int &first, int &last)
+inline void raiseRowScalar(quint8 *row, const quint8 *stamp, int a, int b, int &first, int &last)
 {
     first = Row;
     last = -1;
@@ -44,17 +44,67 @@ void raiseScalar(quint8 *row, const quint8 *stamp, int a, int b, int &first, int
     }
 }
 
-void compositeScalar(quint32 *out, const quint32 *before, const quint8 *cov, const Blend &blend, int a, int b)
+// The rows of a dab, each raised by `raise(row, stamp, a, b, first, last)`.
+template <class RaiseRow>
+inline __attribute__((always_inline)) Risen raiseRows(const DabRows &d, RaiseRow raise)
 {
-    for (int x = a; x <= b; ++x) {
-        const quint8 c = cov[x];
-        if (c)
-            out[x] = blend.src[c] + (before ? byteMul(before[x], blend.keep[c]) : 0u);
+    Risen out;
+    const quint8 *stamp = d.stamp;
+    for (int y = d.y0, k = 0; y <= d.y1; ++y, ++k, stamp += d.stride) {
+        const int a = std::max(d.left, d.stampFirst[k] + d.shift);
+        const int b = std::min(d.right, d.stampLast[k] + d.shift);
+        if (a > b)
+            continue;
+        int first, last;
+        raise(d.coverage + y * Row, stamp + (a - d.shift), a, b, first, last);
+        if (first > last)
+            continue;
+        d.first[y] = qint16(std::min<int>(d.first[y], first));
+        d.last[y] = qint16(std::max<int>(d.last[y], last));
+        out.top = std::min(out.top, y);
+        out.bottom = y;
+        out.left = std::min(out.left, first);
+        out.right = std::max(out.right, last);
+    }
+    return out;
+}
+
+Risen raiseScalar(const DabRows &d)
+{
+    return raiseRows(d, raiseRowScalar);
+}
+
+// The block of 8 pixels at x: whether it has coverage, and (with a `before`) where it was kept.
+inline bool takeBlock(quint32 *out, quint32 *before, quint8 &saved, const quint8 *cov, int x)
+{
+    quint64 c8;
+    std::memcpy(&c8, cov + x, 8);
+    if (c8 == 0)
+        return false; // never painted by this stroke: still what it was
+    const quint8 bit = quint8(1u << (x / 8));
+    if (before && !(saved & bit)) {
+        std::memcpy(before + x, out + x, 8 * sizeof(quint32));
+        saved |= bit;
+    }
+    return true;
+}
+
+void compositeScalar(quint32 *out, quint32 *before, quint8 &saved, const quint8 *cov, const Blend &blend, int a,
+                     int b)
+{
+    for (int x = a & ~7; x <= b; x += 8) {
+        if (!takeBlock(out, before, saved, cov, x))
+            continue;
+        for (int i = x; i < x + 8; ++i) {
+            const quint8 c = cov[i];
+            if (c)
+                out[i] = blend.src[c] + (before ? byteMul(before[i], blend.keep[c]) : 0u);
+        }
     }
 }
 
 #if defined(QX_PAINT_X86) && defined(__SSE2__)
-void raiseSse2(quint8 *row, const quint8 *stamp, int a, int b, int &first, int &last)
+inline void raiseRowSse2(quint8 *row, const quint8 *stamp, int a, int b, int &first, int &last)
 {
     first = Row;
     last = -1;
@@ -77,32 +127,35 @@ inline __m128i mul255x8(__m128i x, __m128i y)
     return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
-void compositeSse2(quint32 *out, const quint32 *before, const quint8 *cov, const Blend &blend, int a, int b)
+void compositeSse2(quint32 *out, quint32 *before, quint8 &saved, const quint8 *cov, const Blend &blend, int a,
+                   int b)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
     // B, G, R, A lanes of two pixels: the colour, opaque.
     const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(blend.colour | 0xff000000u)), zero);
-    for (int x = a & ~3; x <= b; x += 4) {
-        quint32 c4;
-        std::memcpy(&c4, cov + x, 4);
-        if (c4 == 0)
-            continue; // never painted by this stroke: still what it was
-        const __m128i c2 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c4)), _mm_cvtsi32_si128(int(c4)));
-        const __m128i c4x = _mm_unpacklo_epi8(c2, c2); // each pixel's coverage in its four bytes
-        const __m128i aLo = _mm_unpacklo_epi8(c4x, zero), aHi = _mm_unpackhi_epi8(c4x, zero);
-        __m128i lo = mul255x8(colour, aLo), hi = mul255x8(colour, aHi);
-        if (before) {
-            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(before + x));
-            lo = _mm_add_epi16(lo, mul255x8(_mm_unpacklo_epi8(p, zero), _mm_sub_epi16(full, aLo)));
-            hi = _mm_add_epi16(hi, mul255x8(_mm_unpackhi_epi8(p, zero), _mm_sub_epi16(full, aHi)));
+    for (int x = a & ~7; x <= b; x += 8) {
+        if (!takeBlock(out, before, saved, cov, x))
+            continue;
+        for (int h = x; h < x + 8; h += 4) {
+            quint32 c4;
+            std::memcpy(&c4, cov + h, 4);
+            const __m128i c2 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c4)), _mm_cvtsi32_si128(int(c4)));
+            const __m128i c4x = _mm_unpacklo_epi8(c2, c2); // each pixel's coverage in its four bytes
+            const __m128i aLo = _mm_unpacklo_epi8(c4x, zero), aHi = _mm_unpackhi_epi8(c4x, zero);
+            __m128i lo = mul255x8(colour, aLo), hi = mul255x8(colour, aHi);
+            if (before) {
+                const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(before + h));
+                lo = _mm_add_epi16(lo, mul255x8(_mm_unpacklo_epi8(p, zero), _mm_sub_epi16(full, aLo)));
+                hi = _mm_add_epi16(hi, mul255x8(_mm_unpackhi_epi8(p, zero), _mm_sub_epi16(full, aHi)));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + h), _mm_packus_epi16(lo, hi));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(lo, hi));
     }
 }
 
-__attribute__((target("avx2"))) void raiseAvx2(quint8 *row, const quint8 *stamp, int a, int b, int &first,
-                                               int &last)
+__attribute__((target("avx2"))) inline void raiseRowAvx2(quint8 *row, const quint8 *stamp, int a, int b,
+                                                         int &first, int &last)
 {
     first = Row;
     last = -1;
@@ -119,19 +172,29 @@ __attribute__((target("avx2"))) void raiseAvx2(quint8 *row, const quint8 *stamp,
     }
 }
 
+Risen raiseSse2(const DabRows &d)
+{
+    return raiseRows(d, raiseRowSse2);
+}
+
+__attribute__((target("avx2"))) Risen raiseAvx2(const DabRows &d)
+{
+    return raiseRows(d, raiseRowAvx2);
+}
+
 __attribute__((target("avx2"))) inline __m256i mul255x16(__m256i x, __m256i y)
 {
     return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128)),
                               _mm256_set1_epi16(257));
 }
 
-__attribute__((target("avx2"))) void compositeAvx2(quint32 *out, const quint32 *before, const quint8 *cov,
-                                                   const Blend &blend, int a, int b)
+__attribute__((target("avx2"))) void compositeAvx2(quint32 *out, quint32 *before, quint8 &saved,
+                                                   const quint8 *cov, const Blend &blend, int a, int b)
 {
     const __m256i full = _mm256_set1_epi16(255);
     // B, G, R, A lanes of four pixels: the colour, opaque.
     const __m256i colour = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(blend.colour | 0xff000000u)));
-    // Each of pixels 0..3 (4..7) of a group's coverage into its four channel lanes.
+    // Each of pixels 0..3 (4..7) of a block's coverage into its four channel lanes.
     const __m128i spreadLo = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
     const __m128i spreadHi = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
     for (int x = a & ~7; x <= b; x += 8) {
@@ -144,7 +207,16 @@ __attribute__((target("avx2"))) void compositeAvx2(quint32 *out, const quint32 *
         const __m256i aHi = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, spreadHi));
         __m256i lo = mul255x16(colour, aLo), hi = mul255x16(colour, aHi);
         if (before) {
-            const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(before + x));
+            // A block's first composite reads what was there from the layer, and keeps it.
+            const quint8 bit = quint8(1u << (x / 8));
+            __m256i p;
+            if (saved & bit) {
+                p = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(before + x));
+            } else {
+                p = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(out + x));
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(before + x), p);
+                saved |= bit;
+            }
             lo = _mm256_add_epi16(lo, mul255x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(p)),
                                                 _mm256_sub_epi16(full, aLo)));
             hi = _mm256_add_epi16(hi, mul255x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(p, 1)),

@@ -28,17 +28,40 @@ struct Blend
     void prepare(quint32 straightColour);
 };
 
-// row[x] = max(row[x], stamp[x − a]) for tile-local x in [a, b]; `stamp` has StampPad zero bytes
-// before and after its span, and whole blocks of the 64-byte row around [a, b] are visited, so
-// the caller passes the scalar path where the stamp was cut short (at the layer's right edge).
-// `first`..`last` get the bytes that rose (first > last: none).
-using RaiseFn = void (*)(quint8 *row, const quint8 *stamp, int a, int b, int &first, int &last);
+// A dab stamp over rows y0..y1 of one tile's coverage (rows of 64 bytes), columns left..right.
+struct DabRows
+{
+    quint8 *coverage;
+    // The tile's spans waiting to be composited, per row; widened by what rises.
+    qint16 *first, *last;
+    // The stamp row over tile row y0, at stamp column 0; its rows `stride` apart, each with
+    // StampPad zero bytes either side.
+    const quint8 *stamp;
+    int stride;
+    const qint16 *stampFirst, *stampLast; // per stamp row from the one over y0: its non-zero span
+    int shift;                            // the tile column of stamp column 0
+    int left, right, y0, y1;
+};
+
+// coverage = max(coverage, stamp) over the rows. The vector paths visit whole aligned blocks of
+// each tile row around the stamp's span, so they need the stamp to hold zeros there: where the
+// layer's right edge cut the span short, the caller takes the scalar path. Returns the box that
+// rose, in tile pixels (empty: nothing did).
+struct Risen
+{
+    int left = 64, top = 64, right = -1, bottom = -1;
+    bool any() const { return bottom >= 0; }
+};
+using RaiseFn = Risen (*)(const DabRows &rows);
 
 // out[x] = colour × cov[x] + before[x] × (255 − cov[x]) per channel, rounded, for x in [a, b] of a
-// 64-pixel row (before null: transparent). Whole aligned blocks around [a, b] may be redone: a
-// pixel depends on its `before` and coverage alone, so redoing one that did not change is harmless.
-using CompositeFn = void (*)(quint32 *out, const quint32 *before, const quint8 *cov, const Blend &blend, int a,
-                             int b);
+// 64-pixel row, in whole aligned blocks of 8 (a pixel depends on its `before` and coverage alone,
+// so redoing one that did not change is harmless); blocks without coverage are left as they are.
+// `before` null: the row was transparent. Otherwise `out` still holds a block's `before` until the
+// block is first composited: it is copied to `before` then, and bit x / 8 of `saved` set.
+using CompositeFn = void (*)(quint32 *out, quint32 *before, quint8 &saved, const quint8 *cov, const Blend &blend,
+                             int a, int b);
+constexpr int BlockPixels = 8;
 
 struct Loops
 {
