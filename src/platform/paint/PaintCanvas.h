@@ -3,12 +3,14 @@
 // dabs are spaced along the pointer path, region fills, and a history of per-stroke tile deltas.
 //
 // The layer is premultiplied ARGB32 in tiles of TileSize², allocated when first painted. A
-// stroke keeps, for each tile it touches, the tile as it was and a coverage tile; dabs only raise
-// coverage (a precomputed dab stamp merged row by row), and only the rows' changed spans are
-// composited (before OVER colour × coverage, through per-stroke tables) when someone asks for
-// the pixels. What is shown (photo and paint) is kept per tile and redone only where it changed. When the stroke ends each touched tile leaves one XOR delta (before ^
-// after, compressed: unchanged pixels are zero words) in the history, so undo and redo are the
-// same operation and a thin stroke costs far less than the pixels it crosses.
+// stroke keeps, for each tile it touches, a coverage tile and the pixels it changed as they were
+// (kept block by block when first composited; nothing at all for a tile that was clear); dabs
+// only raise coverage (a precomputed dab stamp merged row by row), and only the rows' changed
+// spans are composited (before OVER colour × coverage, in PixelLoops) when someone asks for the
+// pixels. What is shown (photo and paint) is kept per tile and redone only where it changed.
+// When the stroke ends each touched tile leaves one XOR delta (before ^ after, compressed:
+// unchanged pixels are zero words) in the history, so undo and redo are the same operation and a
+// thin stroke costs far less than the pixels it crosses.
 #include "platform/paint/PixelLoops.h"
 
 #include <QByteArray>
