@@ -41,7 +41,7 @@ std::vector<QPointF> dabPositions(int n)
     return out;
 }
 
-void BM_OurDabs_r40(benchmark::State &state)
+void ourDabs(benchmark::State &state, bool overPaint)
 {
     paint::PaintCanvas canvas;
     canvas.EndInitialization(gray(Side, Side));
@@ -50,6 +50,16 @@ void BM_OurDabs_r40(benchmark::State &state)
     b.color = {0.2f, 0.4f, 0.8f, 0.8f};
     b.size = 40;
     b.softness = 0.5f;
+    if (overPaint) {
+        // Earlier paint under the whole layer: every pixel a dab changes must be kept for undo.
+        QImage all(Side, Side, QImage::Format_Grayscale8);
+        all.fill(255);
+        paint::Brush under = b;
+        under.color = {0.9f, 0.8f, 0.1f, 0.5f};
+        canvas.setBrush(under);
+        canvas.FillRegion(all);
+        canvas.takeDirtyTiles();
+    }
     canvas.setBrush(b);
     const auto at = dabPositions(DabsPerBatch);
     for (auto _ : state) {
@@ -64,6 +74,17 @@ void BM_OurDabs_r40(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * DabsPerBatch);
+}
+
+void BM_OurDabs_r40(benchmark::State &state)
+{
+    ourDabs(state, false);
+}
+
+// The same dabs over paint (not compared: libmypaint's cost does not depend on what is under).
+void BM_OurDabs_r40_OverPaint(benchmark::State &state)
+{
+    ourDabs(state, true);
 }
 
 void BM_MyPaintDabs_r40(benchmark::State &state)
@@ -236,6 +257,7 @@ void measureSizes()
 }
 
 BENCHMARK(BM_OurDabs_r40)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurDabs_r40_OverPaint)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MyPaintDabs_r40)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurStrokeFrame)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeLayerUpload)->Repetitions(5)->Unit(benchmark::kMicrosecond);

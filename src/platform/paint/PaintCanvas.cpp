@@ -1,12 +1,11 @@
 #include "platform/paint/PaintCanvas.h"
+#include "platform/paint/PixelLoops.h"
 
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace paint {
 
@@ -20,115 +19,9 @@ inline quint32 mul255(quint32 x, quint32 a)
     return (t + (t >> 8)) >> 8;
 }
 
-// Premultiplied ARGB32 `src` with alpha `a` (0..255) over `dst`.
-inline quint32 over(quint32 srcStraight, quint32 a, quint32 dst)
-{
-    if (a == 0)
-        return dst;
-    const quint32 ia = 255 - a;
-    const quint32 sa = a;
-    const quint32 sr = mul255((srcStraight >> 16) & 0xff, a);
-    const quint32 sg = mul255((srcStraight >> 8) & 0xff, a);
-    const quint32 sb = mul255(srcStraight & 0xff, a);
-    const quint32 da = mul255(dst >> 24, ia), dr = mul255((dst >> 16) & 0xff, ia);
-    const quint32 dg = mul255((dst >> 8) & 0xff, ia), db = mul255(dst & 0xff, ia);
-    return ((sa + da) << 24) | ((sr + dr) << 16) | ((sg + dg) << 8) | (sb + db);
-}
-
 inline quint8 to8(float v)
 {
     return quint8(std::clamp(int(std::lround(v * 255.0f)), 0, 255));
-}
-
-// dst = max(dst, src), n bytes; `first`..`last` get the bytes that rose (first > last: none).
-inline void maxBytes(quint8 *dst, const quint8 *src, int n, int &first, int &last)
-{
-    first = n;
-    last = -1;
-    int x = 0;
-#if defined(__SSE2__)
-    const auto max16 = [&](int at) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + at));
-        const __m128i m = _mm_max_epu8(a, _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + at)));
-        const unsigned rose = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(m, a))) ^ 0xffffu;
-        if (rose) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + at), m);
-            first = std::min(first, at + __builtin_ctz(rose));
-            last = std::max(last, at + 31 - __builtin_clz(rose));
-        }
-    };
-    if (n >= 16) {
-        for (; x + 16 <= n; x += 16)
-            max16(x);
-        // The last bytes as one overlapping block: taking a maximum twice changes nothing.
-        if (x < n)
-            max16(n - 16);
-        return;
-    }
-#endif
-    for (; x < n; ++x)
-        if (src[x] > dst[x]) {
-            dst[x] = src[x];
-            first = std::min(first, x);
-            last = x;
-        }
-}
-
-// Each channel of premultiplied `p` × a / 255.
-inline quint32 byteMul(quint32 p, quint32 a)
-{
-    quint32 rb = (p & 0x00ff00ffu) * a + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    quint32 ag = ((p >> 8) & 0x00ff00ffu) * a + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return rb | ag;
-}
-
-#if defined(__SSE2__)
-// x × y / 255 per 16-bit lane, rounded as mul255.
-inline __m128i mul255x8(__m128i x, __m128i y)
-{
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-#endif
-
-// The stroke's colour at each pixel's coverage over what was there, for x in [x0, x1):
-// out = colour × a + before × (255 − a), a the coverage (which holds the opacity already).
-// `src` and `keep` give the two shares by coverage for the pixels done one at a time.
-inline void compositeSpan(quint32 *out, const quint32 *before, const quint8 *cov, quint32 color,
-                          const quint32 *src, const quint8 *keep, int x0, int x1)
-{
-    int x = x0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(255);
-    // B, G, R, A lanes of two pixels: the colour, opaque.
-    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(color | 0xff000000u)), zero);
-    for (; x + 4 <= x1; x += 4) {
-        quint32 c4;
-        std::memcpy(&c4, cov + x, 4);
-        if (c4 == 0)
-            continue; // never painted by this stroke: still what it was
-        const __m128i c = _mm_cvtsi32_si128(int(c4));
-        const __m128i c2 = _mm_unpacklo_epi8(c, c);
-        const __m128i c4x = _mm_unpacklo_epi8(c2, c2); // each pixel's coverage in its four bytes
-        const __m128i aLo = _mm_unpacklo_epi8(c4x, zero), aHi = _mm_unpackhi_epi8(c4x, zero);
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(before + x));
-        const __m128i lo = _mm_add_epi16(mul255x8(colour, aLo),
-                                         mul255x8(_mm_unpacklo_epi8(b, zero), _mm_sub_epi16(full, aLo)));
-        const __m128i hi = _mm_add_epi16(mul255x8(colour, aHi),
-                                         mul255x8(_mm_unpackhi_epi8(b, zero), _mm_sub_epi16(full, aHi)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(lo, hi));
-    }
-#else
-    Q_UNUSED(color)
-#endif
-    for (; x < x1; ++x) {
-        const quint8 c = cov[x];
-        if (c)
-            out[x] = src[c] + byteMul(before[x], keep[c]);
-    }
 }
 
 // One tile's delta, compressed and trimmed to what it holds.
@@ -168,6 +61,7 @@ PaintLayer::PaintLayer(QSize size)
       m_tilesY((size.height() + TileSize - 1) / TileSize)
 {
     m_tiles.resize(size_t(m_tilesX * m_tilesY));
+    m_clear.assign(m_tiles.size(), 1);
 }
 
 QRect PaintLayer::tileRect(int tile) const
@@ -183,7 +77,25 @@ quint32 *PaintLayer::ensureTile(int index)
         t.reset(new quint32[TilePixels]);
         std::memset(t.get(), 0, TilePixels * sizeof(quint32));
     }
+    m_clear[size_t(index)] = 0;
     return t.get();
+}
+
+void PaintLayer::recheckClear(int index)
+{
+    const quint32 *t = tile(index);
+    quint32 any = 0;
+    if (t)
+        for (int i = 0; i < TilePixels; ++i)
+            any |= t[i];
+    m_clear[size_t(index)] = any == 0;
+}
+
+void PaintLayer::clearTile(int index)
+{
+    if (quint32 *t = tile(index))
+        std::memset(t, 0, TilePixels * sizeof(quint32));
+    m_clear[size_t(index)] = 1;
 }
 
 QImage PaintLayer::toImage() const
@@ -206,25 +118,61 @@ struct PaintCanvas::StrokeTile
 {
     std::unique_ptr<quint32[]> before;
     std::unique_ptr<quint8[]> coverage;
+    // The layer tile as the stroke found it; null when it was all transparent, and then `before`
+    // is never filled: it is zero.
+    const quint32 *source = nullptr;
     bool pending = false;
-    // Rows whose `before` and coverage are set up: a row is copied when the stroke first reaches it.
+    // Rows whose coverage is set up (zero) since the stroke first reached them.
     quint64 rows = 0;
-    void initRow(int y, const quint32 *layerTile)
+    // Per row, the blocks of 8 pixels whose `before` is kept: a block is kept when first
+    // composited, from the layer it is about to change, so what the stroke never changed is
+    // never copied.
+    std::array<quint8, TileSize> saved{};
+    // Sets up rows y0..y1 (those not yet set up).
+    void initRows(int y0, int y1)
     {
-        if (rows & (quint64(1) << y))
+        const quint64 span = (~quint64(0) >> (63 - (y1 - y0))) << y0;
+        if (!(rows & span)) {
+            // All new (a dab reaching the tile first): the rows are one block of memory.
+            std::memset(coverage.get() + y0 * TileSize, 0, size_t(y1 - y0 + 1) * TileSize);
+            rows |= span;
             return;
-        rows |= quint64(1) << y;
-        quint32 *b = before.get() + y * TileSize;
-        if (layerTile)
-            std::memcpy(b, layerTile + y * TileSize, TileSize * sizeof(quint32));
-        else
-            std::memset(b, 0, TileSize * sizeof(quint32));
-        std::memset(coverage.get() + y * TileSize, 0, TileSize);
+        }
+        for (quint64 todo = span & ~rows; todo; todo &= todo - 1)
+            std::memset(coverage.get() + std::countr_zero(todo) * TileSize, 0, TileSize);
+        rows |= span;
     }
-    void initAll(const quint32 *layerTile)
+    void initAll() { initRows(0, TileSize - 1); }
+    // Puts what the stroke changed back into the layer tile as it was.
+    void restore(quint32 *layerTile)
     {
-        for (int y = 0; y < TileSize; ++y)
-            initRow(y, layerTile);
+        if (!layerTile)
+            return;
+        for (quint64 done = rows; done; done &= done - 1) {
+            const int y = std::countr_zero(done);
+            quint32 *row = layerTile + y * TileSize;
+            if (!source) {
+                std::memset(row, 0, TileSize * sizeof(quint32));
+                continue;
+            }
+            for (int x = 0; x < TileSize; x += pixels::BlockPixels)
+                if (saved[size_t(y)] & (1u << (x / pixels::BlockPixels)))
+                    std::memcpy(row + x, before.get() + y * TileSize + x, pixels::BlockPixels * sizeof(quint32));
+        }
+    }
+    // The stroke's change to row y (before ^ after) into `d`.
+    void delta(int y, const quint32 *after, quint32 *d) const
+    {
+        after += y * TileSize;
+        if (!(rows & (quint64(1) << y))) {
+            std::memset(d, 0, TileSize * sizeof(quint32));
+        } else if (!source) {
+            std::memcpy(d, after, TileSize * sizeof(quint32));
+        } else {
+            const quint32 *b = before.get() + y * TileSize;
+            for (int x = 0; x < TileSize; ++x)
+                d[x] = saved[size_t(y)] & (1u << (x / pixels::BlockPixels)) ? b[x] ^ after[x] : 0u;
+        }
     }
     // Per tile-local row, the span waiting to be composited (first > last: none).
     std::array<qint16, TileSize> first, last;
@@ -251,20 +199,8 @@ struct PaintCanvas::StrokeState
 {
     using Tile = StrokeTile;
     Brush brush;
-    quint32 color = 0; // straight ARGB32, alpha 255
     quint32 opacity = 255;
-    // By coverage: the colour's premultiplied share, and what is kept of the pixel below.
-    std::array<quint32, 256> srcAt{};
-    std::array<quint8, 256> keepAt{};
-    void prepareTables()
-    {
-        for (int c = 0; c < 256; ++c) {
-            const quint32 a = quint32(c); // coverage holds the opacity
-            srcAt[size_t(c)] = (a << 24) | (mul255((color >> 16) & 0xff, a) << 16) | (mul255((color >> 8) & 0xff, a) << 8) |
-                               mul255(color & 0xff, a);
-            keepAt[size_t(c)] = quint8(255 - a);
-        }
-    }
+    pixels::Blend blend; // the colour by coverage
     std::vector<std::unique_ptr<Tile>> byTile;
     std::vector<int> touched;
     QPointF last;
@@ -369,6 +305,8 @@ void PaintCanvas::touchTile(int tile)
         slot->coverage.reset(new quint8[TilePixels]);
     }
     slot->rows = 0;
+    slot->saved.fill(0);
+    slot->source = m_layer.isClear(tile) ? nullptr : m_layer.tile(tile);
     m_stroke->touched.push_back(tile);
 }
 
@@ -381,9 +319,8 @@ void PaintCanvas::BeginStroke(QPointF at)
     m_stroke = std::make_unique<StrokeState>();
     m_stroke->brush = m_brush;
     const auto &c = m_brush.color;
-    m_stroke->color = qRgb(to8(c[0]), to8(c[1]), to8(c[2]));
+    m_stroke->blend.prepare(qRgb(to8(c[0]), to8(c[1]), to8(c[2])));
     m_stroke->opacity = to8(c[3]);
-    m_stroke->prepareTables();
     m_stroke->byTile.resize(size_t(m_layer.tileCount()));
     m_stroke->last = at;
     Dab(at);
@@ -426,23 +363,35 @@ const PaintCanvas::Stamp &PaintCanvas::stamp(float radius, float softness, quint
     Stamp &st = *slot;
     st.radius = int(std::ceil(radius)) + 1;
     st.side = 2 * st.radius + 1;
-    st.coverage.assign(size_t(st.side) * size_t(st.side), 0);
+    st.stride = st.side + 2 * pixels::StampPad;
+    st.coverage.assign(size_t(st.stride) * size_t(st.side), 0);
     st.first.assign(size_t(st.side), qint16(st.side));
     st.last.assign(size_t(st.side), -1);
     const auto lut = dabProfile(softness);
     const float invR2 = 256.0f / (radius * radius);
     // The dab's centre lies at this fraction of its pixel.
     const float fx = (float(phaseX) + 0.5f) / 4.0f, fy = (float(phaseY) + 0.5f) / 4.0f;
+    st.top = st.side;
+    st.bottom = -1;
+    st.left = st.side;
+    st.right = -1;
     for (int y = 0; y < st.side; ++y) {
         const float dy = float(y - st.radius) + 0.5f - fy;
+        quint8 *row = st.coverage.data() + size_t(y) * size_t(st.stride) + pixels::StampPad;
         for (int x = 0; x < st.side; ++x) {
             const float dx = float(x - st.radius) + 0.5f - fx;
             const quint8 c = quint8(mul255(lut[size_t(std::min(256, int((dx * dx + dy * dy) * invR2)))], opacity));
-            st.coverage[size_t(y * st.side + x)] = c;
+            row[x] = c;
             if (c) {
                 st.first[size_t(y)] = qint16(std::min<int>(st.first[size_t(y)], x));
                 st.last[size_t(y)] = qint16(x);
             }
+        }
+        if (st.first[size_t(y)] <= st.last[size_t(y)]) {
+            st.top = std::min(st.top, y);
+            st.bottom = y;
+            st.left = std::min<int>(st.left, st.first[size_t(y)]);
+            st.right = std::max<int>(st.right, st.last[size_t(y)]);
         }
     }
     return st;
@@ -457,20 +406,25 @@ void PaintCanvas::Dab(QPointF at)
     const float fx = float(std::floor(at.x())), fy = float(std::floor(at.y()));
     const Stamp &st = stamp(r, s.brush.softness, s.opacity, std::clamp(int((float(at.x()) - fx) * 4), 0, 3),
                             std::clamp(int((float(at.y()) - fy) * 4), 0, 3));
-    // The stamp's top-left pixel on the canvas.
+    if (st.top > st.bottom)
+        return; // no coverage at all (opacity 0)
+    // The stamp's top-left pixel on the canvas, and the box of its covered pixels.
     const int ox = int(fx) - st.radius, oy = int(fy) - st.radius;
-    const QRect box = QRect(ox, oy, st.side, st.side).intersected(QRect(QPoint(), m_layer.size()));
+    const QRect box = QRect(QPoint(ox + st.left, oy + st.top), QPoint(ox + st.right, oy + st.bottom))
+                          .intersected(QRect(QPoint(), m_layer.size()));
     if (box.isEmpty())
         return;
     s.anyDab = true;
-    const bool overlay = s.brush.selfOverlay;
+    const bool plain = !s.brush.selfOverlay && m_mask.isNull();
+    const pixels::Loops &loops = pixels::loops();
     const float cx = float(at.x()), cy = float(at.y());
     const int tx0 = box.left() / TileSize, tx1 = box.right() / TileSize;
     const int ty0 = box.top() / TileSize, ty1 = box.bottom() / TileSize;
     for (int ty = ty0; ty <= ty1; ++ty) {
         for (int tx = tx0; tx <= tx1; ++tx) {
             const int tile = ty * m_layer.tilesX() + tx;
-            const QRect part = box.intersected(QRect(tx * TileSize, ty * TileSize, TileSize, TileSize));
+            const int tileX = tx * TileSize, tileY = ty * TileSize;
+            const QRect part = box.intersected(QRect(tileX, tileY, TileSize, TileSize));
             // Skip tiles the circle misses (corners of the box).
             const float nx = std::clamp(cx, float(part.left()), float(part.right() + 1));
             const float ny = std::clamp(cy, float(part.top()), float(part.bottom() + 1));
@@ -478,6 +432,33 @@ void PaintCanvas::Dab(QPointF at)
                 continue;
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
+            t.initRows(part.top() - tileY, part.bottom() - tileY);
+            if (plain) {
+                // Only where coverage rose is there anything to composite and show again.
+                const int sy0 = part.top() - oy;
+                const pixels::DabRows rows{t.coverage.get(),
+                                           t.first.data(),
+                                           t.last.data(),
+                                           st.row(sy0),
+                                           st.stride,
+                                           st.first.data() + sy0,
+                                           st.last.data() + sy0,
+                                           ox - tileX,
+                                           part.left() - tileX,
+                                           part.right() - tileX,
+                                           part.top() - tileY,
+                                           part.bottom() - tileY};
+                // Where the layer's right edge cuts the tile, the stamp row goes on past the part
+                // and only the exact loop keeps to it.
+                const pixels::Risen rose = tileX + TileSize > m_layer.size().width()
+                                               ? pixels::scalarLoops().raise(rows)
+                                               : loops.raise(rows);
+                if (rose.any()) {
+                    t.pending = true;
+                    markDirty(tile, QRect(QPoint(rose.left, rose.top), QPoint(rose.right, rose.bottom)));
+                }
+                continue;
+            }
             int changedTop = TileSize, changedBottom = -1, changedLeft = TileSize, changedRight = -1;
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 const int sy = y - oy;
@@ -485,36 +466,27 @@ void PaintCanvas::Dab(QPointF at)
                 const int xb = std::min(part.right(), ox + st.last[size_t(sy)]);
                 if (xa > xb)
                     continue;
-                const int ly = y - ty * TileSize, lxa = xa - tx * TileSize, lxb = xb - tx * TileSize;
-                t.initRow(ly, m_layer.tile(tile));
+                const int ly = y - tileY, lxa = xa - tileX, lxb = xb - tileX;
                 quint8 *cov = t.coverage.get() + ly * TileSize;
-                const quint8 *in = st.coverage.data() + size_t(sy) * size_t(st.side) + (xa - ox);
-                int rose0 = 0, rose1 = xb - xa;
-                if (!overlay && m_mask.isNull()) {
-                    // Only where coverage rose is there anything to composite and show again.
-                    maxBytes(cov + lxa, in, xb - xa + 1, rose0, rose1);
-                    if (rose0 > rose1)
+                const quint8 *in = st.row(sy) + (xa - ox);
+                const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
+                for (int i = 0; i <= xb - xa; ++i) {
+                    quint32 c = in[i];
+                    if (!c)
                         continue;
-                } else {
-                    const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
-                    for (int i = 0; i <= xb - xa; ++i) {
-                        quint32 c = in[i];
-                        if (!c)
-                            continue;
-                        if (mask)
-                            c = mul255(c, m_invertMask ? 255u - mask[i] : mask[i]);
-                        quint8 &v = cov[lxa + i];
-                        if (overlay)
-                            v = quint8(v + mul255(c, 255u - v));
-                        else if (c > v)
-                            v = quint8(c);
-                    }
+                    if (mask)
+                        c = mul255(c, m_invertMask ? 255u - mask[i] : mask[i]);
+                    quint8 &v = cov[lxa + i];
+                    if (s.brush.selfOverlay)
+                        v = quint8(v + mul255(c, 255u - v));
+                    else if (c > v)
+                        v = quint8(c);
                 }
-                t.growRow(ly, lxa + rose0, lxa + rose1);
+                t.growRow(ly, lxa, lxb);
                 changedTop = std::min(changedTop, ly);
                 changedBottom = ly;
-                changedLeft = std::min(changedLeft, lxa + rose0);
-                changedRight = std::max(changedRight, lxa + rose1);
+                changedLeft = std::min(changedLeft, lxa);
+                changedRight = std::max(changedRight, lxb);
             }
             if (changedBottom >= 0)
                 markDirty(tile, QRect(QPoint(changedLeft, changedTop), QPoint(changedRight, changedBottom)));
@@ -527,20 +499,16 @@ void PaintCanvas::compositeTile(int tile)
     StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
     t.pending = false;
     quint32 *out = m_layer.ensureTile(tile);
-    const quint32 *before = t.before.get();
+    quint32 *before = t.source ? t.before.get() : nullptr;
     const quint8 *cov = t.coverage.get();
-    const quint32 *src = m_stroke->srcAt.data();
-    const quint8 *keep = m_stroke->keepAt.data();
+    const pixels::CompositeFn composite = pixels::loops().composite;
     // Only the rows' spans that changed since the last composite.
     for (int y = 0; y < TileSize; ++y) {
         const int a = t.first[size_t(y)], b = t.last[size_t(y)];
         if (a > b)
             continue;
         const int row = y * TileSize;
-        // Whole groups of four: a pixel is composited from `before` and its coverage alone, so
-        // doing one again that did not change gives what it holds.
-        compositeSpan(out + row, before + row, cov + row, m_stroke->color, src, keep, a & ~3,
-                      std::min(TileSize, (b + 4) & ~3));
+        composite(out + row, before ? before + row : nullptr, t.saved[size_t(y)], cov + row, m_stroke->blend, a, b);
         t.first[size_t(y)] = TileSize;
         t.last[size_t(y)] = -1;
     }
@@ -569,7 +537,7 @@ void PaintCanvas::applyBlur(float width)
     std::vector<quint16> a(size_t(w) * h, 0), b(size_t(w) * h, 0);
     for (int tile : s.touched) {
         const QRect r = m_layer.tileRect(tile);
-        s.byTile[size_t(tile)]->initAll(m_layer.tile(tile));
+        s.byTile[size_t(tile)]->initAll();
         const quint8 *cov = s.byTile[size_t(tile)]->coverage.get();
         for (int y = 0; y < r.height(); ++y)
             for (int x = 0; x < r.width(); ++x)
@@ -613,7 +581,10 @@ void PaintCanvas::applyBlur(float width)
                 continue;
             touchTile(tile);
             StrokeState::Tile &t = *s.byTile[size_t(tile)];
-            t.initAll(m_layer.tile(tile));
+            // The blur may lower coverage, even to nothing, where a frame has already shown the
+            // stroke; compositing skips uncovered pixels, so they start again from what they were.
+            t.restore(m_layer.tile(tile));
+            t.initAll();
             t.grow(0, 0, TileSize - 1, TileSize - 1);
             markDirty(tile);
             for (int y = r.top(); y <= r.bottom(); ++y)
@@ -634,22 +605,15 @@ void PaintCanvas::EndStroke()
     std::vector<quint32> delta(TilePixels);
     for (int tile : m_stroke->touched) {
         const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
-        const quint32 *before = t.before.get();
         const quint32 *after = m_layer.tile(tile);
         if (!after)
             continue; // touched at the circle's rim without a pixel: still never painted
-        bool any = false;
-        // Rows the stroke never reached are unchanged.
+        quint32 any = 0;
         for (int y = 0; y < TileSize; ++y) {
             quint32 *d = delta.data() + y * TileSize;
-            if (!(t.rows & (quint64(1) << y))) {
-                std::memset(d, 0, TileSize * sizeof(quint32));
-                continue;
-            }
-            for (int x = 0; x < TileSize; ++x) {
-                d[x] = before[y * TileSize + x] ^ after[y * TileSize + x];
-                any |= d[x] != 0;
-            }
+            t.delta(y, after, d);
+            for (int x = 0; x < TileSize; ++x)
+                any |= d[x];
         }
         if (any)
             entry.tiles.emplace_back(tile, pack(delta.data()));
@@ -681,9 +645,8 @@ void PaintCanvas::FillRegion(const QImage &region)
     m_stroke = std::make_unique<StrokeState>();
     m_stroke->brush = brush;
     const auto &c = brush.color;
-    m_stroke->color = qRgb(to8(c[0]), to8(c[1]), to8(c[2]));
+    m_stroke->blend.prepare(qRgb(to8(c[0]), to8(c[1]), to8(c[2])));
     m_stroke->opacity = to8(c[3]);
-    m_stroke->prepareTables();
     m_stroke->byTile.resize(size_t(m_layer.tileCount()));
     for (int tile = 0; tile < m_layer.tileCount(); ++tile) {
         const QRect r = m_layer.tileRect(tile);
@@ -701,7 +664,7 @@ void PaintCanvas::FillRegion(const QImage &region)
                     continue;
                 if (!m_stroke->byTile[size_t(tile)]) {
                     touchTile(tile);
-                    m_stroke->byTile[size_t(tile)]->initAll(m_layer.tile(tile));
+                    m_stroke->byTile[size_t(tile)]->initAll();
                     m_stroke->byTile[size_t(tile)]->grow(0, 0, TileSize - 1, TileSize - 1);
                 }
                 m_stroke->byTile[size_t(tile)]->coverage[size_t(y - r.top()) * TileSize + (x - r.left())] = quint8(v);
@@ -723,6 +686,8 @@ void PaintCanvas::applyDelta(const Entry &entry)
         const auto *d = reinterpret_cast<const quint32 *>(raw.constData());
         for (int i = 0; i < TilePixels; ++i)
             t[i] ^= d[i];
+        // Taken back to nothing: the next stroke there need not keep what it was.
+        m_layer.recheckClear(tile);
         markDirty(tile);
     }
 }
@@ -755,8 +720,8 @@ void PaintCanvas::ClearAll()
         EndStroke();
     Entry entry;
     for (int tile = 0; tile < m_layer.tileCount(); ++tile) {
-        quint32 *t = m_layer.tile(tile);
-        if (!t)
+        const quint32 *t = m_layer.tile(tile);
+        if (m_layer.isClear(tile))
             continue;
         bool any = false;
         for (int i = 0; i < TilePixels && !any; ++i)
@@ -764,7 +729,7 @@ void PaintCanvas::ClearAll()
         if (!any)
             continue;
         entry.tiles.emplace_back(tile, pack(t));
-        std::memset(t, 0, TilePixels * sizeof(quint32));
+        m_layer.clearTile(tile);
         markDirty(tile);
     }
     if (!entry.tiles.empty())

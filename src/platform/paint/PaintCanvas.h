@@ -3,12 +3,16 @@
 // dabs are spaced along the pointer path, region fills, and a history of per-stroke tile deltas.
 //
 // The layer is premultiplied ARGB32 in tiles of TileSize², allocated when first painted. A
-// stroke keeps, for each tile it touches, the tile as it was and a coverage tile; dabs only raise
-// coverage (a precomputed dab stamp merged row by row), and only the rows' changed spans are
-// composited (before OVER colour × coverage, through per-stroke tables) when someone asks for
-// the pixels. What is shown (photo and paint) is kept per tile and redone only where it changed. When the stroke ends each touched tile leaves one XOR delta (before ^
-// after, compressed: unchanged pixels are zero words) in the history, so undo and redo are the
-// same operation and a thin stroke costs far less than the pixels it crosses.
+// stroke keeps, for each tile it touches, a coverage tile and the pixels it changed as they were
+// (kept block by block when first composited; nothing at all for a tile that was clear); dabs
+// only raise coverage (a precomputed dab stamp merged row by row), and only the rows' changed
+// spans are composited (before OVER colour × coverage, in PixelLoops) when someone asks for the
+// pixels. What is shown (photo and paint) is kept per tile and redone only where it changed.
+// When the stroke ends each touched tile leaves one XOR delta (before ^ after, compressed:
+// unchanged pixels are zero words) in the history, so undo and redo are the same operation and a
+// thin stroke costs far less than the pixels it crosses.
+#include "platform/paint/PixelLoops.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -58,7 +62,13 @@ public:
     QRect tileRect(int tile) const;
     // Null while the tile was never painted (all transparent).
     quint32 *tile(int index) const { return m_tiles[size_t(index)].get(); }
+    // Known to be all transparent: never painted, or emptied again.
+    bool isClear(int index) const { return !m_tiles[size_t(index)] || m_clear[size_t(index)]; }
+    // The tile for writing (allocated when missing): no longer known to be clear.
     quint32 *ensureTile(int index);
+    // Notes whether a tile written without ensureTile's caution holds any paint now.
+    void recheckClear(int index);
+    void clearTile(int index);
     // The layer as one premultiplied picture.
     QImage toImage() const;
 
@@ -66,6 +76,7 @@ private:
     QSize m_size;
     int m_tilesX = 0, m_tilesY = 0;
     std::vector<std::unique_ptr<quint32[]>> m_tiles;
+    std::vector<char> m_clear;
 };
 
 class PaintCanvas : public QObject
@@ -159,9 +170,12 @@ private:
     // The dab stamp (coverage × opacity, by row) for the brush at a quarter-pixel phase.
     struct Stamp
     {
-        int radius = 0, side = 0;
+        int radius = 0, side = 0, stride = 0;
+        // Rows of `side` bytes, each with zero padding either side for the vector loops.
         std::vector<quint8> coverage;
         std::vector<qint16> first, last; // per row, the span of non-zero coverage
+        int top = 0, bottom = -1, left = 0, right = -1; // the box of all non-zero coverage
+        const quint8 *row(int y) const { return coverage.data() + size_t(y) * size_t(stride) + pixels::StampPad; }
     };
     const Stamp &stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY);
     void redisplay(int tile, QRect local, bool keepShading);
