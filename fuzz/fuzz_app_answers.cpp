@@ -27,9 +27,11 @@ AppFixture *g_app = nullptr;
 AppConfig fuzzConfig()
 {
     AppConfig::json root = AppFixture::offlineConfig().root();
-    // Requests a handler starts go nowhere: nothing listens on the discard port.
-    root["AuthenticationManager"]["baseURL"] = "http://127.0.0.1:9/api";
-    root["AuthenticationManager"]["baseAssetURL"] = "http://127.0.0.1:9/files";
+    // Requests a handler starts fail at once on this thread: a scheme the network layer does not
+    // speak starts no connection, so no network thread is still connecting when the process exits
+    // (one crashed there while the leak check ran, and the two deadlocked).
+    root["AuthenticationManager"]["baseURL"] = "nowhere://fuzz/api";
+    root["AuthenticationManager"]["baseAssetURL"] = "nowhere://fuzz/files";
     return AppConfig::FromJson(root);
 }
 
