@@ -90,10 +90,11 @@ int runAndCompare(int argc, char **argv, const std::vector<Comparison> &comparis
             ++failures;
             continue;
         }
-        std::printf("%s ratio=%.2f goal=%.2f\n", c.name.c_str(), ref / ours, c.goal);
+        std::printf("%s ratio=%.3f goal=%.2f\n", c.name.c_str(), ref / ours, c.goal);
     }
+    // Three decimals: with two, a ratio just under its goal printed as meeting it.
     for (const Measured &m : measured())
-        std::printf("%s ratio=%.2f goal=%.2f\n", m.name.c_str(), m.ratio, m.goal);
+        std::printf("%s ratio=%.3f goal=%.2f\n", m.name.c_str(), m.ratio, m.goal);
     std::fflush(stdout);
     return failures ? 2 : 0;
 }
