@@ -398,10 +398,8 @@ private slots:
     void pagesInQml()
     {
         f.reset();
-        AppConfig::json root = AppConfig::Load({}).root();
-        root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
         server.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":true}})");
-        AppFixture app(AppConfig::FromJson(root));
+        AppFixture app(AppFixture::configFor(server));
         writeLocationFiles();
         QVERIFY(app.loadQml());
         app.start();
@@ -443,22 +441,19 @@ private slots:
     void lockOutAndNewCode()
     {
         f.reset();
-        AppConfig::json root = AppConfig::Load({}).root();
-        root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
         server.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
-        AppFixture app(AppConfig::FromJson(root));
+        AppFixture app(AppFixture::configFor(server));
         writeLocationFiles();
         QVERIFY(app.loadQml());
         app.start();
         auto *r = app.app->registrationPageController;
         auto *box = app.app->messageBox;
-        auto current = [&app] { return app.app->pageManager->currentPage()->objectName(); };
         app.app->pageManager->ShowPage(QStringLiteral("Login"), true);
         app.app->pageManager->ShowPage(QStringLiteral("Registration"), true);
         QTRY_COMPARE(r->signUp_division->options().size(), 3);
         fillValidForm(r);
         r->Register();
-        QTRY_COMPARE(current(), QStringLiteral("LoginOTP"));
+        QTRY_COMPARE(app.currentPage(), QStringLiteral("LoginOTP"));
         QTRY_VERIFY(app.item("otpRegResend") && app.item("otpRegResend")->isVisible());
         QVERIFY(!app.item("otpRegResend")->isEnabled());
         QCOMPARE(app.item("otpRegResend")->property("text").toString(), QStringLiteral("Send the code again in 60 s"));
@@ -493,13 +488,13 @@ private slots:
         QCOMPARE(again.size(), 1);
         QVERIFY(!again[0].hasHeader("AppRegistrationOTP"));
         QVERIFY(again[0].body.contains("\"phoneNumber\": \"01811111111\""));
-        QCOMPARE(current(), QStringLiteral("LoginOTP"));
+        QCOMPARE(app.currentPage(), QStringLiteral("LoginOTP"));
         QVERIFY(!app.item("otpRegResend")->isEnabled());
         box->button1->click();
 
         r->otpReg_field1->setText("482913");
         QVERIFY(app.click("otpRegSubmit"));
-        QTRY_COMPARE(current(), QStringLiteral("Login"));
+        QTRY_COMPARE(app.currentPage(), QStringLiteral("Login"));
         QTRY_COMPARE(app.item("loginPhoneNumber")->property("text").toString(), QStringLiteral("01811111111"));
         QCOMPARE(app.item("loginPassword")->property("text").toString(), QString());
         app.screenshot("registration-done-login");

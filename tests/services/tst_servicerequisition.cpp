@@ -467,10 +467,8 @@ private slots:
     void pageInQml()
     {
         f.reset();
-        AppConfig::json root = AppConfig::Load({}).root();
-        root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
         server.on("GET", SessionFixture::CampaignPath(), 200, R"({"data":{"isCampaignActive":false}})");
-        AppFixture app(AppConfig::FromJson(root));
+        AppFixture app(AppFixture::configFor(server));
         writeLocationFiles();
         QVERIFY(app.loadQml());
         app.start();
