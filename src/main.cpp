@@ -61,8 +61,6 @@ int main(int argc, char *argv[])
     platform::SingleInstance singleInstance;
     if (!selfTest && singleInstance.forwardToRunning(launchUrl))
         return 0;
-    if (!selfTest)
-        singleInstance.listen();
 
     platform::SettingsPreferences preferences;
     platform::KeychainCredentialStore keychain(QGuiApplication::applicationName());
@@ -106,13 +104,21 @@ int main(int argc, char *argv[])
     // (or after half a second, should no frame come). A launch link and the self-test start
     // everything at once, in the usual order, as a linked page may need it.
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    // Later starts are listened for from then on too: setting up the socket (a private temporary
+    // folder, named from the seeded random generator) costs the splash a few milliseconds.
+    const auto startServices = [&app, &singleInstance] {
+        app.StartServices();
+        singleInstance.listen();
+    };
     if (selfTest || !launchUrl.isEmpty() || !window) {
+        if (!selfTest)
+            singleInstance.listen();
         app.Start();
     } else {
         app.StartSplash();
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, &App::StartServices,
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, startServices,
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        clock.after(0.5, [&app] { app.StartServices(); });
+        clock.after(0.5, startServices);
     }
 
     if (selfTest)

@@ -11,9 +11,11 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: width * 0.3
-        source: "image://assets/splash-bottom.svg"
-        // Drawn at the size shown (stretched, as the art is): no larger picture is kept.
-        sourceSize.width: width; sourceSize.height: height
+        // The splash page's picture of the art (drawn at the window's width), stretched to this
+        // height as the art is: one picture for both, drawn once. Nothing is asked for until
+        // the width is known, as a request without a size draws the art's whole canvas.
+        source: sourceSize.width > 0 ? "image://assets/splash-bottom.svg" : ""
+        sourceSize.width: width
         opacity: 0.12
     }
 }

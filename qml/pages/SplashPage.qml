@@ -1,7 +1,6 @@
 import QtQuick
 import Quellix
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // The first page: logo and artwork animate in, then the entry buttons fade in.
 Item {
@@ -13,8 +12,9 @@ Item {
         width: parent.width
         height: width * 700 / 1080
         y: parent.height - height - Hub.splashBottom.anchoredY * root.unit
-        source: "image://assets/splash-bottom.svg"
-        // Rendered at the size shown, not at the artwork's canvas size.
+        // Rendered at the size shown, not at the artwork's canvas size (so not before the
+        // width is known); the page background shows the same picture.
+        source: sourceSize.width > 0 ? "image://assets/splash-bottom.svg" : ""
         sourceSize.width: width
     }
 
@@ -24,11 +24,12 @@ Item {
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         y: (parent.height - height) / 2 - Hub.splashLogo.anchoredY * root.unit
-        source: "image://assets/logo.svg"
+        source: sourceSize.width > 0 && sourceSize.height > 0 ? "image://assets/logo.svg" : ""
         sourceSize.width: width; sourceSize.height: height
     }
 
-    ColumnLayout {
+    // A plain column: the first frame loads no layout module.
+    Column {
         objectName: "buttonsPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.5
@@ -38,34 +39,34 @@ Item {
         enabled: opacity > 0.5
 
         Label {
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             text: "Tovira Quellix"
             font.pixelSize: Theme.display
             font.weight: Font.Bold
             color: Theme.brand
         }
         Label {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            bottomPadding: 12
             text: "Colours for every home"
             color: Theme.muted
         }
         AppButton {
             objectName: "splashSignIn"
-            Layout.fillWidth: true
+            width: parent.width
             text: "Sign In"
             highlighted: true
             onClicked: Hub.PageManager.Open("Login")
         }
         AppButton {
             objectName: "splashRegister"
-            Layout.fillWidth: true
+            width: parent.width
             text: "Register"
             onClicked: Hub.PageManager.Open("Registration")
         }
         AppButton {
             objectName: "splashGuest"
-            Layout.fillWidth: true
+            width: parent.width
             text: "Continue as Guest"
             flat: true
             onClicked: {

@@ -37,6 +37,8 @@ bool SingleInstance::forwardToRunning(const QString &message, int timeoutMs) con
 
 bool SingleInstance::listen()
 {
+    if (m_server)
+        return m_server->isListening();
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_path)) {

@@ -19,7 +19,8 @@ public:
 
     // True when an instance is running and took `message` (a link, or empty to be brought up).
     bool forwardToRunning(const QString &message, int timeoutMs = 2000) const;
-    // Becomes the running instance; false when the socket cannot be made.
+    // Becomes the running instance; false when the socket cannot be made. Later calls only
+    // say whether it listens.
     bool listen();
     QString socketPath() const { return m_path; }
 
