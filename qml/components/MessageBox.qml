@@ -1,7 +1,6 @@
 import QtQuick
 import Quellix
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // The modal message box: icon of its kind, rich text, one or two buttons.
 Rectangle {
@@ -20,21 +19,24 @@ Rectangle {
         radius: Theme.radius
         color: Theme.surface
 
-        ColumnLayout {
+        // Plain positioners: the first message loads no layout module.
+        Column {
             id: content
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
             anchors.margins: 24
             spacing: 16
 
             Image {
                 objectName: "messageIcon"
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 source: root.box.icon.source
                 sourceSize.width: 56; sourceSize.height: 56
             }
             Text {
                 objectName: "messageText"
-                Layout.fillWidth: true
+                width: parent.width
                 text: root.box.messageHtml
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
@@ -42,12 +44,12 @@ Rectangle {
                 color: Theme.text
                 font.pixelSize: Theme.subtitle
             }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 AppButton {
                     objectName: "messageButton2"
-                    Layout.minimumWidth: 112
+                    width: Math.max(112, implicitWidth)
                     visible: root.box.button2.visible
                     text: root.box.button2.text
                     flat: true
@@ -55,7 +57,7 @@ Rectangle {
                 }
                 AppButton {
                     objectName: "messageButton1"
-                    Layout.minimumWidth: 112
+                    width: Math.max(112, implicitWidth)
                     text: root.box.button1.text
                     highlighted: true
                     onClicked: root.box.button1.click()
