@@ -1,12 +1,21 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Quellix
 
 // The app's button: brand-filled when highlighted, outlined otherwise, text-only when flat.
-// Draws its own background so it looks the same on every renderer.
-Button {
+// Draws its own background so it looks the same on every renderer. It is the bare button
+// with the style's button spacing (insets, padding), not the style's button, whose ripple and
+// shadow parts none of it shows would load with the first page.
+T.Button {
     id: control
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 48
+    topInset: 6
+    bottomInset: 6
+    padding: 12
+    horizontalPadding: padding - 4
+    spacing: 6
     font.pixelSize: Theme.body
     font.weight: Font.DemiBold
     font.capitalization: Font.MixedCase
