@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 
 // The view-model types (with the hub singleton) and the UI description, linked in statically.
 Q_IMPORT_QML_PLUGIN(Quellix_CorePlugin)
@@ -72,9 +73,16 @@ int main(int argc, char *argv[])
     platform::DesktopPermissions permissions;
     platform::DesktopGallery gallery;
 
-    App app({&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery}, std::move(config));
+    // The engine compiles the main screen in its loading thread while the app is composed and
+    // the splash's faces are looked up here; the app outlives the engine.
+    std::optional<App> composed;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const auto mainScreen = LoadSceneOnStart::Prepare(engine);
+    App &app = composed.emplace(
+        PlatformServices{&clock, &system, &preferences, &credentials, &analytics, &camera, &permissions, &gallery},
+        std::move(config));
+    LoadSceneOnStart::LookUpFaces();
     engine.addImageProvider(QLatin1String(ui::PictureProvider::Name), new ui::PictureProvider);
     engine.addImageProvider(QLatin1String(ui::AssetImageProvider::Name), new ui::AssetImageProvider);
     gallery.setEngine(&engine);

@@ -7,25 +7,23 @@ Item {
     id: root
     readonly property real unit: width / 1080
 
-    Image {
+    // Rendered at the size shown; the page background shows the same picture.
+    ArtImage {
         objectName: "splashBottom"
         width: parent.width
         height: width * 700 / 1080
         y: parent.height - height - Hub.splashBottom.anchoredY * root.unit
-        // Rendered at the size shown, not at the artwork's canvas size (so not before the
-        // width is known); the page background shows the same picture.
-        source: sourceSize.width > 0 ? "image://assets/splash-bottom.svg" : ""
-        sourceSize.width: width
+        name: "splash-bottom.svg"
     }
 
-    Image {
+    ArtImage {
         objectName: "splashLogo"
         width: 420 * root.unit
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         y: (parent.height - height) / 2 - Hub.splashLogo.anchoredY * root.unit
-        source: sourceSize.width > 0 && sourceSize.height > 0 ? "image://assets/logo.svg" : ""
-        sourceSize.width: width; sourceSize.height: height
+        name: "logo.svg"
+        drawnAtHeight: true
     }
 
     // A plain column: the first frame loads no layout module.

@@ -3,7 +3,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+#include <functional>
 
 namespace ui {
 
@@ -24,6 +28,27 @@ QSize scaled(const QSize &natural, const QSize &requested)
 }
 
 // A name inside the artwork folder (sub-folders allowed), never a way out of it.
+// The raster engine spreads a large fill over the global thread pool unless it runs on one of
+// the pool's threads, so one picture at start would start a thread per core (racing the
+// first frame for the processor, and each kept half a minute). Drawn on one pooled thread, the
+// fills run there in turn; with no thread of the pool free, here.
+void drawOnOneThread(const std::function<void()> &draw)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        draw();
+        return;
+    }
+    QSemaphore done;
+    if (pool->tryStart([&] {
+            draw();
+            done.release();
+        }))
+        done.acquire();
+    else
+        draw();
+}
+
 bool plainName(const QString &id)
 {
     return !id.isEmpty() && !id.startsWith(QLatin1Char('/')) && !id.contains(QLatin1Char('\\'))
@@ -47,8 +72,10 @@ QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QS
             return {};
         image = QImage(target, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), target));
+        drawOnOneThread([&] {
+            QPainter painter(&image);
+            renderer.render(&painter, QRectF(QPointF(0, 0), target));
+        });
     } else {
         // The format by name: no search through the plugins.
         QImageReader reader(path, QFileInfo(id).suffix().toLatin1());
