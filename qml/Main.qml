@@ -38,10 +38,12 @@ ApplicationWindow {
         transform: Translate { y: -pageArea.lift.panel.anchoredY }
         onHeightChanged: lift.panel.height = height
 
-        Repeater {
-            model: window.pages.pages
-            delegate: Loader {
-                id: pageLoader
+        // A loader per page of the table, each loading its page when first shown (and keeping
+        // it). Made here in turn rather than by a repeater, whose model machinery the start
+        // would load for a list that never changes.
+        Component {
+            id: pageLoader
+            Loader {
                 required property UIPages modelData
                 property bool wasShown: false
                 objectName: "page" + modelData.name
@@ -51,6 +53,11 @@ ApplicationWindow {
                 source: modelData.source
                 onLoaded: wasShown = true
             }
+        }
+        Component.onCompleted: {
+            const pages = window.pages.pages
+            for (let i = 0; i < pages.length; ++i)
+                pageLoader.createObject(pageArea, { modelData: pages[i] })
         }
     }
 
