@@ -10,6 +10,7 @@ Rectangle {
     // The splash page's picture of the art (drawn at the window's width), stretched to this
     // height as the art is: one picture for both, drawn once.
     ArtImage {
+        objectName: "pageBackgroundArt"
         anchors.bottom: parent.bottom
         width: parent.width
         height: width * 0.3

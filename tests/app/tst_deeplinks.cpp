@@ -166,6 +166,38 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
     }
 
+    // The real app, started without a link, listens for later starts once its first frame is
+    // up: a second start then hands over and ends.
+    void realAppTakesLaterStarts()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString binary = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/tovira-quellix");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("HOME"), runtime.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), runtime.filePath(QStringLiteral("home/data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("home/config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(binary, {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath(QStringLiteral("tovira-quellix"))), 20000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(binary, {});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+
     void staleSocketIsReplaced()
     {
         QTemporaryDir runtime;
@@ -177,6 +209,7 @@ private slots:
         platform::SingleInstance first(path);
         QVERIFY(!first.forwardToRunning(QStringLiteral("x"), 500));
         QVERIFY(first.listen());
+        QVERIFY(first.listen()); // a second call keeps the socket it has
     }
 };
 

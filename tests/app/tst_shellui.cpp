@@ -10,7 +10,10 @@
 #include "app/UIManager.h"
 #include "keyboard/TextKeyboard.h"
 #include "location/SearchController.h"
+#include "platform/ui/AssetImageProvider.h"
 
+#include <QFile>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -22,6 +25,49 @@ class TestShellUi : public QObject
     Q_OBJECT
 
 private slots:
+    // First, while the process's picture cache is empty. The splash's art is drawn once, at
+    // the window's width, and the page background shows that same picture; the logo is drawn
+    // once at its size. None is drawn at a size the layout has not settled yet (the art's
+    // whole canvas first, then each step).
+    void splashArtworkDrawnOnce()
+    {
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        QQuickItem *art = f.item("splashBottom");
+        QTRY_COMPARE(art->property("status").toInt(), 1); // Image.Ready
+        auto *assets = dynamic_cast<ui::AssetImageProvider *>(f.engine->imageProvider(QLatin1String(ui::AssetImageProvider::Name)));
+        QVERIFY(assets);
+        QCOMPARE(assets->made(), 2);
+        QCOMPARE(art->property("sourceSize").toSize(), QSize(f.window()->width(), 0));
+        QCOMPARE(f.item("pageBackgroundArt")->property("sourceSize"), art->property("sourceSize"));
+        QCOMPARE(f.item("pageBackgroundArt")->property("source"), art->property("source"));
+        QCOMPARE(f.item("splashLogo")->property("sourceSize").toSize(), f.item("splashLogo")->size().toSize());
+    }
+
+    // Next, while this process has loaded no page: the splash and the first message load no
+    // layout module and none of the style's button parts.
+    void splashLoadsNoLayoutOrStyleButtonModule_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("layouts") << QStringLiteral("libqquicklayoutsplugin");
+        QTest::newRow("style's button parts") << QStringLiteral("libqtquickcontrols2materialstyleimplplugin");
+    }
+    void splashLoadsNoLayoutOrStyleButtonModule()
+    {
+        QFETCH(QString, library);
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(2.5);
+        f.app->messageBox->Show(QStringLiteral("Hello"));
+        QTRY_VERIFY(f.item("messageBox") && f.item("messageBox")->isVisible());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains(library.toUtf8()));
+    }
+
     void splashAnimatesIn()
     {
         AppFixture f;

@@ -84,6 +84,8 @@ QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QS
             reader.setScaledSize(scaled(natural, requestedSize));
         image = reader.read();
     }
+    if (!image.isNull())
+        ++m_made;
     if (size)
         *size = image.size();
     return image;

@@ -4,6 +4,7 @@
 // image-format plugin (PDF among them) for the first picture, which the splash would pay at
 // start.
 #include <QQuickImageProvider>
+#include <atomic>
 
 namespace ui {
 
@@ -16,6 +17,11 @@ public:
     // `requestedSize`: either side 0 keeps the picture's proportions; both given stretch it,
     // as an Image's sourceSize does for SVG.
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+    // Pictures made so far (the engine asks again only for a name or size it does not hold).
+    int made() const { return m_made.load(); }
+
+private:
+    std::atomic<int> m_made{0};
 };
 
 } // namespace ui
