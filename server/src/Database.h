@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tovira {
 
@@ -164,6 +165,9 @@ private:
 
 // A new work number: unique under concurrent inserts from every instance, in the caller's transaction.
 int64_t nextWorkNumber(Db &db);
+
+// Texts as one PostgreSQL array value ({"a","b"}), to be bound as a single parameter (cast ?::text[]).
+std::string textArray(const std::vector<std::string> &items);
 
 // How long a writer waits for the database before giving up (milliseconds).
 inline constexpr int kBusyTimeoutMs = 10000;

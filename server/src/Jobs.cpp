@@ -77,6 +77,58 @@ NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_
     return made;
 }
 
+std::optional<NewServiceRequest> createServiceRequestForToken(Db &db, const std::string &tokenHash, int64_t now,
+                                                              int64_t typeId, int64_t districtId, int64_t thanaId,
+                                                              const std::string &address, const std::string &customerName,
+                                                              const std::string &customerPhone, const std::string &detail,
+                                                              bool redeem, int64_t createdAt, int leadCount)
+{
+    static const auto consultants = [] {
+        std::vector<std::string> names, phones;
+        for (const auto &c : kConsultants) {
+            names.push_back(c[0]);
+            phones.push_back(c[1]);
+        }
+        return std::pair{textArray(names), textArray(phones)};
+    }();
+    NewServiceRequest made{security::newId(), {}, {}};
+    std::vector<std::string> leadIds, guids;
+    for (int i = 0; i < std::max(1, leadCount); ++i) {
+        leadIds.push_back(security::newId());
+        guids.push_back(security::newGuid());
+    }
+    // One round trip for what takes six as separate statements. The leads' insert runs although the
+    // last SELECT doesn't read it (every data-modifying part of a WITH runs to completion); the
+    // consultants are picked as createServiceRequest picks them, from the work number and the seq.
+    auto q = db.query(
+        "WITH u AS (SELECT user_id FROM tokens WHERE hash = ?1 AND expires_at > ?2::bigint), "
+        "w AS (SELECT user_id, nextval('work_numbers') AS n FROM u), "
+        "r AS (INSERT INTO service_requests(id, work_id, user_id, type_id, district_id, thana_id, address, customer_name, "
+        "customer_phone, detail, is_campaign_lead, redeem_points, redeemed_points, created) "
+        "SELECT ?3, w.n::text, w.user_id, ?4::bigint, ?5::bigint, ?6::bigint, ?7, ?8, ?9, ?10, 0, ?11::bigint, 0, "
+        "?12::bigint FROM w RETURNING id), "
+        "l AS (INSERT INTO leads(id, request_id, seq, work_details_id, guid, consultant_name, consultant_phone, stage) "
+        "SELECT x.id, r.id, x.seq, w.n::text || CASE WHEN x.seq < 10 THEN '0' ELSE '' END || x.seq::text, x.guid, "
+        "(?15::text[])[(w.n * 3 + x.seq) % cardinality(?15::text[]) + 1], "
+        "(?16::text[])[(w.n * 3 + x.seq) % cardinality(?16::text[]) + 1], 'NEW' "
+        "FROM w, r, unnest(?13::text[], ?14::text[]) WITH ORDINALITY AS x(id, guid, seq) RETURNING seq) "
+        "SELECT w.n FROM w, r",
+        tokenHash, now, made.id, typeId, districtId, thanaId, address, customerName, customerPhone, detail, redeem,
+        createdAt, textArray(leadIds), textArray(guids), consultants.first, consultants.second);
+    if (!q.next())
+        return std::nullopt;
+    const int64_t workNo = q.i64(0);
+    made.workId = std::to_string(workNo);
+    for (size_t i = 0; i < leadIds.size(); ++i) {
+        const int seq = int(i) + 1;
+        const auto &c = kConsultants[size_t(workNo * 3 + seq) % (sizeof kConsultants / sizeof kConsultants[0])];
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%02d", seq);
+        made.leads.push_back({leadIds[i], made.workId + suffix, guids[i], c[0], c[1]});
+    }
+    return made;
+}
+
 std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction)
 {
     std::optional<Transaction> tx;

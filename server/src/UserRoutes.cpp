@@ -121,9 +121,11 @@ struct ServiceBody {
     std::string address, name, phone, detail;
     std::string typeName, districtName, thanaName; // as the lists name them, for the answer
     bool redeem = false;
+    bool needsUser = false; // points to redeem, read without a user: they are not checked yet
 };
 
-ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
+// Without a userId (nullptr) points to redeem are left unchecked and marked needsUser.
+ServiceBody readServiceBody(Db &db, const std::string *userId, const json &body)
 {
     Fields f(body);
     ServiceBody s;
@@ -177,8 +179,10 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
     }
     if (!s.redeem)
         s.redeemedPoints = 0;
-    if (s.redeem && s.redeemedPoints > 0) {
-        auto q = db.query("SELECT points FROM users WHERE id = ?", userId);
+    if (s.redeem && s.redeemedPoints > 0 && !userId)
+        s.needsUser = true;
+    if (s.redeem && s.redeemedPoints > 0 && userId) {
+        auto q = db.query("SELECT points FROM users WHERE id = ?", *userId);
         int64_t have = q.next() ? q.i64(0) : 0;
         if (s.redeemedPoints > have)
             f.errors.add("redeemedPoints", "You have only " + std::to_string(have) + " points to redeem");
@@ -187,9 +191,53 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
     return s;
 }
 
+// Answers a new service request from what was just written: reading it back would cost three more
+// round trips to the database on the busiest write.
+void replyNewService(httplib::Response &res, const ServiceBody &s, const NewServiceRequest &made, int64_t created,
+                     bool campaign)
+{
+    ServiceRow row{made.id,  made.workId, s.typeName, s.thanaName, s.districtName, s.address, s.name, s.phone,
+                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign};
+    std::vector<LeadRow> leads;
+    for (const auto &l : made.leads)
+        leads.push_back({l.id, l.workDetailsId, l.guid, l.consultantName, l.consultantPhone, "NEW"});
+    reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
+}
+
+// A plain service request on PostgreSQL: the lists are read first, then the token is checked and
+// everything written by one statement. False, with nothing written, for anything else (no token or
+// an expired one, a body with errors, points to redeem): submitService then answers it step by step,
+// with the same answers and in the same order as always.
+bool submitServiceAtOnce(Db &db, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string token = bearerToken(req);
+    if (token.empty() || req.body.empty())
+        return false;
+    const json body = json::parse(req.body, nullptr, false);
+    if (!body.is_object())
+        return false;
+    ServiceBody s;
+    try {
+        s = readServiceBody(db, nullptr, body);
+    } catch (const HttpError &) {
+        return false;
+    }
+    if (s.needsUser)
+        return false;
+    const int64_t created = nowSeconds();
+    auto made = createServiceRequestForToken(db, security::hashSecret(token), created, s.typeId, s.districtId, s.thanaId,
+                                             s.address, s.name, s.phone, s.detail, s.redeem, created, s.leads);
+    if (!made)
+        return false;
+    replyNewService(res, s, *made, created, false);
+    return true;
+}
+
 void submitService(const httplib::Request &req, httplib::Response &res, bool campaign)
 {
     Db &db = Db::local();
+    if (!campaign && db.dialect() == Dialect::PostgreSQL && submitServiceAtOnce(db, req, res))
+        return;
     std::string user = requireUser(req);
     json body = bodyObject(req);
     if (campaign) {
@@ -200,7 +248,7 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
         if (!c.next())
             throw HttpError::field(409, "IsCampaignLead", "There is no campaign on going currently");
     }
-    ServiceBody s = readServiceBody(db, user, body);
+    ServiceBody s = readServiceBody(db, &user, body);
     NewServiceRequest made;
     const int64_t created = nowSeconds();
     {
@@ -217,14 +265,7 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
                                     campaign, s.redeem, s.redeemedPoints, created, s.leads);
         tx.commit();
     }
-    // Answered from what was just written: reading it back would cost three more round trips to
-    // the database on the busiest write.
-    ServiceRow row{made.id,  made.workId, s.typeName, s.thanaName, s.districtName, s.address, s.name, s.phone,
-                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign};
-    std::vector<LeadRow> leads;
-    for (const auto &l : made.leads)
-        leads.push_back({l.id, l.workDetailsId, l.guid, l.consultantName, l.consultantPhone, "NEW"});
-    reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
+    replyNewService(res, s, made, created, campaign);
 }
 
 } // namespace
