@@ -45,8 +45,40 @@ std::unique_ptr<Db> Db::open(const std::string &location)
 void Db::setPath(const std::string &location) { g_path = location; }
 const std::string &Db::path() { return g_path; }
 
+namespace {
+std::mutex g_poolMutex;
+std::vector<std::unique_ptr<Db>> g_pool; // idle PostgreSQL connections, the last returned on top
+thread_local bool t_leased = false;
+thread_local std::unique_ptr<Db> t_lent;
+} // namespace
+
+Db::Lease::Lease() { t_leased = true; }
+
+Db::Lease::~Lease()
+{
+    t_leased = false;
+    if (t_lent) {
+        std::lock_guard lock(g_poolMutex);
+        g_pool.push_back(std::move(t_lent));
+    }
+}
+
 Db &Db::local()
 {
+    if (t_leased && isServerAddress(g_path)) {
+        if (!t_lent) {
+            {
+                std::lock_guard lock(g_poolMutex);
+                if (!g_pool.empty()) {
+                    t_lent = std::move(g_pool.back());
+                    g_pool.pop_back();
+                }
+            }
+            if (!t_lent)
+                t_lent = open(g_path);
+        }
+        return *t_lent;
+    }
     thread_local std::unique_ptr<Db> conn;
     if (!conn)
         conn = open(g_path);

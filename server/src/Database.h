@@ -133,8 +133,18 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    // The connection of the calling thread for the process's database.
+    // The connection of the calling thread for the process's database. Inside a Lease, on
+    // PostgreSQL, one lent from the process's pool until the lease ends.
     static Db &local();
+    // Marks a request being served: the PostgreSQL connection it uses is lent, not the thread's
+    // own, so an instance holds as many as it serves requests at once rather than one per worker
+    // thread, each warm (statements prepared) for whichever thread serves next.
+    class Lease {
+    public:
+        Lease();
+        ~Lease();
+        Lease(const Lease &) = delete;
+    };
     static void setPath(const std::string &location);
     static const std::string &path();
 

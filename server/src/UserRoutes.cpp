@@ -121,13 +121,11 @@ struct ServiceBody {
     std::string address, name, phone, detail;
     std::string typeName, districtName, thanaName; // as the lists name them, for the answer
     bool redeem = false;
-    bool needsUser = false; // points to redeem, read without a user: they are not checked yet
 };
 
-// Without a userId (nullptr) points to redeem are left unchecked and marked needsUser.
-ServiceBody readServiceBody(Db &db, const std::string *userId, const json &body)
+// The body's fields as far as they are checked without the database; problems go to f.errors.
+ServiceBody readServiceFields(Fields &f)
 {
-    Fields f(body);
     ServiceBody s;
     s.typeId = f.integer("typeOfRequirementId", "Service type", true, 1, INT32_MAX).value_or(0);
     s.districtId = f.integer("districtId", "District", true, 1, INT32_MAX).value_or(0);
@@ -141,6 +139,13 @@ ServiceBody readServiceBody(Db &db, const std::string *userId, const json &body)
     f.boolean("IsCampaignLead", "Campaign lead");
     s.redeem = f.boolean("isPointRedemptionEnabled", "Use points");
     s.redeemedPoints = f.integer("redeemedPoints", "Points to redeem", false, 0, INT32_MAX).value_or(0);
+    return s;
+}
+
+ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
+{
+    Fields f(body);
+    ServiceBody s = readServiceFields(f);
     // The service type, district and thana are looked up in one go (an id of 0 finds nothing).
     bool typeFound = false, districtFound = false, thanaFound = false;
     int64_t thanaDistrict = 0;
@@ -179,10 +184,8 @@ ServiceBody readServiceBody(Db &db, const std::string *userId, const json &body)
     }
     if (!s.redeem)
         s.redeemedPoints = 0;
-    if (s.redeem && s.redeemedPoints > 0 && !userId)
-        s.needsUser = true;
-    if (s.redeem && s.redeemedPoints > 0 && userId) {
-        auto q = db.query("SELECT points FROM users WHERE id = ?", *userId);
+    if (s.redeem && s.redeemedPoints > 0) {
+        auto q = db.query("SELECT points FROM users WHERE id = ?", userId);
         int64_t have = q.next() ? q.i64(0) : 0;
         if (s.redeemedPoints > have)
             f.errors.add("redeemedPoints", "You have only " + std::to_string(have) + " points to redeem");
@@ -204,11 +207,13 @@ void replyNewService(httplib::Response &res, const ServiceBody &s, const NewServ
     reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
 }
 
-// A plain service request on PostgreSQL: the lists are read first, then the token is checked and
+// A plain service request on PostgreSQL: the service type, district and thana are checked against
+// the lists as the list routes serve them (read once at start), then the token is checked and
 // everything written by one statement. False, with nothing written, for anything else (no token or
-// an expired one, a body with errors, points to redeem): submitService then answers it step by step,
-// with the same answers and in the same order as always.
-bool submitServiceAtOnce(Db &db, const httplib::Request &req, httplib::Response &res)
+// an expired one, a body with errors, an id the lists don't have, a thana named after one of
+// another district, points to redeem, a refusal by the database): submitService then answers it
+// step by step from the database, with the same answers in the same order as always.
+bool submitServiceAtOnce(Db &db, const StaticCache &lists, const httplib::Request &req, httplib::Response &res)
 {
     const std::string token = bearerToken(req);
     if (token.empty() || req.body.empty())
@@ -216,27 +221,39 @@ bool submitServiceAtOnce(Db &db, const httplib::Request &req, httplib::Response 
     const json body = json::parse(req.body, nullptr, false);
     if (!body.is_object())
         return false;
-    ServiceBody s;
-    try {
-        s = readServiceBody(db, nullptr, body);
-    } catch (const HttpError &) {
+    Fields f(body);
+    ServiceBody s = readServiceFields(f);
+    if (!f.errors.empty() || (s.redeem && s.redeemedPoints > 0))
         return false;
-    }
-    if (s.needsUser)
+    const auto type = lists.serviceTypeById.find(s.typeId);
+    const auto district = lists.districtNameById.find(s.districtId);
+    const auto thana = lists.thanaById.find(s.thanaId);
+    if (type == lists.serviceTypeById.end() || district == lists.districtNameById.end() ||
+        thana == lists.thanaById.end() || thana->second.district != s.districtId)
         return false;
+    s.typeName = type->second.name;
+    s.leads = type->second.leads;
+    s.districtName = district->second;
+    s.thanaName = thana->second.name;
     const int64_t created = nowSeconds();
-    auto made = createServiceRequestForToken(db, security::hashSecret(token), created, s.typeId, s.districtId, s.thanaId,
-                                             s.address, s.name, s.phone, s.detail, s.redeem, created, s.leads);
-    if (!made)
-        return false;
-    replyNewService(res, s, *made, created, false);
+    NewServiceRequest made;
+    try {
+        if (!createServiceRequestForToken(db, security::hashSecret(token), created, s.typeId, s.districtId, s.thanaId,
+                                          s.address, s.name, s.phone, s.detail, s.redeem, created, s.leads, &made))
+            return false;
+    } catch (const DbError &e) {
+        if (e.busy())
+            throw;
+        return false; // e.g. a service type gone since the start: the database's answer decides
+    }
+    replyNewService(res, s, made, created, false);
     return true;
 }
 
-void submitService(const httplib::Request &req, httplib::Response &res, bool campaign)
+void submitService(const StaticCache &lists, const httplib::Request &req, httplib::Response &res, bool campaign)
 {
     Db &db = Db::local();
-    if (!campaign && db.dialect() == Dialect::PostgreSQL && submitServiceAtOnce(db, req, res))
+    if (!campaign && db.dialect() == Dialect::PostgreSQL && submitServiceAtOnce(db, lists, req, res))
         return;
     std::string user = requireUser(req);
     json body = bodyObject(req);
@@ -248,7 +265,7 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
         if (!c.next())
             throw HttpError::field(409, "IsCampaignLead", "There is no campaign on going currently");
     }
-    ServiceBody s = readServiceBody(db, &user, body);
+    ServiceBody s = readServiceBody(db, user, body);
     NewServiceRequest made;
     const int64_t created = nowSeconds();
     {
@@ -450,11 +467,11 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                  reply(res, true, "Referral code accepted: 100 points have been added to your account");
              }));
 
-    svr.post(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
-                 submitService(req, res, false);
+    svr.post(api + "/services/requests", route([&cache](const httplib::Request &req, httplib::Response &res) {
+                 submitService(cache, req, res, false);
              }));
-    svr.post(api + "/campaign/leads", route([](const httplib::Request &req, httplib::Response &res) {
-                 submitService(req, res, true);
+    svr.post(api + "/campaign/leads", route([&cache](const httplib::Request &req, httplib::Response &res) {
+                 submitService(cache, req, res, true);
              }));
 
     svr.Get(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {

@@ -116,6 +116,25 @@ private slots:
         QCOMPARE(requestCount(), before);
     }
 
+    // The app finds a thana by name in the country-wide list: a name shared with a thana of the
+    // chosen district is taken to mean that one.
+    void thanaSharedByNameIsTakenFromTheChosenDistrict()
+    {
+        const auto rows = dbRows(srv, "SELECT t1.id, t2.id, t2.district_id FROM thanas t1 JOIN thanas t2 "
+                                      "ON t1.name = t2.name AND t2.id > t1.id WHERE t1.district_id <> t2.district_id "
+                                      "ORDER BY t1.id LIMIT 1");
+        QCOMPARE(rows.size(), 1);
+        json body = serviceBody(1);
+        body["thanaId"] = rows[0][0].toInt();
+        body["districtId"] = rows[0][2].toInt();
+        Api demo(srv);
+        QVERIFY(login(demo, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_object());
+        Reply r = demo.post(ext("requestServiceExt"), body);
+        QCOMPARE(r.status, 201);
+        JCOMPARE(r.data()["thanaId"], rows[0][1].toInt());
+        JCOMPARE(r.data()["districtId"], rows[0][2].toInt());
+    }
+
     void expiredSessionWritesNothing()
     {
         Api demo(srv);
