@@ -14,6 +14,9 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <strings.h>
+#include <cstring>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -436,6 +439,9 @@ struct PgSetup {
         // Durable commits as in production; room for two instances' connections.
         std::string opts = "-p " + std::to_string(port) + " -k " + dir +
                            " -c listen_addresses=127.0.0.1 -c max_connections=600 -c shared_buffers=256MB";
+        // Settings for a look inside while it runs (e.g. "-c shared_preload_libraries=pg_stat_statements").
+        if (const char *extra = std::getenv("TOVIRA_BENCH_PG_OPTS"))
+            opts += std::string(" ") + extra;
         if (std::system(run("pg_ctl", "-D " + dir + "/data -l " + dir + "/log -w -o '" + opts + "' start >/dev/null").c_str()) !=
             0) {
             why = "pg_ctl start failed";
@@ -591,31 +597,147 @@ pid_t startNginx(const std::string &dir, const std::vector<int> &upstreams, int 
     return pid;
 }
 
+// One kept-alive connection that posts the same request again and again, as a phone app's HTTP
+// stack would: the request's bytes are made once and go out in one write (headers and body
+// together), and an answer is read only as far as its status and length. The clients share the
+// cores of PostgreSQL and nginx, so per-request work of their own would be measured as ours.
+class RepeatPoster {
+public:
+    RepeatPoster(int port, std::string request) : port_(port), request_(std::move(request)) {}
+    ~RepeatPoster() { disconnect(); }
+    RepeatPoster(const RepeatPoster &) = delete;
+
+    // Connects ahead of the first request, as the connections are made one after the other.
+    void open()
+    {
+        if (fd_ < 0)
+            connect();
+    }
+    // The status of one answer; 0 when there was none (connection refused, closed or garbled).
+    int post()
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (fd_ < 0 && !connect())
+                return 0;
+            const bool reused = fresh_ == false;
+            fresh_ = false;
+            if (sendAll() && readAnswer())
+                return status_;
+            disconnect();
+            if (!reused)
+                return 0; // a new connection that failed: no point in trying again
+        }
+        return 0;
+    }
+
+private:
+    bool connect()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(port_));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int one = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        timeval tv{60, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+            disconnect();
+            return false;
+        }
+        fresh_ = true;
+        buf_.clear();
+        return true;
+    }
+    void disconnect()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    bool sendAll()
+    {
+        size_t sent = 0;
+        while (sent < request_.size()) {
+            ssize_t n = ::send(fd_, request_.data() + sent, request_.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += size_t(n);
+        }
+        return true;
+    }
+    bool fill()
+    {
+        char chunk[16384];
+        ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            return false;
+        buf_.append(chunk, size_t(n));
+        return true;
+    }
+    // Reads one answer with a Content-Length (the proxy sends no other kind here); keeps what
+    // follows it for the next.
+    bool readAnswer()
+    {
+        size_t end;
+        while ((end = buf_.find("\r\n\r\n")) == std::string::npos)
+            if (!fill())
+                return false;
+        if (buf_.compare(0, 9, "HTTP/1.1 ") != 0 || buf_.size() < 12)
+            return false;
+        status_ = std::atoi(buf_.c_str() + 9);
+        size_t length = std::string::npos;
+        bool close = false;
+        for (size_t line = buf_.find("\r\n") + 2; line < end;) {
+            const size_t next = buf_.find("\r\n", line);
+            const std::string header = buf_.substr(line, next - line);
+            auto startsWith = [&](const char *name) { return strncasecmp(header.c_str(), name, std::strlen(name)) == 0; };
+            if (startsWith("Content-Length:"))
+                length = std::strtoul(header.c_str() + 15, nullptr, 10);
+            else if (startsWith("Connection:") && header.find("close") != std::string::npos)
+                close = true;
+            line = next + 2;
+        }
+        if (length == std::string::npos)
+            return false;
+        while (buf_.size() < end + 4 + length)
+            if (!fill())
+                return false;
+        buf_.erase(0, end + 4 + length);
+        if (close)
+            disconnect();
+        return true;
+    }
+
+    int port_;
+    std::string request_;
+    std::string buf_;
+    int fd_ = -1;
+    bool fresh_ = false;
+    int status_ = 0;
+};
+
 // `clients` threads on kept-alive connections to the proxy each post `perClient` service requests;
 // the failures (anything but 201).
 int64_t postServiceRequests(int proxyPort, const std::string &token, int clients, int perClient)
 {
-    std::vector<std::unique_ptr<httplib::Client>> pool;
+    const std::string request = "POST /api/services/requests HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(proxyPort) +
+                                "\r\nAuthorization: bearer " + token +
+                                "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(ServiceRequestBody.size()) + "\r\n\r\n" + ServiceRequestBody;
+    std::vector<std::unique_ptr<RepeatPoster>> pool;
     for (int c = 0; c < clients; ++c) {
-        auto cli = std::make_unique<httplib::Client>("127.0.0.1", proxyPort);
-        cli->set_read_timeout(60, 0);
-        cli->set_keep_alive(true);
-        // The client writes a POST's headers and body apart: with Nagle's algorithm the body
-        // waits for the proxy's delayed ACK (40 ms), which would cap every client, not measure us.
-        cli->set_tcp_nodelay(true);
-        cli->Get("/api/health");
-        pool.push_back(std::move(cli));
+        pool.push_back(std::make_unique<RepeatPoster>(proxyPort, request));
+        pool.back()->open();
     }
     std::atomic<int64_t> errors{0};
     std::vector<std::thread> threads;
     for (auto &client : pool)
         threads.emplace_back([&, cli = client.get()] {
-            for (int i = 0; i < perClient; ++i) {
-                auto res = cli->Post("/api/services/requests", {{"Authorization", "bearer " + token}},
-                                     ServiceRequestBody, "application/json");
-                if (!res || res->status != 201)
+            for (int i = 0; i < perClient; ++i)
+                if (cli->post() != 201)
                     ++errors;
-            }
         });
     for (auto &t : threads)
         t.join();

@@ -128,6 +128,7 @@ void replyFault(const httplib::Request &req, httplib::Response &res, std::except
 httplib::Server::Handler route(RouteFn fn)
 {
     return [fn = std::move(fn)](const httplib::Request &req, httplib::Response &res) {
+        Db::Lease lease;
         try {
             fn(req, res);
         } catch (...) {

@@ -45,8 +45,40 @@ std::unique_ptr<Db> Db::open(const std::string &location)
 void Db::setPath(const std::string &location) { g_path = location; }
 const std::string &Db::path() { return g_path; }
 
+namespace {
+std::mutex g_poolMutex;
+std::vector<std::unique_ptr<Db>> g_pool; // idle PostgreSQL connections, the last returned on top
+thread_local bool t_leased = false;
+thread_local std::unique_ptr<Db> t_lent;
+} // namespace
+
+Db::Lease::Lease() { t_leased = true; }
+
+Db::Lease::~Lease()
+{
+    t_leased = false;
+    if (t_lent) {
+        std::lock_guard lock(g_poolMutex);
+        g_pool.push_back(std::move(t_lent));
+    }
+}
+
 Db &Db::local()
 {
+    if (t_leased && isServerAddress(g_path)) {
+        if (!t_lent) {
+            {
+                std::lock_guard lock(g_poolMutex);
+                if (!g_pool.empty()) {
+                    t_lent = std::move(g_pool.back());
+                    g_pool.pop_back();
+                }
+            }
+            if (!t_lent)
+                t_lent = open(g_path);
+        }
+        return *t_lent;
+    }
     thread_local std::unique_ptr<Db> conn;
     if (!conn)
         conn = open(g_path);
@@ -109,6 +141,23 @@ int64_t nextWorkNumber(Db &db)
     while (q.next()) {
     }
     return n;
+}
+
+std::string textArray(const std::vector<std::string> &items)
+{
+    std::string out = "{";
+    for (const auto &item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += '"';
+        for (char c : item) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        out += '"';
+    }
+    return out + "}";
 }
 
 std::string metaGet(Db &db, const std::string &key, const std::string &fallback)
@@ -237,6 +286,60 @@ ALTER TABLE my_shades ADD COLUMN seq BIGINT NOT NULL DEFAULT 0;
      R"SQL(
 CREATE SEQUENCE work_numbers;
 SELECT setval('work_numbers', (SELECT value FROM counters WHERE name = 'work'));
+)SQL"},
+    // 5: PostgreSQL checks a service request's user and service type without locking their rows. A
+    // foreign key takes a share lock on the referenced row for every insert, and every request of a
+    // user (and of a service type) then queues on that one row; its lock is written to the log too.
+    // The same rule stands: an insert needs the rows to exist, and a referenced user or service type
+    // can neither be deleted nor take another id (the delete waits for inserts under way, and inserts
+    // started meanwhile see it, as each query of a volatile function takes a fresh snapshot).
+    {"",
+     R"SQL(
+ALTER TABLE service_requests DROP CONSTRAINT service_requests_user_id_fkey;
+ALTER TABLE service_requests DROP CONSTRAINT service_requests_type_id_fkey;
+CREATE FUNCTION service_request_refs_exist() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  has_user boolean;
+  has_type boolean;
+BEGIN
+  SELECT EXISTS (SELECT 1 FROM users WHERE id = NEW.user_id), EXISTS (SELECT 1 FROM service_types WHERE id = NEW.type_id)
+    INTO has_user, has_type;
+  IF NOT has_user THEN
+    RAISE foreign_key_violation USING MESSAGE = 'service request ' || NEW.id || ': no user ' || NEW.user_id;
+  END IF;
+  IF NOT has_type THEN
+    RAISE foreign_key_violation USING MESSAGE = 'service request ' || NEW.id || ': no service type ' || NEW.type_id;
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER service_request_refs_exist BEFORE INSERT OR UPDATE OF user_id, type_id ON service_requests
+  FOR EACH ROW EXECUTE FUNCTION service_request_refs_exist();
+CREATE FUNCTION keep_users_of_service_requests() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  IF TG_OP = 'UPDATE' AND NEW.id = OLD.id THEN
+    RETURN NEW;
+  END IF;
+  LOCK TABLE service_requests IN SHARE MODE;
+  IF EXISTS (SELECT 1 FROM service_requests WHERE user_id = OLD.id) THEN
+    RAISE foreign_key_violation USING MESSAGE = 'user ' || OLD.id || ' has service requests';
+  END IF;
+  RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+END $$;
+CREATE TRIGGER keep_users_of_service_requests BEFORE DELETE OR UPDATE OF id ON users
+  FOR EACH ROW EXECUTE FUNCTION keep_users_of_service_requests();
+CREATE FUNCTION keep_types_of_service_requests() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  IF TG_OP = 'UPDATE' AND NEW.id = OLD.id THEN
+    RETURN NEW;
+  END IF;
+  LOCK TABLE service_requests IN SHARE MODE;
+  IF EXISTS (SELECT 1 FROM service_requests WHERE type_id = OLD.id) THEN
+    RAISE foreign_key_violation USING MESSAGE = 'service type ' || OLD.id || ' has service requests';
+  END IF;
+  RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+END $$;
+CREATE TRIGGER keep_types_of_service_requests BEFORE DELETE OR UPDATE OF id ON service_types
+  FOR EACH ROW EXECUTE FUNCTION keep_types_of_service_requests();
 )SQL"},
 };
 

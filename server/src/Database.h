@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tovira {
 
@@ -132,8 +133,18 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    // The connection of the calling thread for the process's database.
+    // The connection of the calling thread for the process's database. Inside a Lease, on
+    // PostgreSQL, one lent from the process's pool until the lease ends.
     static Db &local();
+    // Marks a request being served: the PostgreSQL connection it uses is lent, not the thread's
+    // own, so an instance holds as many as it serves requests at once rather than one per worker
+    // thread, each warm (statements prepared) for whichever thread serves next.
+    class Lease {
+    public:
+        Lease();
+        ~Lease();
+        Lease(const Lease &) = delete;
+    };
     static void setPath(const std::string &location);
     static const std::string &path();
 
@@ -164,6 +175,9 @@ private:
 
 // A new work number: unique under concurrent inserts from every instance, in the caller's transaction.
 int64_t nextWorkNumber(Db &db);
+
+// Texts as one PostgreSQL array value ({"a","b"}), to be bound as a single parameter (cast ?::text[]).
+std::string textArray(const std::vector<std::string> &items);
 
 // How long a writer waits for the database before giving up (milliseconds).
 inline constexpr int kBusyTimeoutMs = 10000;

@@ -77,6 +77,52 @@ NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_
     return made;
 }
 
+bool createServiceRequestForToken(Db &db, const std::string &tokenHash, int64_t now, int64_t typeId, int64_t districtId,
+                                  int64_t thanaId, const std::string &address, const std::string &customerName,
+                                  const std::string &customerPhone, const std::string &detail, bool redeem,
+                                  int64_t createdAt, int leadCount, NewServiceRequest *made)
+{
+    static const auto consultants = [] {
+        std::vector<std::string> names, phones;
+        for (const auto &c : kConsultants) {
+            names.push_back(c[0]);
+            phones.push_back(c[1]);
+        }
+        return std::pair{textArray(names), textArray(phones)};
+    }();
+    // One round trip for what takes six as separate statements. The leads' ids are drawn by the
+    // database (random version-4 UUIDs, as newId makes them); the consultants are picked as
+    // createServiceRequest picks them. Every data-modifying part of a WITH runs to completion
+    // whether or not the last SELECT reads it.
+    const std::string id = security::newId();
+    auto q = db.query(
+        "WITH w AS (SELECT user_id, nextval('work_numbers') AS n FROM tokens WHERE hash = ?1 AND expires_at > ?2::bigint), "
+        "r AS (INSERT INTO service_requests(id, work_id, user_id, type_id, district_id, thana_id, address, customer_name, "
+        "customer_phone, detail, is_campaign_lead, redeem_points, redeemed_points, created) "
+        "SELECT ?3, w.n::text, w.user_id, ?4::bigint, ?5::bigint, ?6::bigint, ?7, ?8, ?9, ?10, 0, ?11::bigint, 0, "
+        "?12::bigint FROM w RETURNING id), "
+        "l AS (INSERT INTO leads(id, request_id, seq, work_details_id, guid, consultant_name, consultant_phone, stage) "
+        "SELECT gen_random_uuid()::text, r.id, x.seq, w.n::text || CASE WHEN x.seq < 10 THEN '0' ELSE '' END || x.seq::text, "
+        "gen_random_uuid()::text, (?14::text[])[(w.n * 3 + x.seq) % cardinality(?14::text[]) + 1], "
+        "(?15::text[])[(w.n * 3 + x.seq) % cardinality(?15::text[]) + 1], 'NEW' "
+        "FROM w, r, generate_series(1, ?13::int) AS x(seq) RETURNING seq, id, guid) "
+        "SELECT w.n, l.seq, l.id, l.guid FROM w, l ORDER BY l.seq",
+        tokenHash, now, id, typeId, districtId, thanaId, address, customerName, customerPhone, detail, redeem, createdAt,
+        std::max(1, leadCount), consultants.first, consultants.second);
+    if (!q.next())
+        return false;
+    const int64_t workNo = q.i64(0);
+    *made = {id, std::to_string(workNo), {}};
+    do {
+        const int seq = q.i32(1);
+        const auto &c = kConsultants[size_t(workNo * 3 + seq) % (sizeof kConsultants / sizeof kConsultants[0])];
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%02d", seq);
+        made->leads.push_back({q.text(2), made->workId + suffix, q.text(3), c[0], c[1]});
+    } while (q.next());
+    return true;
+}
+
 std::string advanceWork(Db &db, const std::string &assetsDir, const std::string &workId, bool ownTransaction)
 {
     std::optional<Transaction> tx;

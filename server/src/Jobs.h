@@ -21,6 +21,14 @@ NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_
                                  const std::string &customerPhone, const std::string &detail, bool campaignLead,
                                  bool redeem, int64_t redeemedPoints, int64_t createdAt, int leadCount = 0);
 
+// The same on PostgreSQL in one statement, its own transaction: it checks the token (by its hash,
+// unexpired at `now`), takes the work number and inserts the request with leadCount leads. Nothing
+// is written, and false returned, when the token is unknown or expired.
+bool createServiceRequestForToken(Db &db, const std::string &tokenHash, int64_t now, int64_t typeId, int64_t districtId,
+                                  int64_t thanaId, const std::string &address, const std::string &customerName,
+                                  const std::string &customerPhone, const std::string &detail, bool redeem,
+                                  int64_t createdAt, int leadCount, NewServiceRequest *made);
+
 // Moves every open lead of a work one stage on (NEW, WIP, WON, COMPLETED, CLOSED), adding estimates
 // at WIP and, once every lead is completed, payment slips, the past activity and the loyalty points.
 // Returns a summary line; throws std::runtime_error for an unknown or closed work.

@@ -102,6 +102,21 @@ void buildStaticCache(Db &db, StaticCache &c)
         c.shades = ok(list);
     }
     c.serviceTypes = ok(valueList(db, "SELECT id, name FROM service_types ORDER BY id"));
+    {
+        auto q = db.query("SELECT id, name, lead_count FROM service_types");
+        while (q.next())
+            c.serviceTypeById[q.i64(0)] = {q.text(1), std::max(1, q.i32(2))};
+    }
+    {
+        auto q = db.query("SELECT id, name FROM districts");
+        while (q.next())
+            c.districtNameById[q.i64(0)] = q.text(1);
+    }
+    {
+        auto q = db.query("SELECT id, district_id, name FROM thanas");
+        while (q.next())
+            c.thanaById[q.i64(0)] = {q.i64(1), q.text(2)};
+    }
     c.complaintTypes = ok(valueList(db, "SELECT id, name FROM complaint_types ORDER BY id"));
     c.surfaceTypes = ok(stringValueList(db, "SELECT code, name FROM surface_types ORDER BY seq"));
     c.surfaceConditions = ok(stringValueList(db, "SELECT code, name FROM surface_conditions ORDER BY seq"));

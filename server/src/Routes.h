@@ -6,6 +6,7 @@
 #include "Http.h"
 
 #include <map>
+#include <unordered_map>
 #include <string>
 
 namespace tovira {
@@ -26,6 +27,18 @@ struct StaticCache {
     std::map<int64_t, std::string> dealers;   // district id -> envelope
     std::string hotline, campaign;
     std::string publicLoyalty;                 // benefits, banners, terms without a user
+    // The service types, districts and thanas these lists show, to check a new service request by.
+    struct ServiceType {
+        std::string name;
+        int leads = 1;
+    };
+    struct Thana {
+        int64_t district = 0;
+        std::string name;
+    };
+    std::unordered_map<int64_t, ServiceType> serviceTypeById;
+    std::unordered_map<int64_t, std::string> districtNameById;
+    std::unordered_map<int64_t, Thana> thanaById;
 };
 
 struct ServerContext {

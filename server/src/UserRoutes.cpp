@@ -123,9 +123,9 @@ struct ServiceBody {
     bool redeem = false;
 };
 
-ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
+// The body's fields as far as they are checked without the database; problems go to f.errors.
+ServiceBody readServiceFields(Fields &f)
 {
-    Fields f(body);
     ServiceBody s;
     s.typeId = f.integer("typeOfRequirementId", "Service type", true, 1, INT32_MAX).value_or(0);
     s.districtId = f.integer("districtId", "District", true, 1, INT32_MAX).value_or(0);
@@ -139,6 +139,13 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
     f.boolean("IsCampaignLead", "Campaign lead");
     s.redeem = f.boolean("isPointRedemptionEnabled", "Use points");
     s.redeemedPoints = f.integer("redeemedPoints", "Points to redeem", false, 0, INT32_MAX).value_or(0);
+    return s;
+}
+
+ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
+{
+    Fields f(body);
+    ServiceBody s = readServiceFields(f);
     // The service type, district and thana are looked up in one go (an id of 0 finds nothing).
     bool typeFound = false, districtFound = false, thanaFound = false;
     int64_t thanaDistrict = 0;
@@ -187,9 +194,67 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
     return s;
 }
 
-void submitService(const httplib::Request &req, httplib::Response &res, bool campaign)
+// Answers a new service request from what was just written: reading it back would cost three more
+// round trips to the database on the busiest write.
+void replyNewService(httplib::Response &res, const ServiceBody &s, const NewServiceRequest &made, int64_t created,
+                     bool campaign)
+{
+    ServiceRow row{made.id,  made.workId, s.typeName, s.thanaName, s.districtName, s.address, s.name, s.phone,
+                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign};
+    std::vector<LeadRow> leads;
+    for (const auto &l : made.leads)
+        leads.push_back({l.id, l.workDetailsId, l.guid, l.consultantName, l.consultantPhone, "NEW"});
+    reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
+}
+
+// A plain service request on PostgreSQL: the service type, district and thana are checked against
+// the lists as the list routes serve them (read once at start), then the token is checked and
+// everything written by one statement. False, with nothing written, for anything else (no token or
+// an expired one, a body with errors, an id the lists don't have, a thana named after one of
+// another district, points to redeem, a refusal by the database): submitService then answers it
+// step by step from the database, with the same answers in the same order as always.
+bool submitServiceAtOnce(Db &db, const StaticCache &lists, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string token = bearerToken(req);
+    if (token.empty() || req.body.empty())
+        return false;
+    const json body = json::parse(req.body, nullptr, false);
+    if (!body.is_object())
+        return false;
+    Fields f(body);
+    ServiceBody s = readServiceFields(f);
+    if (!f.errors.empty() || (s.redeem && s.redeemedPoints > 0))
+        return false;
+    const auto type = lists.serviceTypeById.find(s.typeId);
+    const auto district = lists.districtNameById.find(s.districtId);
+    const auto thana = lists.thanaById.find(s.thanaId);
+    if (type == lists.serviceTypeById.end() || district == lists.districtNameById.end() ||
+        thana == lists.thanaById.end() || thana->second.district != s.districtId)
+        return false;
+    s.typeName = type->second.name;
+    s.leads = type->second.leads;
+    s.districtName = district->second;
+    s.thanaName = thana->second.name;
+    const int64_t created = nowSeconds();
+    NewServiceRequest made;
+    try {
+        if (!createServiceRequestForToken(db, security::hashSecret(token), created, s.typeId, s.districtId, s.thanaId,
+                                          s.address, s.name, s.phone, s.detail, s.redeem, created, s.leads, &made))
+            return false;
+    } catch (const DbError &e) {
+        if (e.busy())
+            throw;
+        return false; // e.g. a service type gone since the start: the database's answer decides
+    }
+    replyNewService(res, s, made, created, false);
+    return true;
+}
+
+void submitService(const StaticCache &lists, const httplib::Request &req, httplib::Response &res, bool campaign)
 {
     Db &db = Db::local();
+    if (!campaign && db.dialect() == Dialect::PostgreSQL && submitServiceAtOnce(db, lists, req, res))
+        return;
     std::string user = requireUser(req);
     json body = bodyObject(req);
     if (campaign) {
@@ -217,14 +282,7 @@ void submitService(const httplib::Request &req, httplib::Response &res, bool cam
                                     campaign, s.redeem, s.redeemedPoints, created, s.leads);
         tx.commit();
     }
-    // Answered from what was just written: reading it back would cost three more round trips to
-    // the database on the busiest write.
-    ServiceRow row{made.id,  made.workId, s.typeName, s.thanaName, s.districtName, s.address, s.name, s.phone,
-                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign};
-    std::vector<LeadRow> leads;
-    for (const auto &l : made.leads)
-        leads.push_back({l.id, l.workDetailsId, l.guid, l.consultantName, l.consultantPhone, "NEW"});
-    reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
+    replyNewService(res, s, made, created, campaign);
 }
 
 } // namespace
@@ -409,11 +467,11 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                  reply(res, true, "Referral code accepted: 100 points have been added to your account");
              }));
 
-    svr.post(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
-                 submitService(req, res, false);
+    svr.post(api + "/services/requests", route([&cache](const httplib::Request &req, httplib::Response &res) {
+                 submitService(cache, req, res, false);
              }));
-    svr.post(api + "/campaign/leads", route([](const httplib::Request &req, httplib::Response &res) {
-                 submitService(req, res, true);
+    svr.post(api + "/campaign/leads", route([&cache](const httplib::Request &req, httplib::Response &res) {
+                 submitService(cache, req, res, true);
              }));
 
     svr.Get(api + "/services/requests", route([](const httplib::Request &req, httplib::Response &res) {
