@@ -489,9 +489,11 @@ CoreLayout coreLayout()
     CPU_ZERO(&l.slot[0]);
     CPU_ZERO(&l.slot[1]);
     CPU_ZERO(&l.rest);
-    // A sixth of the cores for each instance, at least one, and the larger part for the database:
-    // the database serves every instance, so it must not be what runs out first.
-    l.perInstance = std::max(1, n / 6);
+    // One core for each instance and the rest for the database side: the database serves every
+    // instance, so it must not be what runs out first. Per write it costs about four times what an
+    // instance does, and with two cores an instance the rest of 15 was three-quarters busy already
+    // with one instance, so the second had nothing to add; the shared_busy counters show the room.
+    l.perInstance = 1;
     l.split = n >= 2 * l.perInstance + 2;
     if (!l.split) {
         l.slot[0] = l.slot[1] = l.rest = all;
@@ -509,6 +511,32 @@ CoreLayout coreLayout()
     }
     l.restCount = n - 2 * l.perInstance;
     return l;
+}
+
+// Busy and total jiffies summed over the given cores, from /proc/stat: how loaded the shared side
+// was during a round tells whether the round measured the instances or what they share.
+std::pair<uint64_t, uint64_t> coreJiffies(const cpu_set_t &cores)
+{
+    uint64_t busy = 0, total = 0;
+    FILE *f = std::fopen("/proc/stat", "r");
+    if (!f)
+        return {0, 0};
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        int cpu = -1;
+        unsigned long long v[8] = {};
+        if (std::sscanf(line, "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &cpu, &v[0], &v[1], &v[2], &v[3], &v[4],
+                        &v[5], &v[6], &v[7]) != 9 ||
+            cpu < 0 || cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &cores))
+            continue;
+        uint64_t all = 0;
+        for (unsigned long long x : v)
+            all += x;
+        total += all;
+        busy += all - v[3] - v[4]; // less idle and iowait
+    }
+    std::fclose(f);
+    return {busy, total};
 }
 
 // Starts one instance on the shared database, on the cores given; its pid and port. Each instance
@@ -793,15 +821,20 @@ void BM_PgWrites(benchmark::State &state)
     const int clients = 64, perClient = 100; // 6400 writes a round: a moment's load from elsewhere weighs little
     const std::string token = demoToken(proxy[0]);
     Round total[2];
+    uint64_t sharedBusy[2] = {0, 0}, sharedAll[2] = {0, 0};
     // Every instance thread opens its database connection and prepares its statements on first use.
     for (int n = 0; n < 2; ++n)
         total[n].errors += postServiceRequests(proxy[n], token, clients, 3);
     for (auto _ : state) {
         double both = 0;
         for (int n = 0; n < 2; ++n) {
+            const auto jiffies0 = coreJiffies(layout.rest);
             auto t0 = std::chrono::steady_clock::now();
             total[n].errors += postServiceRequests(proxy[n], token, clients, perClient);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const auto jiffies1 = coreJiffies(layout.rest);
+            sharedBusy[n] += jiffies1.first - jiffies0.first;
+            sharedAll[n] += jiffies1.second - jiffies0.second;
             total[n].seconds += seconds;
             total[n].requests += int64_t(clients) * perClient;
             both += seconds;
@@ -826,6 +859,7 @@ void BM_PgWrites(benchmark::State &state)
         g_requests[name] = double(total[n].requests);
         state.counters["writes_per_s_" + std::to_string(n + 1)] = g_rate[name];
         state.counters["errors_" + std::to_string(n + 1)] = g_errors[name];
+        state.counters["shared_busy_" + std::to_string(n + 1)] = sharedAll[n] ? double(sharedBusy[n]) / double(sharedAll[n]) : 0;
     }
     if (total[0].errors || total[1].errors || !token.size())
         state.SkipWithError("some requests failed");
