@@ -28,12 +28,14 @@ trap 'rm -f "$results"' EXIT
 for p in "${programs[@]}"; do
   echo "== $p"
   # The comparison lines go to the table below only, so each is printed once.
-  "build-bench/bench/$p" --benchmark_color=false | tee -a "$results" | grep -vE '^[A-Za-z0-9_]+ ratio=' || true
+  # A program that fails counts as a goal missed: its lines would otherwise just be absent.
+  { "build-bench/bench/$p" --benchmark_color=false || echo "${p}_exit_$? ratio=missing goal=1.00"; } |
+    tee -a "$results" | grep -vE '^[A-Za-z0-9_]+ ratio=' || true
 done
 if [ -n "$server" ]; then
   echo "== bench_server (requests per second)"
   server_bin=$(find build-bench -type f -name bench_server -perm -u+x | head -n1)
-  "$server_bin" --benchmark_color=false | tee -a "$results"
+  { "$server_bin" --benchmark_color=false || echo "bench_server_exit_$? ratio=missing goal=1.00"; } | tee -a "$results"
 fi
 
 echo

@@ -25,6 +25,7 @@
 #include <memory>
 #include <random>
 
+Q_IMPORT_QML_PLUGIN(Quellix_CorePlugin)
 Q_IMPORT_QML_PLUGIN(QuellixPlugin)
 
 namespace {
@@ -207,6 +208,7 @@ struct Stage
     void layOut()
     {
         QMetaObject::invokeMethod(grid, "forceLayout");
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     int delegates() const { return grid->property("contentItem").value<QQuickItem *>()->childItems().size(); }
@@ -219,10 +221,32 @@ struct Bank
     Bank() { shades.toviraColorCodes = MakeShadeList(catalogue(10000)); }
 };
 
+// The grids and their engines must go before the application does (as function statics they
+// would outlive it and crash the exit): they live here and are let go at the end of main.
+struct Stages
+{
+    std::unique_ptr<Bank> bank;
+    std::unique_ptr<Stage> ours;
+    std::unique_ptr<QStringListModel> codes;
+    std::unique_ptr<Stage> bare;
+    void clear()
+    {
+        ours.reset();
+        bank.reset();
+        bare.reset();
+        codes.reset();
+    }
+};
+Stages g_stages;
+
 void BM_BankSearch_Ours(benchmark::State &state)
 {
-    static Bank b;
-    static Stage stage(kGridQml, "bank", &b.bank);
+    if (!g_stages.ours) {
+        g_stages.bank = std::make_unique<Bank>();
+        g_stages.ours = std::make_unique<Stage>(kGridQml, "bank", &g_stages.bank->bank);
+    }
+    Bank &b = *g_stages.bank;
+    Stage &stage = *g_stages.ours;
     // Both texts match all 10,000 codes, so every keystroke rebuilds the whole grid.
     const QString texts[] = {QStringLiteral("gy0"), QStringLiteral("GY0")};
     int i = 0;
@@ -239,14 +263,18 @@ void BM_BankSearch_Ours(benchmark::State &state)
 
 void BM_BankSearch_BareGridView(benchmark::State &state)
 {
-    static QStringListModel model;
+    if (!g_stages.codes)
+        g_stages.codes = std::make_unique<QStringListModel>();
+    QStringListModel &model = *g_stages.codes;
     static const QStringList codes = [] {
         QStringList list;
         for (const auto &s : catalogue(10000))
             list << s.shadeCode;
         return list;
     }();
-    static Stage stage(kBareQml, "codes", &model);
+    if (!g_stages.bare)
+        g_stages.bare = std::make_unique<Stage>(kBareQml, "codes", &model);
+    Stage &stage = *g_stages.bare;
     for (auto _ : state) {
         model.setStringList(codes);
         stage.layOut();
@@ -277,9 +305,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     checkSameMatch();
-    return bench::runAndCompare(argc, argv,
+    const int rc = bench::runAndCompare(argc, argv,
                                 {{"colour_match_2000", "BM_Match_Ours/min_time:0.200/real_time",
                                   "BM_Match_PlainLoop/min_time:0.200/real_time", 0.83},
                                  {"bank_search_10000", "BM_BankSearch_Ours/real_time",
                                   "BM_BankSearch_BareGridView/real_time", 0.67}});
+    g_stages.clear();
+    return rc;
 }

@@ -65,6 +65,46 @@ void ColorBankGenerator::Configure(const AppConfig::json &section)
         }
 }
 
+namespace {
+
+bool isAscii(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t lowerAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+} // namespace
+
+bool ColorBankGenerator::Matches(const ToviraColorCodes &shade, const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    const QString &code = shade.shadeCode;
+    // Codes and searches are ASCII: folding them by hand is several times faster than Qt's
+    // general search, which a keystroke runs once per shade of the catalogue. Anything else is
+    // folded by Qt, as some non-ASCII letters fold to ASCII ones.
+    if (!isAscii(code) || !isAscii(text))
+        return code.contains(text, Qt::CaseInsensitive);
+    const qsizetype n = code.size(), m = text.size();
+    const char16_t *c = reinterpret_cast<const char16_t *>(code.utf16());
+    const char16_t *t = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t first = lowerAscii(t[0]);
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (lowerAscii(c[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && lowerAscii(c[i + j]) == lowerAscii(t[j]))
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
 void ColorBankGenerator::build(ColorButtonGrid *grid, const ShadeList &source, const QString &text, bool pick)
 {
     grid->build(source, [&text](const ToviraColorCodes &shade) { return Matches(shade, text); }, pick);

@@ -99,10 +99,8 @@ public:
     QString tempPrefixText() const { return tempPrefix.value_or(QString()); }
     QString objectNameForAnalytics = QStringLiteral("ColorBankGenerator");
 
-    static bool Matches(const ToviraColorCodes &shade, const QString &text)
-    {
-        return text.isEmpty() || shade.shadeCode.contains(text, Qt::CaseInsensitive);
-    }
+    // The code contains the text, case ignored; an empty text matches every shade.
+    static bool Matches(const ToviraColorCodes &shade, const QString &text);
 
 signals:
     void tempPrefixChanged();

@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("upper finds lower") << "BL" << QStringList{"bl1200"};
         QTest::newRow("empty lists all") << "" << QStringList{"AB12", "x120y", "zzAbc", "bl1200", "RD9"};
         QTest::newRow("none") << "q" << QStringList{};
+        QTest::newRow("at the end") << "9" << QStringList{"RD9"};
+        QTest::newRow("longer than every code") << "bl12000" << QStringList{};
+        QTest::newRow("a restart inside") << "x12" << QStringList{"x120y"};
     }
     void matching()
     {
@@ -100,6 +103,25 @@ private slots:
         bank()->SearchColorCode("RD");
         QCOMPARE(bank()->SearchPanel->codes(), QStringList{"RD9"});
         QVERIFY(!bank()->NoResultsMessage->visible());
+    }
+
+    // Codes outside ASCII fold as Qt folds them: the Kelvin sign is a k, and an accented
+    // letter is matched by its own lower case only.
+    void matchingBeyondAscii_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("kelvin sign by k") << "k1" << QStringList{QString::fromUtf8("\u212A1"), "K12"};
+        QTest::newRow("accent by its lower case") << QString::fromUtf8("é") << QStringList{QString::fromUtf8("CAFÉ")};
+        QTest::newRow("accent is not the plain letter") << "cafe" << QStringList{};
+    }
+    void matchingBeyondAscii()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        useCatalogue(makeShades({{QString::fromUtf8("\u212A1"), 1, 2, 3}, {QString::fromUtf8("CAFÉ"), 1, 2, 3}, {"K12", 1, 2, 3}}));
+        bank()->SearchColorCode(text);
+        QCOMPARE(bank()->SearchPanel->codes(), found);
     }
 
     void bankSearchTyped()
