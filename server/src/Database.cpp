@@ -314,32 +314,25 @@ BEGIN
 END $$;
 CREATE TRIGGER service_request_refs_exist BEFORE INSERT OR UPDATE OF user_id, type_id ON service_requests
   FOR EACH ROW EXECUTE FUNCTION service_request_refs_exist();
-CREATE FUNCTION keep_users_of_service_requests() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+-- Keeps a row that service requests refer to; its arguments: the requests' column, and what the row is.
+CREATE FUNCTION keep_rows_of_service_requests() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  used boolean;
 BEGIN
   IF TG_OP = 'UPDATE' AND NEW.id = OLD.id THEN
     RETURN NEW;
   END IF;
   LOCK TABLE service_requests IN SHARE MODE;
-  IF EXISTS (SELECT 1 FROM service_requests WHERE user_id = OLD.id) THEN
-    RAISE foreign_key_violation USING MESSAGE = 'user ' || OLD.id || ' has service requests';
+  EXECUTE format('SELECT EXISTS (SELECT 1 FROM service_requests WHERE %I = $1)', TG_ARGV[0]) INTO used USING OLD.id;
+  IF used THEN
+    RAISE foreign_key_violation USING MESSAGE = TG_ARGV[1] || ' ' || OLD.id || ' has service requests';
   END IF;
   RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
 END $$;
 CREATE TRIGGER keep_users_of_service_requests BEFORE DELETE OR UPDATE OF id ON users
-  FOR EACH ROW EXECUTE FUNCTION keep_users_of_service_requests();
-CREATE FUNCTION keep_types_of_service_requests() RETURNS trigger LANGUAGE plpgsql VOLATILE AS $$
-BEGIN
-  IF TG_OP = 'UPDATE' AND NEW.id = OLD.id THEN
-    RETURN NEW;
-  END IF;
-  LOCK TABLE service_requests IN SHARE MODE;
-  IF EXISTS (SELECT 1 FROM service_requests WHERE type_id = OLD.id) THEN
-    RAISE foreign_key_violation USING MESSAGE = 'service type ' || OLD.id || ' has service requests';
-  END IF;
-  RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
-END $$;
+  FOR EACH ROW EXECUTE FUNCTION keep_rows_of_service_requests('user_id', 'user');
 CREATE TRIGGER keep_types_of_service_requests BEFORE DELETE OR UPDATE OF id ON service_types
-  FOR EACH ROW EXECUTE FUNCTION keep_types_of_service_requests();
+  FOR EACH ROW EXECUTE FUNCTION keep_rows_of_service_requests('type_id', 'service type');
 )SQL"},
 };
 

@@ -43,6 +43,16 @@ int64_t jobCost(int64_t typeId, int64_t workNo, int leads)
 
 std::string taka(int64_t v) { return std::to_string(v) + " BDT"; }
 
+// Lead `seq` (from 1) of work `workNo`: its work-details id and consultant. The one-statement write
+// picks the consultant by the same rule in SQL.
+NewLead leadOf(int64_t workNo, const std::string &workId, int seq)
+{
+    const auto &c = kConsultants[size_t(workNo * 3 + seq) % (sizeof kConsultants / sizeof kConsultants[0])];
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%02d", seq);
+    return {{}, workId + suffix, {}, c[0], c[1]};
+}
+
 } // namespace
 
 NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId,
@@ -65,10 +75,9 @@ NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_
            made.id, made.workId, userId, typeId, districtId, thanaId, address, customerName, customerPhone, detail,
            campaignLead, redeem, redeemedPoints, createdAt);
     for (int i = 1; i <= leads; ++i) {
-        const auto &c = kConsultants[size_t(workNo * 3 + i) % (sizeof kConsultants / sizeof kConsultants[0])];
-        char seq[16];
-        std::snprintf(seq, sizeof seq, "%02d", i);
-        NewLead lead{security::newId(), made.workId + seq, security::newGuid(), c[0], c[1]};
+        NewLead lead = leadOf(workNo, made.workId, i);
+        lead.id = security::newId();
+        lead.guid = security::newGuid();
         db.run("INSERT INTO leads(id, request_id, seq, work_details_id, guid, consultant_name, consultant_phone, stage) "
                "VALUES(?,?,?,?,?,?,?, 'NEW')",
                lead.id, made.id, i, lead.workDetailsId, lead.guid, lead.consultantName, lead.consultantPhone);
@@ -114,11 +123,10 @@ bool createServiceRequestForToken(Db &db, const std::string &tokenHash, int64_t 
     const int64_t workNo = q.i64(0);
     *made = {id, std::to_string(workNo), {}};
     do {
-        const int seq = q.i32(1);
-        const auto &c = kConsultants[size_t(workNo * 3 + seq) % (sizeof kConsultants / sizeof kConsultants[0])];
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%02d", seq);
-        made->leads.push_back({q.text(2), made->workId + suffix, q.text(3), c[0], c[1]});
+        NewLead lead = leadOf(workNo, made->workId, q.i32(1));
+        lead.id = q.text(2);
+        lead.guid = q.text(3);
+        made->leads.push_back(std::move(lead));
     } while (q.next());
     return true;
 }
