@@ -36,6 +36,8 @@ inline constexpr const char *kLoginCookie = "tq_login";
 std::string addStaff(Db &db, const std::string &phone, const std::string &name, const std::string &role);
 // The demo console account, with the published password that must be changed at first sign-in.
 void seedDemoStaff(Db &db);
+// The same for a database made before the console, exactly when it holds the demo customer.
+void ensureDemoStaff(Db &db);
 
 // The staff member of the request's session cookie, if it is valid and unexpired.
 std::optional<Staff> sessionOf(const httplib::Request &req);

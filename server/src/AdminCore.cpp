@@ -2,6 +2,7 @@
 
 #include "Http.h"
 #include "Security.h"
+#include "Seed.h"
 
 #include <sodium.h>
 
@@ -70,6 +71,28 @@ std::string addStaff(Db &db, const std::string &phone, const std::string &name, 
 void seedDemoStaff(Db &db)
 {
     insertStaff(db, kDemoAdminPhone, "Demo Admin", "admin", kDemoAdminPassword);
+    metaSet(db, "demo_staff", "1");
+}
+
+void ensureDemoStaff(Db &db)
+{
+    if (metaGet(db, "demo_staff") == "1")
+        return;
+    Transaction tx(db);
+    if (metaGet(db, "demo_staff") == "1")
+        return;
+    // A database from before the console: it gets the demo admin if it has the demo customer.
+    auto demo = db.query("SELECT 1 FROM users WHERE phone = ? AND referral_code = 'TQDEMO25'", std::string(kDemoPhone));
+    const bool hasDemo = demo.next();
+    demo.run();
+    auto any = db.query("SELECT 1 FROM staff");
+    const bool hasStaff = any.next();
+    any.run();
+    if (hasDemo && !hasStaff)
+        seedDemoStaff(db);
+    else
+        metaSet(db, "demo_staff", "1");
+    tx.commit();
 }
 
 std::string cookie(const httplib::Request &req, const std::string &name)

@@ -256,6 +256,7 @@ int cmdServe(int argc, char **argv, const Options &o)
             logLine("seed: a fresh database was filled in " + std::to_string(ms.count()) + " ms");
         }
     }
+    admin::ensureDemoStaff(db);
     upgradeDocumentUrls(db, assets);
     logLine("purge: " + std::to_string(purgeExpired(db)) + " expired row(s) deleted");
     buildStaticCache(db, ctx.cache);
