@@ -34,6 +34,8 @@ inline constexpr const char *kLoginCookie = "tq_login";
 // Creates a staff account that has to choose its own password at first sign-in; returns the
 // one-time password (shown once, stored only as its argon2id hash). Throws HttpError (400, 409).
 std::string addStaff(Db &db, const std::string &phone, const std::string &name, const std::string &role);
+// A fresh one-time password for an active account, whose sessions end (404 otherwise).
+std::string resetStaffPassword(Db &db, const std::string &staffId);
 // The demo console account, with the published password that must be changed at first sign-in.
 void seedDemoStaff(Db &db);
 // The same for a database made before the console, exactly when it holds the demo customer.

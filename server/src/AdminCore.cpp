@@ -68,6 +68,19 @@ std::string addStaff(Db &db, const std::string &phone, const std::string &name, 
     return password;
 }
 
+std::string resetStaffPassword(Db &db, const std::string &staffId)
+{
+    const std::string password = newOneTimePassword();
+    Transaction tx(db);
+    db.run("UPDATE staff SET password_hash = ?, must_change = 1 WHERE id = ? AND is_active = 1",
+           security::hashPassword(password), staffId);
+    if (db.changes() == 0)
+        throw HttpError(404, "There is no such active staff member");
+    db.run("DELETE FROM staff_sessions WHERE staff_id = ?", staffId);
+    tx.commit();
+    return password;
+}
+
 void seedDemoStaff(Db &db)
 {
     insertStaff(db, kDemoAdminPhone, "Demo Admin", "admin", kDemoAdminPassword);

@@ -472,17 +472,31 @@ void addAdminRoutes(HardenedServer &svr, ServerContext &ctx)
     page(svr, "/admin/staff", kAdmin, [](const httplib::Request &, httplib::Response &res, const Staff &who) {
         Db &db = Db::local();
         std::string rows;
-        auto q = db.query("SELECT full_name, phone, role, must_change, created FROM staff ORDER BY role, full_name");
-        while (q.next())
+        auto q = db.query("SELECT full_name, phone, role, must_change, created, id, is_active FROM staff "
+                          "ORDER BY is_active DESC, role, full_name");
+        while (q.next()) {
+            const std::string id = q.text(5);
+            const bool active = q.flag(6);
+            std::string change;
+            if (id != who.id) {
+                change = "<form method=\"post\" action=\"/admin/staff/" + esc(id) + "/active\" class=\"inline\">" +
+                         csrfField(who) + "<input type=\"hidden\" name=\"active\" value=\"" + (active ? "0" : "1") +
+                         "\"><button type=\"submit\">" + (active ? "Deactivate" : "Activate") + "</button></form>";
+                if (active)
+                    change += "<form method=\"post\" action=\"/admin/staff/" + esc(id) + "/reset\" class=\"inline\">" +
+                              csrfField(who) + "<button type=\"submit\">New one-time password</button></form>";
+            }
             rows += "<tr><td>" + esc(q.text(0)) + "</td><td>" + esc(q.text(1)) + "</td><td>" + esc(q.text(2)) +
-                    "</td><td>" + (q.flag(3) ? "not yet" : "yes") + "</td><td>" + dateTime(q.i64(4)) + "</td></tr>";
+                    (active ? "" : " (deactivated)") + "</td><td>" + (q.flag(3) ? "not yet" : "yes") + "</td><td>" +
+                    dateTime(q.i64(4)) + "</td><td>" + change + "</td></tr>";
+        }
         std::string options;
         for (const char *r : roleNames)
             options += "<option value=\"" + std::string(r) + "\">" + r + "</option>";
         sendHtml(res, layout(who, "Staff",
                              "<h1>Staff</h1><table><caption>Staff accounts</caption><thead><tr><th scope=\"col\">Name</th>"
                              "<th scope=\"col\">Mobile</th><th scope=\"col\">Role</th><th scope=\"col\">Own password"
-                             "</th><th scope=\"col\">Since</th></tr></thead><tbody>" +
+                             "</th><th scope=\"col\">Since</th><th scope=\"col\">Change</th></tr></thead><tbody>" +
                                  rows +
                                  "</tbody></table><h2>Add a staff member</h2><form method=\"post\" "
                                  "action=\"/admin/staff\" class=\"stack\">" +
@@ -506,6 +520,50 @@ void addAdminRoutes(HardenedServer &svr, ServerContext &ctx)
                                  esc(password) + "</p><p><a href=\"/admin/staff\">Back to the staff list</a></p>"),
                  201);
     });
+
+    // A deactivated account can't sign in and its sessions end; a new one-time password ends them too.
+    action(svr, R"(/admin/staff/([0-9a-f-]{36})/active)", kAdmin,
+           [](const httplib::Request &req, httplib::Response &res, const Staff &who, const Form &form) {
+               Db &db = Db::local();
+               const std::string id = req.matches[1];
+               if (id == who.id)
+                   throw HttpError(409, "You can't deactivate your own account");
+               const bool active = field(form, "active") == "1";
+               Transaction tx(db);
+               std::string phone;
+               {
+                   auto q = db.query("SELECT phone FROM staff WHERE id = ?", id);
+                   if (!q.next())
+                       throw HttpError(404, "There is no such staff member");
+                   phone = q.text(0);
+               }
+               db.run("UPDATE staff SET is_active = ? WHERE id = ?", active, id);
+               if (!active)
+                   db.run("DELETE FROM staff_sessions WHERE staff_id = ?", id);
+               audit(db, who, active ? "staff activated" : "staff deactivated", "staff " + phone, "");
+               tx.commit();
+               done(req, res, "/admin/staff");
+           });
+    action(svr, R"(/admin/staff/([0-9a-f-]{36})/reset)", kAdmin,
+           [](const httplib::Request &req, httplib::Response &res, const Staff &who, const Form &) {
+               Db &db = Db::local();
+               const std::string id = req.matches[1];
+               if (id == who.id)
+                   throw HttpError(409, "Change your own password on the password page");
+               const std::string password = resetStaffPassword(db, id);
+               std::string name;
+               {
+                   auto q = db.query("SELECT full_name, phone FROM staff WHERE id = ?", id);
+                   q.next();
+                   name = q.text(0);
+                   audit(db, who, "one-time password issued", "staff " + q.text(1), "");
+               }
+               sendHtml(res, layout(who, "New one-time password",
+                                    "<h1>New one-time password</h1><p>Give <strong>" + esc(name) +
+                                        "</strong> this password; it has to be changed at the next sign-in:</p>"
+                                        "<p class=\"secret\" id=\"one-time-password\">" +
+                                        esc(password) + "</p><p><a href=\"/admin/staff\">Back to the staff list</a></p>"));
+           });
 
     page(svr, "/admin/audit", kAdmin, [](const httplib::Request &req, httplib::Response &res, const Staff &who) {
         Db &db = Db::local();

@@ -192,7 +192,12 @@ int cmdAdvance(int argc, char **argv, const Options &o)
     Db &db = Db::local();
     try {
         const std::string lose = o.get("lose");
-        std::printf("%s\n", (lose.empty() ? advanceWork(db, assetsFor(db, o, dbPath), work) : loseLead(db, work, lose)).c_str());
+        const std::string summary = lose.empty() ? advanceWork(db, assetsFor(db, o, dbPath), work) : loseLead(db, work, lose);
+        // The job's history in the console shows moves made here too.
+        db.run("INSERT INTO audit_log(staff_id, staff_name, action, subject, detail, at) VALUES(NULL, ?, ?, ?, ?, ?)",
+               std::string("tovira-server advance (command line)"), std::string(lose.empty() ? "advanced" : "lead lost"),
+               "work " + work, summary, nowSeconds());
+        std::printf("%s\n", summary.c_str());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tovira-server: %s\n", e.what());
         return 1;

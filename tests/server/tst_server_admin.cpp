@@ -280,6 +280,34 @@ private slots:
         QCOMPARE(c.get("/admin/jobs").location, std::string("/admin/login"));
     }
 
+    void staffAccountsEndWithTheirSessions()
+    {
+        const std::string first = addStaff("01844444444", "support", "Leaving Soon");
+        Console leaver(srv);
+        QCOMPARE(leaver.signIn("01844444444", first, "leaving-pass-1"), 303);
+        QCOMPARE(leaver.get("/admin/complaints").status, 200);
+        const std::string id = dbRows(srv, QStringLiteral("SELECT id FROM staff WHERE phone = '01844444444'")).value(0).value(0).toStdString();
+        const std::string self = dbRows(srv, QStringLiteral("SELECT id FROM staff WHERE phone = '01800000000'")).value(0).value(0).toStdString();
+        Console &a = as("admin");
+        QCOMPARE(a.act("/admin/staff/" + self + "/active", "active=0").status, 409);
+        QCOMPARE(a.act("/admin/staff/" + id + "/active", "active=0").status, 303);
+        QCOMPARE(leaver.get("/admin/complaints").status, 303);
+        QCOMPARE(Console(srv).signIn("01844444444", "leaving-pass-1"), 401);
+        QCOMPARE(a.act("/admin/staff/" + id + "/reset").status, 404);
+        QCOMPARE(a.act("/admin/staff/" + id + "/active", "active=1").status, 303);
+        // A new one-time password: shown once, the old password and sessions end.
+        QCOMPARE(leaver.signIn("01844444444", "leaving-pass-1"), 303);
+        const Page issued = a.act("/admin/staff/" + id + "/reset");
+        QCOMPARE(issued.status, 200);
+        const auto m = QRegularExpression(QStringLiteral("id=\"one-time-password\">([a-z2-9]{12})<")).match(QString::fromStdString(issued.body));
+        QVERIFY(m.hasMatch());
+        QCOMPARE(leaver.get("/admin/complaints").status, 303);
+        QCOMPARE(Console(srv).signIn("01844444444", "leaving-pass-1"), 401);
+        Console back(srv);
+        QCOMPARE(back.signIn("01844444444", m.captured(1).toStdString()), 303);
+        QCOMPARE(back.get("/admin/complaints").location, std::string("/admin/password"));
+    }
+
     void secureCookieBehindTls()
     {
         ServerProcess proxied;
@@ -413,6 +441,10 @@ private slots:
         QCOMPARE(a.act(b2 + "02/stage", "stage=LOST").status, 303);
         QVERIFY(srv.advance(QString::fromStdString(two)));
         QVERIFY(srv.advance(QString::fromStdString(two)));
+        QCOMPARE(dbInt(srv, QStringLiteral("SELECT COUNT(*) FROM audit_log WHERE subject = 'work %1' AND staff_name = "
+                                           "'tovira-server advance (command line)'")
+                                .arg(QString::fromStdString(two))),
+                 2);
         QCOMPARE(a.upload(b2 + "01/complete?amount=1000", kPdf, "application/pdf").status, 200);
         const json settled = appJob(two);
         QCOMPARE(settled["serviceRequisitionDetails"][0]["stage"].get<std::string>(), std::string("COMPLETED"));
