@@ -206,7 +206,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                       id, std::to_string(id), code, std::to_string(r), std::to_string(g), std::to_string(b), fam);
                audit(db, who, "shade added", "shade " + code, hexColour(r, g, b) + ", " + fam);
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/shades/" + std::to_string(id));
            });
 
@@ -256,7 +256,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                    throw HttpError(404, "There is no such shade");
                audit(db, who, "shade changed", "shade " + code, hexColour(r, g, b) + ", " + fam);
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/shades/" + id);
            });
 
@@ -271,7 +271,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                        throw HttpError(404, "There is no such shade");
                    audit(db, who, retire ? "shade retired" : "shade brought back", "shade " + id, "");
                    tx.commit();
-                   refreshContent(db, cache);
+                   contentChanged(db, cache);
                    done(req, res, "/admin/shades/" + id);
                });
     }
@@ -356,7 +356,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
             audit(db, who, "shades imported", "shades",
                   std::to_string(added) + " added, " + std::to_string(changed) + " updated");
             tx.commit();
-            refreshContent(db, cache);
+            contentChanged(db, cache);
             done(req, res, "/admin/shades");
         },
         true);
@@ -432,7 +432,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                 std::filesystem::remove(ctx.assetsDir + "/" + url, ec);
                 throw;
             }
-            refreshContent(db, cache);
+            contentChanged(db, cache);
             done(req, res, "/admin/banners");
         },
         true);
@@ -450,7 +450,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                    throw HttpError(404, "There is no such banner");
                audit(db, who, "banner changed", "banner " + id, b.name);
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/banners");
            });
 
@@ -464,7 +464,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                    throw HttpError(404, "There is no such banner");
                audit(db, who, "banner deleted", "banner " + id, "");
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/banners");
            });
 
@@ -528,7 +528,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                       answer);
                audit(db, who, "question added", "faq " + std::to_string(id), list + ": " + title);
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/faq");
            });
 
@@ -546,7 +546,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                    throw HttpError(404, "There is no such question");
                audit(db, who, "question changed", "faq " + id, title);
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/faq");
            });
 
@@ -560,7 +560,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                    throw HttpError(404, "There is no such question");
                audit(db, who, "question deleted", "faq " + id, "");
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/faq");
            });
 
@@ -631,7 +631,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                db.run("INSERT INTO campaigns(id, name, is_active) VALUES(?,?,0)", id, name);
                audit(db, who, "campaign added", "campaign " + std::to_string(id), name);
                tx.commit();
-               refreshContent(db, cache);
+               contentChanged(db, cache);
                done(req, res, "/admin/campaigns");
            });
 
@@ -648,7 +648,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                        throw HttpError(404, "There is no such campaign");
                    audit(db, who, start ? "campaign started" : "campaign stopped", "campaign " + id, "");
                    tx.commit();
-                   refreshContent(db, cache);
+                   contentChanged(db, cache);
                    done(req, res, "/admin/campaigns");
                });
     }

@@ -133,7 +133,7 @@ std::string passwordPage(const Staff &who, const std::string &error)
                       "<button type=\"submit\">Save the password</button></form>");
 }
 
-const char *roleNames[] = {"admin", "consultant", "support"};
+const char *roleNames[] = {"consultant", "support", "admin"};
 
 } // namespace
 

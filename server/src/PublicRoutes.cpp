@@ -2,6 +2,8 @@
 // disclaimers, questions and answers, the hotline and the campaign.
 #include "Routes.h"
 
+#include "Security.h"
+
 namespace tovira {
 
 namespace {
@@ -205,14 +207,21 @@ void buildStaticCache(Db &db, StaticCache &c)
         }
     }
     c.hotline = ok(json{{"id", 1}, {"freeCallNumber", metaGet(db, "hotline", "08000868472")}});
+    c.contentVersion = metaGet(db, "content_version");
+    c.contentDay = isoTime(nowSeconds()).substr(0, 10);
     buildContent(db, c);
 }
 
 void refreshContent(Db &db, StaticCache &c)
 {
     StaticCache fresh;
+    // The version first: a change made while the lists are read is then seen by the next check.
+    const std::string version = metaGet(db, "content_version");
+    const std::string day = isoTime(nowSeconds()).substr(0, 10);
     buildContent(db, fresh);
     std::unique_lock lock(c.contentLock);
+    c.contentVersion = version;
+    c.contentDay = day;
     c.shades = std::move(fresh.shades);
     // Routes hold the FAQ texts by reference, one route per list named at start.
     for (auto &[name, text] : c.faqs) {
@@ -221,6 +230,28 @@ void refreshContent(Db &db, StaticCache &c)
     }
     c.campaign = std::move(fresh.campaign);
     c.publicLoyalty = std::move(fresh.publicLoyalty);
+}
+
+void contentChanged(Db &db, StaticCache &c)
+{
+    {
+        Transaction tx(db);
+        metaSet(db, "content_version", security::newUrlSecret());
+        tx.commit();
+    }
+    refreshContent(db, c);
+}
+
+void refreshContentIfStale(Db &db, StaticCache &c)
+{
+    const std::string version = metaGet(db, "content_version");
+    const std::string day = isoTime(nowSeconds()).substr(0, 10);
+    {
+        std::shared_lock lock(c.contentLock);
+        if (version == c.contentVersion && day == c.contentDay)
+            return;
+    }
+    refreshContent(db, c);
 }
 
 void addPublicRoutes(HardenedServer &svr, ServerContext &ctx)

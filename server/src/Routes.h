@@ -45,6 +45,7 @@ struct StaticCache {
     // The shades, FAQ lists, campaign and banners change from the staff console: they are read and
     // replaced under this lock (the other lists never change while the server runs).
     mutable std::shared_mutex contentLock;
+    std::string contentVersion, contentDay; // what the lists were built from
     std::string read(const std::string &field) const
     {
         std::shared_lock lock(contentLock);
@@ -60,6 +61,11 @@ struct ServerContext {
 void buildStaticCache(Db &db, StaticCache &cache);
 // Rebuilds what the staff console changes (shades, FAQ lists, campaign, banners of today).
 void refreshContent(Db &db, StaticCache &cache);
+// After the console changed content: every instance on the database learns of it through its
+// content version, and this one rebuilds its lists at once.
+void contentChanged(Db &db, StaticCache &cache);
+// Rebuilds when another instance changed the content or a new day began (banners have dates).
+void refreshContentIfStale(Db &db, StaticCache &cache);
 
 void addAccountRoutes(HardenedServer &svr, ServerContext &ctx);
 void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);

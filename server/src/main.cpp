@@ -302,12 +302,23 @@ int cmdServe(int argc, char **argv, const Options &o)
     });
     stopper.detach();
     // Expired rows go hourly as well as at start.
-    std::thread purger([&ctx] {
+    // What the staff console changed on another instance reaches this one's lists within seconds.
+    std::thread contentWatch([&ctx] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            try {
+                refreshContentIfStale(Db::local(), ctx.cache);
+            } catch (const std::exception &e) {
+                logLine(std::string("content: refresh failed: ") + e.what());
+            }
+        }
+    });
+    contentWatch.detach();
+    std::thread purger([] {
         for (;;) {
             std::this_thread::sleep_for(std::chrono::hours(1));
             try {
                 logLine("purge: " + std::to_string(purgeExpired(Db::local())) + " expired row(s) deleted");
-                refreshContent(Db::local(), ctx.cache); // banners start and end by the day
             } catch (const std::exception &e) {
                 logLine(std::string("purge: failed: ") + e.what());
             }

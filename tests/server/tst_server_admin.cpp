@@ -537,6 +537,26 @@ private slots:
         QCOMPARE(app.get("/campaign/current").data()["campaignName"].get<std::string>(), std::string("Monsoon 2026"));
         QCOMPARE(dbInt(srv, QStringLiteral("SELECT COUNT(*) FROM campaigns WHERE is_active = 1")), 1);
     }
+
+    void anotherInstanceSeesTheChange()
+    {
+        ServerProcess second;
+        second.useDatabase(srv.dbPath());
+        second.useAssetsDir(srv.assetsDir());
+        QVERIFY2(second.start(), qPrintable(second.errorString()));
+        Api app(second);
+        auto hasShade = [&app](const char *code) {
+            const Reply catalogue = app.get(ext("toviraColorCodesExt"));
+            for (const auto &s : catalogue.data())
+                if (s["shadeCode"] == code)
+                    return true;
+            return false;
+        };
+        QVERIFY(!hasShade("QA-3"));
+        QCOMPARE(as("admin").act("/admin/shades", "code=QA-3&colour=%23aabbcc&family=Greys").status, 303);
+        // The other instance checks the content version every few seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(hasShade("QA-3"), 15000);
+    }
 };
 
 SERVER_TEST_MAIN(TestServerAdmin)
