@@ -25,7 +25,7 @@ Job jobFor(Db &db, const Staff &who, const std::string &workId)
         throw HttpError(404, "There is no job " + workId);
     Job job{q.text(0), workId, q.text(1), q.text(2)};
     if (who.roleBit() == kConsultant && job.staffId != who.id)
-        throw HttpError(403, "This job is assigned to another consultant");
+        throw HttpError(403, "This job is not assigned to you");
     return job;
 }
 

@@ -210,6 +210,7 @@ async function main() {
   assert.equal(refused.status(), 403);
   await page.goto(base + "/admin/jobs/10001");
   assert.equal(await page.getByRole("heading", { name: "Not allowed" }).count(), 1);
+  await shot(page, "forbidden");
   await page.goto(base + "/admin/jobs");
   await signOut(page);
 
@@ -280,6 +281,14 @@ async function main() {
   await page.getByText("-50: Points used at the dealer by phone").waitFor();
   await shot(page, "customers");
   assert.equal((await app.call("GET", ext.loyaltyDataExt + "01700000000")).user.points, pointsBefore + 200);
+
+  await page.goto(base + "/admin/staff");
+  await page.getByLabel("Name").fill("Sumon Mia");
+  await page.getByLabel("Mobile number").fill("01833333333");
+  await page.getByLabel("Role").selectOption("consultant");
+  await page.getByRole("button", { name: "Add" }).click();
+  assert.match(await page.locator("#one-time-password").innerText(), /^[a-z2-9]{12}$/);
+  await shot(page, "staff-added");
 
   for (const name of ["faq", "campaigns", "staff", "audit"]) {
     await page.goto(base + "/admin/" + name);

@@ -452,6 +452,21 @@ private slots:
         QCOMPARE(dbInt(srv, QStringLiteral("SELECT points_awarded FROM service_requests WHERE work_id = '%1'")
                                 .arg(QString::fromStdString(two))),
                  10);
+        // The list by stage and consultant; a consultant's list holds only their jobs.
+        auto lists = [](const std::string &html, const std::string &work) {
+            return html.find("href=\"/admin/jobs/" + work + "\"") != std::string::npos;
+        };
+        const std::string closed = a.get("/admin/jobs?stage=CLOSED").body;
+        QVERIFY(lists(closed, w) && !lists(closed, two) && !lists(closed, otherWork));
+        const std::string byConsultant = a.get("/admin/jobs?consultant=" + consultantId).body;
+        QVERIFY(lists(byConsultant, w) && !lists(byConsultant, otherWork));
+        const std::string unassigned = a.get("/admin/jobs?consultant=-&district=47").body;
+        QVERIFY(!lists(unassigned, w) && lists(unassigned, otherWork));
+        QVERIFY(!lists(a.get("/admin/jobs?district=1").body, otherWork));
+        const std::string own = c.get("/admin/jobs?consultant=-").body;
+        QVERIFY(lists(own, w) && !lists(own, otherWork) && !lists(own, two));
+        QCOMPARE(a.get("/admin/jobs?page=x").status, 400);
+
         // Customer text is shown as text.
         const std::string page = a.get("/admin/jobs/" + two).body;
         QVERIFY(page.find("Rafiq &lt;i&gt;Ahmed&lt;/i&gt;") != std::string::npos);
