@@ -567,6 +567,9 @@ private slots:
 
         // A stroke with the mouse across the wall.
         QQuickItem *view = f->item("paintCanvas");
+        QCOMPARE(painter()->tool(), QString("pick"));
+        press("brushToolButton");
+        QCOMPARE(painter()->tool(), QString("brush"));
         auto at = [&](double u, double v) { return view->mapToScene(QPointF(view->width() * u, view->height() * v)).toPoint(); };
         QTest::mousePress(f->window(), Qt::LeftButton, {}, at(0.1, 0.3));
         for (int i = 1; i <= 6; ++i)
@@ -574,8 +577,8 @@ private slots:
         QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at(0.58, 0.48));
         QVERIFY(canvas()->CanUndo());
         QTRY_VERIFY(f->item("undoButton")->isEnabled());
-        // Tap-to-fill the door.
-        press("fillSwitch");
+        // A tap paints the door.
+        press("pickToolButton");
         QVERIFY(painter()->fillTool->isOn());
         press("paintCanvas", QPointF(view->width() * 0.85, view->height() * 0.8));
         QCOMPARE(canvas()->historySize(), 2);

@@ -121,8 +121,13 @@ void PaintCanvasItem::press(QPointF p)
     if (!m_canvas)
         return;
     m_pressed = true;
+    m_last = toCanvas(p);
     if (m_tool == QLatin1String("fill"))
         return;
+    if (m_tool == QLatin1String("mask")) {
+        emit maskStroke(m_last, m_last);
+        return;
+    }
     m_canvas->BeginStroke(toCanvas(p));
     update();
 }
@@ -131,6 +136,12 @@ void PaintCanvasItem::move(QPointF p)
 {
     if (!m_canvas || !m_pressed || m_tool == QLatin1String("fill"))
         return;
+    if (m_tool == QLatin1String("mask")) {
+        const QPointF at = toCanvas(p);
+        emit maskStroke(m_last, at);
+        m_last = at;
+        return;
+    }
     m_canvas->StrokeTo(toCanvas(p));
     update();
 }
@@ -142,6 +153,10 @@ void PaintCanvasItem::release(QPointF p)
     m_pressed = false;
     if (m_tool == QLatin1String("fill")) {
         emit tapped(toCanvas(p));
+        return;
+    }
+    if (m_tool == QLatin1String("mask")) {
+        emit maskStroke(m_last, toCanvas(p));
         return;
     }
     m_canvas->StrokeTo(toCanvas(p));
