@@ -303,7 +303,8 @@ Scene generate(int index, QSize size, quint32 seed)
     double best = -1;
     for (int y = int(ceilY) + margin; y < int(floorY) - margin; y += std::max(1, H / 40))
         for (int x = margin; x < int(cornerX) - margin; x += std::max(1, W / 50))
-            if (inside(x, y) && light(x, y) > best) {
+            // Lit, but not where the camera clips: the brightest spot below 1.2 × the typical light.
+            if (inside(x, y) && light(x, y) > best && light(x, y) * scale < 1.2) {
                 best = light(x, y);
                 scene.litTap = QPoint(x, y);
             }
@@ -314,6 +315,55 @@ Scene generate(int index, QSize size, quint32 seed)
                 break;
             }
     return scene;
+}
+
+} // namespace wallscenes
+
+#include "colours/ColourDifference.h"
+
+namespace wallscenes {
+
+Score score(const Scene &scene, const QImage &painted, const QImage &shown, int shade)
+{
+    Score out;
+    qint64 wallArea = 0, both = 0, either = 0, outside = 0;
+    std::vector<double> de;
+    qint64 paintedOnWall = 0, clipped = 0;
+    const bool colour = shade >= 0 && !shown.isNull();
+    const auto lab = [](QRgb c) { return ColourDifference::SrgbToLab(qRed(c) / 255.0, qGreen(c) / 255.0, qBlue(c) / 255.0); };
+    const auto extreme = [](QRgb c) {
+        return qRed(c) == 0 || qRed(c) == 255 || qGreen(c) == 0 || qGreen(c) == 255 || qBlue(c) == 0 || qBlue(c) == 255;
+    };
+    for (int y = 0; y < painted.height(); ++y) {
+        const uchar *p = painted.constScanLine(y), *m = scene.wallMask.constScanLine(y);
+        for (int x = 0; x < painted.width(); ++x) {
+            const bool in = m[x], on = p[x] >= 128;
+            wallArea += in;
+            both += in && on;
+            either += in || on;
+            outside += on && !in;
+            if (colour && in && on) {
+                const QRgb ours = shown.pixel(x, y), exact = scene.exact[size_t(shade)].pixel(x, y);
+                // Every fourth pixel is plenty for the distribution.
+                if ((x + y) % 4 == 0)
+                    de.push_back(ColourDifference::CIEDE2000(lab(ours), lab(exact)));
+                ++paintedOnWall;
+                clipped += extreme(ours) && !extreme(exact);
+            }
+        }
+    }
+    out.iou = either ? double(both) / double(either) : 0;
+    out.leak = wallArea ? double(outside) / double(wallArea) : 0;
+    if (!de.empty()) {
+        double sum = 0;
+        for (double d : de)
+            sum += d;
+        out.de00Mean = sum / double(de.size());
+        std::nth_element(de.begin(), de.begin() + long(de.size() * 95 / 100), de.end());
+        out.de00P95 = de[de.size() * 95 / 100];
+    }
+    out.clipped = paintedOnWall ? double(clipped) / double(paintedOnWall) : 0;
+    return out;
 }
 
 } // namespace wallscenes

@@ -31,3 +31,18 @@ std::vector<QColor> shades();
 Scene generate(int index, QSize size, quint32 seed = 1);
 
 } // namespace wallscenes
+
+namespace wallscenes {
+
+// Scores of a painted picture against a scene: `painted` is 255 where paint landed.
+struct Score
+{
+    double iou = 0;
+    double leak = 0;       // paint outside the wall, as a share of the wall's area
+    double de00Mean = 0;   // CIEDE2000 to the exact render, over painted pixels on the wall
+    double de00P95 = 0;
+    double clipped = 0;    // share of painted pixels with a channel at 0 or 255 where the render has none
+};
+Score score(const Scene &scene, const QImage &painted, const QImage &shown = QImage(), int shade = -1);
+
+} // namespace wallscenes
