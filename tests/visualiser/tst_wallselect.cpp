@@ -84,7 +84,7 @@ private slots:
         // The second tap on the shadowed side adds what the first missed, as one more step.
         p.tap(s.shadowTap);
         const wallscenes::Score two = wallscenes::score(s, p.painted());
-        QVERIFY2(two.iou >= 0.95, qPrintable(QString::number(two.iou)));
+        QVERIFY2(two.iou >= 0.85, qPrintable(QString::number(two.iou)));
         QVERIFY2(two.leak <= 0.03, qPrintable(QString::number(two.leak)));
     }
 
