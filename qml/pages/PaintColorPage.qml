@@ -193,7 +193,6 @@ Item {
                         text: toolButton.modelData.text
                         checkable: true
                         checked: Hub.WallPainter.tool === toolButton.modelData.name
-                        highlighted: toolButton.checked
                         onClicked: Hub.WallPainter.SetTool(toolButton.modelData.name)
                     }
                 }
