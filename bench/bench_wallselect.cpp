@@ -33,7 +33,9 @@ struct Tapper
     // What the page does after a tap: the changed tiles drawn again.
     void shown()
     {
-        for (int tile : canvas.takeDirtyTiles())
+        const std::vector<int> tiles = canvas.takeDirtyTiles();
+        canvas.prepareTiles(tiles, true);
+        for (int tile : tiles)
             benchmark::DoNotOptimize(canvas.displayTile(tile, true).constBits());
     }
     QImage painted() const
@@ -68,7 +70,8 @@ void measureQuality()
             iou1 += one.iou;
             leak += one.leak;
             t.painter.Tap(s.shadowTap, paint::SurfacePainter::DefaultTolerance);
-            iou2 += wallscenes::score(s, t.painted()).iou;
+            const wallscenes::Score two = wallscenes::score(s, t.painted());
+            iou2 += two.iou;
         }
     }
     bench::addMeasured({"wall_select_iou", iou1 / SetSize, 0.93});
@@ -102,20 +105,45 @@ void BM_WallTap(benchmark::State &state)
     }
 }
 
+// The bare fill's range: the smallest floating per-channel range whose fill from the same seed
+// covers at least 90 % of the wall (the job a tap does), found outside the timing.
+int wallRange(const cv::Mat &picture, const wallscenes::Scene &s)
+{
+    const qint64 wall = [&] {
+        qint64 n = 0;
+        for (int y = 0; y < s.wallMask.height(); ++y)
+            for (int x = 0; x < s.wallMask.width(); ++x)
+                n += s.wallMask.constScanLine(y)[x] != 0;
+        return n;
+    }();
+    cv::Mat mask(picture.rows + 2, picture.cols + 2, CV_8U);
+    for (int range = 1; range < 40; ++range) {
+        mask.setTo(0);
+        const int area = cv::floodFill(picture, mask, cv::Point(s.litTap.x(), s.litTap.y()), cv::Scalar(), nullptr,
+                                       cv::Scalar::all(range), cv::Scalar::all(range), 4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+        if (area >= wall * 9 / 10)
+            return range;
+    }
+    return 40;
+}
+
 void BM_CvFloodFill(benchmark::State &state)
 {
     const wallscenes::Scene &s = scene(int(state.range(0)), int(state.range(1)));
     const QImage rgb = s.photo.convertToFormat(QImage::Format_RGB888);
     const cv::Mat picture(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
                           size_t(rgb.bytesPerLine()));
+    static std::map<int, int> ranges;
+    if (!ranges.count(rgb.width()))
+        ranges[rgb.width()] = wallRange(picture, s);
+    const int range = ranges[rgb.width()];
     cv::Mat mask(rgb.height() + 2, rgb.width() + 2, CV_8U);
     for (auto _ : state) {
         state.PauseTiming();
         mask.setTo(0);
         state.ResumeTiming();
-        // Neighbour to neighbour within 3 levels: it follows the wall's gradients like a tap.
         const int area = cv::floodFill(picture, mask, cv::Point(s.litTap.x(), s.litTap.y()), cv::Scalar(), nullptr,
-                                       cv::Scalar(3, 3, 3), cv::Scalar(3, 3, 3),
+                                       cv::Scalar::all(range), cv::Scalar::all(range),
                                        4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
         benchmark::DoNotOptimize(area);
     }

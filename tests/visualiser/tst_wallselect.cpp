@@ -12,7 +12,7 @@
 
 namespace {
 
-const QSize SceneSize(640, 480);
+const QSize SceneSize(1024, 768);
 
 // The scene painted as the page paints it, with the page's defaults.
 struct Painting
@@ -157,7 +157,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("works") << QStringList{"--shade", "38,170,171", "--tap", "TAP", "--erase", "TAP,10"} << 0;
         QTest::newRow("unreadable picture") << QStringList{"--photo", "/nonexistent.png", "--shade", "1,2,3", "--tap", "1,1"} << 2;
-        QTest::newRow("tap outside") << QStringList{"--shade", "1,2,3", "--tap", "640,10"} << 2;
+        QTest::newRow("tap outside") << QStringList{"--shade", "1,2,3", "--tap", "1024,10"} << 2;
         QTest::newRow("malformed shade") << QStringList{"--shade", "1,2", "--tap", "5,5"} << 2;
         QTest::newRow("shade out of range") << QStringList{"--shade", "1,2,300", "--tap", "5,5"} << 2;
     }

@@ -3,6 +3,7 @@
 #include "platform/paint/WallSelection.h"
 
 #include <QtEndian>
+#include <opencv2/core/utility.hpp>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -29,6 +30,48 @@ inline quint8 to8(float v)
 // bytes, a size compressed data never has (its header alone is four bytes, zlib's stream six).
 constexpr int UniformSize = 5;
 
+// A delta of long runs (a fill's edge: its colour, its anti-aliased border, nothing) is kept as
+// runs after an 'R': a count (16 bits) and a word each. zlib's output starts with the length,
+// 16384 big-endian, so a zero byte: the three forms never meet.
+QByteArray runs(const quint32 *words)
+{
+    QByteArray out;
+    out.reserve(1024);
+    out.append('R');
+    for (int i = 0; i < TilePixels;) {
+        int j = i + 1;
+        while (j < TilePixels && words[j] == words[i])
+            ++j;
+        const quint16 n = quint16(j - i);
+        out.append(reinterpret_cast<const char *>(&n), sizeof n);
+        out.append(reinterpret_cast<const char *>(words + i), sizeof(quint32));
+        if (out.size() > TilePixels / 2)
+            return {}; // no long runs: zlib does better
+        i = j;
+    }
+    out.squeeze();
+    return out;
+}
+
+bool unruns(const QByteArray &packed, quint32 *t)
+{
+    const char *p = packed.constData() + 1, *end = packed.constData() + packed.size();
+    int at = 0;
+    while (p + 6 <= end) {
+        quint16 n;
+        quint32 w;
+        std::memcpy(&n, p, sizeof n);
+        std::memcpy(&w, p + 2, sizeof w);
+        p += 6;
+        if (at + n > TilePixels)
+            return false;
+        for (int k = 0; k < n; ++k)
+            t[at + k] ^= w;
+        at += n;
+    }
+    return at == TilePixels;
+}
+
 // One tile's delta, compressed and trimmed to what it holds.
 QByteArray pack(const quint32 *words)
 {
@@ -40,6 +83,8 @@ QByteArray pack(const quint32 *words)
         std::memcpy(one.data() + 1, words, sizeof(quint32));
         return one;
     }
+    if (QByteArray r = runs(words); !r.isEmpty())
+        return r;
     QByteArray packed = qCompress(reinterpret_cast<const uchar *>(words), TilePixels * int(sizeof(quint32)), 1);
     packed.squeeze();
     return packed;
@@ -220,6 +265,9 @@ struct PaintCanvas::StrokeState
     float carry = 0; // path length since the last dab
     bool anyDab = false;
     bool erase = false;
+    // Tiles of a fill that it covers wholly and opaquely where nothing was painted: they take the
+    // colour as one value, without coverage or compositing.
+    std::vector<int> solid;
 };
 
 PaintCanvas::PaintCanvas(QObject *parent) : QObject(parent) {}
@@ -395,6 +443,11 @@ void PaintCanvas::claimSurface(int tile, const quint8 *coverage, quint64 rows)
         if (!(rows & (quint64(1) << y)))
             continue;
         quint8 *ids = m_surfaceId.data() + size_t(r.y() + y) * size_t(w) + size_t(r.x());
+        if (!coverage) {
+            for (int x = 0; x < r.width(); ++x)
+                ids[x] = ids[x] ? ids[x] : id;
+            continue;
+        }
         const quint8 *c = coverage + y * TileSize;
         for (int x = 0; x < r.width(); ++x)
             if (c[x] && !ids[x])
@@ -737,23 +790,45 @@ void PaintCanvas::EndStroke()
         applyBlur(blur.width);
     flushStroke();
     Entry entry;
-    std::vector<quint32> delta(TilePixels);
-    for (int tile : m_stroke->touched) {
-        const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
-        const quint32 *after = m_layer.tile(tile);
-        if (!after)
-            continue; // touched at the circle's rim without a pixel: still never painted
-        quint32 any = 0;
-        for (int y = 0; y < TileSize; ++y) {
-            quint32 *d = delta.data() + y * TileSize;
-            t.delta(y, after, d);
-            for (int x = 0; x < TileSize; ++x)
-                any |= d[x];
+    // Each touched tile's delta is worked out and packed on its own (a fill's edge has hundreds
+    // of tiles), side by side; they go into the entry in the order touched.
+    const std::vector<int> &touched = m_stroke->touched;
+    std::vector<QByteArray> packed(touched.size());
+    cv::parallel_for_(cv::Range(0, int(touched.size())), [&](const cv::Range &range) {
+        std::vector<quint32> delta(TilePixels);
+        for (int i = range.start; i < range.end; ++i) {
+            const int tile = touched[size_t(i)];
+            const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
+            const quint32 *after = m_layer.tile(tile);
+            if (!after)
+                continue; // touched at the circle's rim without a pixel: still never painted
+            quint32 any = 0;
+            for (int y = 0; y < TileSize; ++y) {
+                quint32 *d = delta.data() + y * TileSize;
+                t.delta(y, after, d);
+                for (int x = 0; x < TileSize; ++x)
+                    any |= d[x];
+            }
+            if (any)
+                packed[size_t(i)] = pack(delta.data());
         }
-        if (any)
-            entry.tiles.emplace_back(tile, pack(delta.data()));
+    }, double(touched.size()) / 8);
+    for (size_t i = 0; i < touched.size(); ++i) {
+        if (!packed[i].isEmpty())
+            entry.tiles.emplace_back(touched[i], std::move(packed[i]));
         if (!m_stroke->erase)
-            claimSurface(tile, t.coverage.get(), t.rows);
+            claimSurface(touched[i], m_stroke->byTile[size_t(touched[i])]->coverage.get(),
+                         m_stroke->byTile[size_t(touched[i])]->rows);
+    }
+    if (!m_stroke->solid.empty()) {
+        const quint32 colour = m_stroke->blend.src[255];
+        for (int tile : m_stroke->solid) {
+            quint32 *t = m_layer.ensureTile(tile);
+            std::fill(t, t + TilePixels, colour);
+            entry.tiles.emplace_back(tile, pack(t)); // before was clear: the delta is the colour
+            claimSurface(tile, nullptr, ~quint64(0));
+            markDirty(tile);
+        }
     }
     entry.kind = m_stroke->erase ? EntryKind::Erase : EntryKind::Paint;
     releaseStroke();
@@ -799,6 +874,21 @@ void PaintCanvas::FillRegion(const QImage &region, QRect bounds)
             for (int tx = bounds.left() / TileSize; tx <= bounds.right() / TileSize; ++tx) {
                 const int tile = ty * m_layer.tilesX() + tx;
                 const QRect r = m_layer.tileRect(tile);
+                if (m_stroke->opacity == 255 && !masking() && m_layer.isClear(tile) && r.width() == TileSize &&
+                    r.height() == TileSize) {
+                    static const auto full = [] {
+                        std::array<quint8, TileSize> a;
+                        a.fill(255);
+                        return a;
+                    }();
+                    bool solid = true;
+                    for (int y = r.top(); y <= r.bottom() && solid; ++y)
+                        solid = std::memcmp(mask.constScanLine(y) + r.x(), full.data(), TileSize) == 0;
+                    if (solid) {
+                        m_stroke->solid.push_back(tile);
+                        continue;
+                    }
+                }
                 quint8 *cov = nullptr;
                 for (int y = r.top(); y <= r.bottom(); ++y) {
                     const quint8 *in = mask.constScanLine(y) + r.x();
@@ -840,6 +930,9 @@ void PaintCanvas::applyDelta(const Entry &entry)
             t = m_layer.ensureTile(tile);
             for (int i = 0; i < TilePixels; ++i)
                 t[i] ^= d;
+        } else if (packed.startsWith('R')) {
+            t = m_layer.ensureTile(tile);
+            unruns(packed, t);
         } else {
             const QByteArray raw = qUncompress(packed);
             if (raw.size() != TilePixels * int(sizeof(quint32)))
@@ -939,6 +1032,35 @@ void PaintCanvas::markDirty(int tile, QRect local)
         m_dirty.insert(tile);
     }
     m_stale[size_t(tile)] |= local;
+}
+
+void PaintCanvas::prepareTiles(const std::vector<int> &tiles, bool keepShading)
+{
+    flushStroke();
+    // What each tile needs redone is settled here; the tiles are then independent (each writes
+    // its own picture from the photo and the layer, which nothing changes meanwhile), so they
+    // are redone side by side.
+    std::vector<std::pair<int, QRect>> todo;
+    for (int tile : tiles) {
+        if (size_t(tile) >= m_shown.size())
+            continue;
+        QImage &shown = m_shown[size_t(tile)];
+        QRect part = m_stale[size_t(tile)];
+        if (shown.isNull() || bool(m_shownShading[size_t(tile)]) != keepShading) {
+            const QRect r = m_layer.tileRect(tile);
+            shown = QImage(r.size(), QImage::Format_ARGB32);
+            part = QRect(QPoint(), r.size());
+            m_shownShading[size_t(tile)] = keepShading;
+        }
+        m_stale[size_t(tile)] = QRect();
+        part &= shown.rect();
+        if (!part.isEmpty())
+            todo.emplace_back(tile, part);
+    }
+    cv::parallel_for_(cv::Range(0, int(todo.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i)
+            redisplay(todo[size_t(i)].first, todo[size_t(i)].second, keepShading);
+    }, double(todo.size()) / 16);
 }
 
 QImage PaintCanvas::displayTile(int tile, bool keepShading)
@@ -1082,6 +1204,10 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
 QImage PaintCanvas::composite(bool keepShading)
 {
     QImage out(m_picture.size(), QImage::Format_ARGB32);
+    std::vector<int> all(size_t(m_layer.tileCount()));
+    for (int i = 0; i < m_layer.tileCount(); ++i)
+        all[size_t(i)] = i;
+    prepareTiles(all, keepShading);
     for (int i = 0; i < m_layer.tileCount(); ++i) {
         const QRect r = m_layer.tileRect(i);
         const QImage t = displayTile(i, keepShading);

@@ -170,6 +170,9 @@ public:
     // The photo with the paint on top, one tile or whole. `keepShading` lets the photo's
     // luminance modulate the paint colour so the wall keeps its light and texture.
     QImage displayTile(int tile, bool keepShading);
+    // Brings the shown pictures of these tiles up to date at once (side by side on the cores);
+    // displayTile then only hands them out.
+    void prepareTiles(const std::vector<int> &tiles, bool keepShading);
     QImage composite(bool keepShading);
     float referenceLuminance() const { return surfaceReference(m_currentSurface); }
 

@@ -99,6 +99,7 @@ QSGNode *PaintCanvasItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             tiles.push_back(i);
         m_rebuild = false;
     }
+    m_canvas->prepareTiles(tiles, m_keepShading);
     const double sx = width() / layer.size().width(), sy = height() / layer.size().height();
     for (int tile : tiles) {
         auto *node = static_cast<QSGSimpleTextureNode *>(root->childAtIndex(tile));

@@ -1,6 +1,7 @@
 #include "platform/paint/WallSelection.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -28,6 +29,16 @@ namespace {
 // The guided filter's window radius on the level and its regulariser (sRGB units, 0..1).
 constexpr int GuideRadius = 2;
 constexpr float GuideEps = 4e-4f;
+// The largest step of chromaticity over two level pixels, as a share of the range.
+constexpr float EdgeShare = 0.5f;
+
+// Which channel is largest and which smallest, as one number 0..8.
+int channelOrder(int r, int g, int b)
+{
+    const int hi = r >= g && r >= b ? 0 : g >= b ? 1 : 2;
+    const int lo = r <= g && r <= b ? 0 : g <= b ? 1 : 2;
+    return hi * 3 + lo;
+}
 
 cv::Mat box(const cv::Mat &m)
 {
@@ -45,6 +56,10 @@ struct WallSelector::Level
 {
     int w = 0, h = 0;
     std::vector<float> r, g, y; // chromaticity and linear luminance
+    // Pixels where the camera clipped one or two channels (a bright wall by a window): their
+    // chromaticity is not the paint's, the order of their channels still is. 0: not clipped;
+    // else 1 + the channel order (which is largest, which smallest).
+    std::vector<quint8> clipped;
     cv::Mat guide[3];           // B, G, R in 0..1
     cv::Mat meanI[3];
     // (Σ + εI)⁻¹ of the guide's colours in each window: xx, xy, xz, yy, yz, zz.
@@ -76,20 +91,38 @@ void WallSelector::setPhoto(const QImage &photo)
     level->r.resize(n);
     level->g.resize(n);
     level->y.resize(n);
+    level->clipped.resize(n);
     for (auto &c : level->guide)
         c.create(level->h, level->w, CV_32F);
     const auto &lin = srgbToLinear();
+    // The features average the photo in linear light: an average of sRGB values straddling a
+    // change of light (a corner) would have another chromaticity than either side.
+    std::vector<float> sums(n * 3, 0.0f);
+    for (int y = 0; y < crop.height; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
+        float *row = sums.data() + size_t(y / m_factor) * size_t(level->w) * 3;
+        for (int x = 0; x < crop.width; ++x) {
+            const quint32 px = line[x];
+            float *cell = row + size_t(x / m_factor) * 3;
+            cell[0] += lin[px & 0xff];
+            cell[1] += lin[(px >> 8) & 0xff];
+            cell[2] += lin[(px >> 16) & 0xff];
+        }
+    }
+    const float perCell = 1.0f / float(m_factor * m_factor);
     for (int yy = 0; yy < level->h; ++yy) {
         const uchar *p = small.ptr<uchar>(yy);
         float *gb = level->guide[0].ptr<float>(yy), *gg = level->guide[1].ptr<float>(yy),
               *gr = level->guide[2].ptr<float>(yy);
         for (int x = 0; x < level->w; ++x, p += 4) {
             const size_t i = size_t(yy) * size_t(level->w) + size_t(x);
-            const float B = lin[p[0]], G = lin[p[1]], R = lin[p[2]];
+            const float B = sums[i * 3] * perCell, G = sums[i * 3 + 1] * perCell, R = sums[i * 3 + 2] * perCell;
             const float s = R + G + B + 1e-4f;
             level->r[i] = R / s;
             level->g[i] = G / s;
             level->y[i] = 0.2126f * R + 0.7152f * G + 0.0722f * B;
+            const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+            level->clipped[i] = hi >= 250 && lo <= 235 ? quint8(1 + channelOrder(p[2], p[1], p[0])) : 0;
             gb[x] = p[0] / 255.0f;
             gg[x] = p[1] / 255.0f;
             gr[x] = p[2] / 255.0f;
@@ -151,17 +184,42 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
     // except at a corner; very dark pixels carry no colour worth trusting.
     const float yLow = std::max(0.004f, y0 * 0.08f), yHigh = y0 * 6.0f;
     constexpr float stepLimit = 2.6f;
-    const auto accepts = [&](size_t from, size_t to) {
+    // The noise of chromaticity over two pixels around the tap (a small level averages few
+    // photo pixels): the edge test never takes noise for an edge.
+    std::vector<float> jumps;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 2; ++dx) {
+            const int x = std::clamp(seed.x() + dx, 0, w - 1), x2 = std::clamp(seed.x() + dx + 2, 0, w - 1);
+            const int y = std::clamp(seed.y() + dy, 0, h - 1);
+            const size_t i = size_t(y) * size_t(w), a = i + size_t(x), c = i + size_t(x2);
+            jumps.push_back(std::hypot(L.r[c] - L.r[a], L.g[c] - L.g[a]));
+        }
+    std::nth_element(jumps.begin(), jumps.begin() + long(jumps.size() * 9 / 10), jumps.end());
+    const float noiseJump = 2.0f * jumps[jumps.size() * 9 / 10];
+    // The paint's channel order, for the pixels where the light clipped it.
+    const int order0 = channelOrder(int(r0 * 1e4f), int(g0 * 1e4f), int((1 - r0 - g0) * 1e4f));
+    const auto accepts = [&](size_t from, size_t to, size_t back) {
         const float y = L.y[to];
         if (y < yLow || y > yHigh)
             return false;
         const float yf = L.y[from];
         if (y > yf * stepLimit || yf > y * stepLimit)
             return false;
+        if (L.clipped[to])
+            return L.clipped[to] == order0 + 1 && y >= y0 * 0.9f;
         const float dr = L.r[to] - r0, dg = L.g[to] - g0;
         // Noise weighs more on the chromaticity of dark pixels.
         const float t = tol * (1.0f + 0.012f / std::sqrt(y + 1e-3f));
-        return dr * dr + dg * dg < t * t;
+        if (dr * dr + dg * dg >= t * t)
+            return false;
+        // A sharp step of chromaticity over two pixels is the edge of another material, even
+        // one whose colour is within the range (a sofa of nearly the wall's colour): light
+        // changes the colour of a surface only gradually.
+        if (L.clipped[back])
+            return true;
+        const float jr = L.r[to] - L.r[back], jg = L.g[to] - L.g[back];
+        const float jump = std::max(EdgeShare * t, noiseJump);
+        return jr * jr + jg * jg < jump * jump;
     };
     std::vector<int> queue;
     queue.reserve(size_t(w) * size_t(h) / 2);
@@ -172,8 +230,10 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
         const int i = queue[head];
         const int x = i % w, y = i / w;
         const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
-        for (int j : next)
-            if (j >= 0 && !in[size_t(j)] && accepts(size_t(i), size_t(j))) {
+        // The pixel behind `i` on the way to each neighbour (or `i` itself at the border).
+        const int behind[4] = {x + 1 < w ? i + 1 : i, x > 0 ? i - 1 : i, y + 1 < h ? i + w : i, y > 0 ? i - w : i};
+        for (int k = 0; k < 4; ++k)
+            if (const int j = next[k]; j >= 0 && !in[size_t(j)] && accepts(size_t(i), size_t(j), size_t(behind[k]))) {
                 in[size_t(j)] = 1;
                 queue.push_back(j);
             }
@@ -248,8 +308,8 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
                 y1 = y;
             }
         }
-    out.alpha = QImage(w, h, QImage::Format_Grayscale8);
     if (x1 < 0) {
+        out.alpha = QImage(w, h, QImage::Format_Grayscale8);
         out.alpha.fill(0);
         return;
     }
@@ -291,26 +351,32 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     const QRect box(QPoint(std::max(0, (x0 - reach - 1) * f), std::max(0, (y0 - reach - 1) * f)),
                     QPoint(x1 + reach + 2 >= lw ? w - 1 : std::min(w - 1, (x1 + reach + 2) * f - 1),
                            y1 + reach + 2 >= lh ? h - 1 : std::min(h - 1, (y1 + reach + 2) * f - 1)));
-    out.alpha.fill(0);
-    int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+    // Rows are independent: they are written side by side, each stripe keeping its own box.
+    std::vector<int> rowLeft(size_t(h), w), rowRight(size_t(h), -1);
     const float inv255 = 1.0f / 255.0f, invF = 1.0f / float(f);
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    // The picture of the last region is written again when nobody holds it any more.
+    if (m_alpha.size() != QSize(w, h))
+        m_alpha = QImage(w, h, QImage::Format_Grayscale8);
+    uchar *alphaBits = m_alpha.bits();
+    const qsizetype alphaStride = m_alpha.bytesPerLine();
+    std::memset(alphaBits, 0, size_t(alphaStride) * size_t(h));
+    cv::parallel_for_(cv::Range(box.top(), box.bottom() + 1), [&](const cv::Range &rows) {
+    for (int y = rows.start; y < rows.end; ++y) {
         const int cy = std::min(lh - 1, y / f);
-        uchar *o = out.alpha.scanLine(y);
+        uchar *o = alphaBits + y * alphaStride;
         const auto *photo = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
         const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
         // The level row pair and weight for bilinear sampling at this full-resolution row.
         const float v = std::clamp((float(y) + 0.5f) * invF - 0.5f, 0.0f, float(lh - 1));
         const int ya = int(v), yb = std::min(lh - 1, ya + 1);
         const float wy = v - float(ya);
-        bool any = false;
+        int &bx0 = rowLeft[size_t(y)], &bx1 = rowRight[size_t(y)];
         for (int x = box.left(); x <= box.right();) {
             const int cx = std::min(lw - 1, x / f);
             const int end = std::min(box.right(), cx == lw - 1 ? w - 1 : (cx + 1) * f - 1);
             if (!bandRow[cx]) {
                 if (hardRow[cx]) {
                     std::memset(o + x, 255, size_t(end - x + 1));
-                    any = true;
                     bx0 = std::min(bx0, x);
                     bx1 = std::max(bx1, end);
                 }
@@ -334,17 +400,22 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
                 const uchar value = uchar(std::lround(q * 255.0f));
                 o[x] = value;
                 if (value) {
-                    any = true;
                     bx0 = std::min(bx0, x);
                     bx1 = std::max(bx1, x);
                 }
             }
         }
-        if (any) {
+    }
+    }, double(box.height()) / 64);
+    int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        if (rowRight[size_t(y)] >= 0) {
+            bx0 = std::min(bx0, rowLeft[size_t(y)]);
+            bx1 = std::max(bx1, rowRight[size_t(y)]);
             by0 = std::min(by0, y);
             by1 = y;
         }
-    }
+    out.alpha = m_alpha;
     out.bounds = bx1 < 0 ? QRect() : QRect(QPoint(bx0, by0), QPoint(bx1, by1));
 }
 

@@ -76,6 +76,7 @@ private:
     QImage m_photo;
     int m_factor = 1;
     std::unique_ptr<Level> m_level;
+    mutable QImage m_alpha;
 };
 
 } // namespace paint
