@@ -193,6 +193,12 @@ Item {
                         text: toolButton.modelData.text
                         checkable: true
                         checked: Hub.WallPainter.tool === toolButton.modelData.name
+                        // The tool in use is marked by a tinted plate.
+                        background: Rectangle {
+                            radius: 6
+                            color: toolButton.checked ? "#D3E6F4" : "transparent"
+                            border.color: toolButton.checked ? "#0478B9" : "#D5DEE6"
+                        }
                         onClicked: Hub.WallPainter.SetTool(toolButton.modelData.name)
                     }
                 }
