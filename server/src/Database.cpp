@@ -334,6 +334,10 @@ CREATE TRIGGER keep_users_of_service_requests BEFORE DELETE OR UPDATE OF id ON u
 CREATE TRIGGER keep_types_of_service_requests BEFORE DELETE OR UPDATE OF id ON service_types
   FOR EACH ROW EXECUTE FUNCTION keep_rows_of_service_requests('type_id', 'service type');
 )SQL"},
+    // 6: every shade has a readable name (filled by the seed, and at start for shades without one)
+    {R"SQL(
+ALTER TABLE shades ADD COLUMN name TEXT NOT NULL DEFAULT '';
+)SQL"},
 };
 
 void migrate(Db &db)

@@ -5,9 +5,14 @@
 #include "Jobs.h"
 #include "Security.h"
 
+#include "colours/ColourDifference.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -107,6 +112,61 @@ void seedShades(Db &db)
                    id, std::to_string(id), code, std::to_string(r), std::to_string(g), std::to_string(b),
                    std::string(fam.name));
         }
+    }
+}
+
+// Each shade is named by the colour name nearest to it by CIEDE2000. A name nearest to several
+// shades goes to the closest of them; the others carry their code after it ("Dusty Blue BL5907").
+// Only shades without a name are named, so a database made before names gets them at start.
+void nameShades(Db &db)
+{
+    struct Shade {
+        int64_t id;
+        std::string code;
+        ColourDifference::Lab lab;
+    };
+    std::vector<Shade> shades;
+    {
+        auto q = db.query("SELECT id, shade_code, r, g, b FROM shades WHERE name = '' ORDER BY id");
+        while (q.next()) {
+            auto component = [&](int i) { return std::clamp(std::atof(q.text(i).c_str()), 0.0, 255.0) / 255.0; };
+            shades.push_back({q.i64(0), q.text(1), ColourDifference::SrgbToLab(component(2), component(3), component(4))});
+        }
+    }
+    if (shades.empty())
+        return;
+    QFile f(":/seed/colour-names.json");
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the colour names are missing from the program");
+    const QByteArray bytes = f.readAll();
+    const json data = json::parse(bytes.begin(), bytes.end());
+    std::vector<std::string> names;
+    std::vector<ColourDifference::Lab> labs;
+    for (const auto &entry : data["names"]) {
+        const std::string hex = entry[1].get<std::string>();
+        const long rgb = std::strtol(hex.c_str() + 1, nullptr, 16);
+        names.push_back(entry[0].get<std::string>());
+        labs.push_back(ColourDifference::SrgbToLab(((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
+                                                   (rgb & 255) / 255.0));
+    }
+    const ColourDifference::NearestIndex index(labs);
+    struct Claim {
+        size_t shade;
+        double delta;
+    };
+    std::vector<int> nearest(shades.size());
+    std::map<int, Claim> closest; // name -> the shade nearest to it
+    for (size_t i = 0; i < shades.size(); ++i) {
+        std::vector<double> delta;
+        nearest[i] = index.Closest(shades[i].lab, 1, &delta).at(0);
+        auto [it, added] = closest.try_emplace(nearest[i], Claim{i, delta[0]});
+        if (!added && delta[0] < it->second.delta)
+            it->second = {i, delta[0]};
+    }
+    for (size_t i = 0; i < shades.size(); ++i) {
+        const std::string &name = names[size_t(nearest[i])];
+        db.run("UPDATE shades SET name = ? WHERE id = ?",
+               closest.at(nearest[i]).shade == i ? name : name + " " + shades[i].code, shades[i].id);
     }
 }
 
@@ -367,14 +427,19 @@ void seedDemoAccount(Db &db, const std::string &assetsDir)
 
 bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
 {
-    if (metaGet(db, "seeded") == "1")
+    if (metaGet(db, "seeded") == "1") {
+        Transaction tx(db);
+        nameShades(db);
+        tx.commit();
         return false;
+    }
     Transaction tx(db);
     // Another instance on the same database may have seeded it while this one waited for its turn.
     if (metaGet(db, "seeded") == "1")
         return false;
     seedGeography(db);
     seedShades(db);
+    nameShades(db);
     seedDealers(db);
     seedLists(db);
     seedBanners(db, assetsDir);

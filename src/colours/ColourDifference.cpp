@@ -117,3 +117,135 @@ QString Band(double deltaE)
 }
 
 } // namespace ColourDifference
+
+#include <algorithm>
+#include <limits>
+
+namespace ColourDifference {
+
+namespace {
+
+// SL of the lightness term for a mean lightness.
+double lightnessWeight(double Lbar)
+{
+    const double m = (Lbar - 50) * (Lbar - 50);
+    return 1 + 0.015 * m / std::sqrt(20 + m);
+}
+
+// The best `count` (ΔE00, index) pairs seen so far, in order; equal differences keep the lower
+// index only.
+struct Best
+{
+    int count;
+    int held = 0;
+    double delta[32];
+    int index[32];
+
+    double worst() const { return held < count ? std::numeric_limits<double>::infinity() : delta[held - 1]; }
+    void offer(double d, int i)
+    {
+        if (held == count && d > delta[held - 1])
+            return;
+        int at = held;
+        while (at > 0 && delta[at - 1] > d)
+            --at;
+        if (at > 0 && delta[at - 1] == d) {
+            if (index[at - 1] <= i)
+                return;
+            index[at - 1] = i; // the same difference: the earlier entry stays
+            return;
+        }
+        if (held == count && at == held)
+            return;
+        if (held < count)
+            ++held;
+        for (int k = held - 1; k > at; --k) {
+            delta[k] = delta[k - 1];
+            index[k] = index[k - 1];
+        }
+        delta[at] = d;
+        index[at] = i;
+    }
+    std::vector<int> take(std::vector<double> *deltas) const
+    {
+        if (deltas)
+            deltas->assign(delta, delta + held);
+        return std::vector<int>(index, index + held);
+    }
+};
+
+// A lower bound never above the ΔE00 computed, whatever the rounding: bounds are shrunk a little.
+constexpr double Shrink = 1 - 1e-9;
+
+} // namespace
+
+NearestIndex::NearestIndex(const std::vector<Lab> &colours)
+{
+    m_entries.reserve(colours.size());
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const Lab &c = colours[i];
+        m_entries.push_back({c.L, c.a, c.b, std::hypot(c.a, c.b), int(i)});
+    }
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const Entry &x, const Entry &y) { return x.L < y.L || (x.L == y.L && x.index < y.index); });
+}
+
+std::vector<int> NearestIndex::ClosestPlain(const std::vector<Lab> &colours, const Lab &colour, int count,
+                                            std::vector<double> *deltas)
+{
+    Best best{std::clamp(count, 0, 32)};
+    if (best.count == 0)
+        return {};
+    for (size_t i = 0; i < colours.size(); ++i)
+        best.offer(CIEDE2000(colour, colours[i]), int(i));
+    return best.take(deltas);
+}
+
+std::vector<int> NearestIndex::Closest(const Lab &colour, int count, std::vector<double> *deltas) const
+{
+    Best best{std::clamp(count, 0, 32)};
+    const int n = size();
+    if (best.count == 0 || n == 0)
+        return best.take(deltas);
+    const Entry *e = m_entries.data();
+    const double L = colour.L, A = colour.a, B = colour.b, C = std::hypot(colour.a, colour.b);
+    // The largest SL any entry can have with this colour: SL grows with |L̄ - 50|.
+    const double SLmax = std::max(lightnessWeight((L + e[0].L) / 2), lightnessWeight((L + e[n - 1].L) / 2));
+
+    // Lower bounds. With c = ΔC'/SC, h = ΔH'/SH and |RT| <= 2 sin 60°, c² + h² + RT·c·h is at
+    // least (1 - sin 60°)(c² + h²); SH <= SC as T < 3; ΔC'² + ΔH'² is the squared distance of the
+    // two colours in the a'b plane, at least Δa² + Δb² since a' = (1 + G)a with G >= 0; and
+    // SC <= 1 + 0.045 · 1.5 · C̄ since C' <= 1.5 C. So
+    //   ΔE00² >= (ΔL/SL)² + (1 - sin 60°) (Δa² + Δb²) / (1 + 0.0675 C̄)².
+    constexpr double Kappa = 1 - 0.8660254037844387;
+    auto bound2 = [&](const Entry &x) {
+        const double dL = (x.L - L) / lightnessWeight((x.L + L) / 2);
+        const double da = x.a - A, db = x.b - B;
+        const double sc = 1 + 0.0675 * (x.C + C) / 2;
+        return dL * dL + Kappa * (da * da + db * db) / (sc * sc);
+    };
+    auto visit = [&](const Entry &x) {
+        const double worst = best.worst();
+        if (worst != std::numeric_limits<double>::infinity() && bound2(x) * Shrink > worst * worst)
+            return;
+        best.offer(CIEDE2000(colour, Lab{x.L, x.a, x.b}), x.index);
+    };
+
+    // Start beside the colour's lightness and walk both ways, nearer lightness first; a side is
+    // done once its lightness alone rules every further entry out.
+    int hi = int(std::lower_bound(e, e + n, L, [](const Entry &x, double v) { return x.L < v; }) - e);
+    int lo = hi - 1;
+    while (lo >= 0 || hi < n) {
+        const double worst = best.worst();
+        const double dlo = lo >= 0 ? L - e[lo].L : std::numeric_limits<double>::infinity();
+        const double dhi = hi < n ? e[hi].L - L : std::numeric_limits<double>::infinity();
+        const bool takeLow = dlo <= dhi;
+        const double d = takeLow ? dlo : dhi;
+        if (d / SLmax * Shrink > worst)
+            break; // the nearer side is out, so the other one is too
+        visit(takeLow ? e[lo--] : e[hi++]);
+    }
+    return best.take(deltas);
+}
+
+} // namespace ColourDifference
