@@ -60,6 +60,7 @@ Flickable {
                     }
                     Label {
                         width: parent.width
+                        visible: cell.shadeCode !== cell.shadeName
                         text: cell.shadeCode
                         font.pixelSize: 10
                         horizontalAlignment: Text.AlignHCenter

@@ -136,7 +136,10 @@ void ColorCodesController::GetUserColorCodes()
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(auth->userInfo->id));
     auto *helper =
         new EventDrivenHelper<std::vector<ToviraColorCodes>>(auth->baseURL, auth->saveMyShadesExt + "/" + id, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &response) { SetUserColorCodes(response); };
+    helper->OnGetRequestComplete += [this, asked = m_userShadesChanges](const HttpResponse &response) {
+        if (asked == m_userShadesChanges)
+            SetUserColorCodes(response);
+    };
     helper->Get();
 }
 
@@ -148,7 +151,10 @@ void ColorCodesController::GetUserShadesQuietly()
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(auth->userInfo->id));
     auto *helper =
         new EventDrivenHelper<std::vector<ToviraColorCodes>>(auth->baseURL, auth->saveMyShadesExt + "/" + id, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &response) { SetUserColorCodes(response, true); };
+    helper->OnGetRequestComplete += [this, asked = m_userShadesChanges](const HttpResponse &response) {
+        if (asked == m_userShadesChanges)
+            SetUserColorCodes(response, true);
+    };
     helper->Get();
 }
 
@@ -231,6 +237,7 @@ void ColorCodesController::SaveMyShade(const ToviraColorCodes &shade)
             return;
         }
         qCDebug(lcColours) << "Success";
+        ++m_userShadesChanges;
         if (!IsSaved(shade.id)) {
             std::vector<ToviraColorCodes> shades{shade};
             shades.insert(shades.end(), userColorCodes->begin(), userColorCodes->end());
@@ -258,6 +265,7 @@ void ColorCodesController::RemoveMyShade(const ToviraColorCodes &shade)
             reportRefusal(response);
             return;
         }
+        ++m_userShadesChanges;
         std::vector<ToviraColorCodes> shades;
         for (const ToviraColorCodes &s : *userColorCodes)
             if (s.id != shade.id)

@@ -95,4 +95,7 @@ private:
     bool m_catalogueAsked = false;
     // The saved shades were read for the user signed in now.
     bool m_userShadesKnown = false;
+    // Counts the saves and removals done here: a list asked for before the latest is older
+    // than what the user sees, and is dropped.
+    int m_userShadesChanges = 0;
 };
