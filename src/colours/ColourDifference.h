@@ -52,6 +52,7 @@ private:
     struct Entry
     {
         double L, a, b, C;
+        double hueLo, hueHi; // where the hue h' of this colour can lie, whatever G is
         int index;
     };
     std::vector<Entry> m_entries; // by L, then index
