@@ -21,13 +21,14 @@ Flickable {
         spacing: 8
         Repeater {
             model: flow.buttons
+            // The delegate reads the enclosing row (Qt 6.4 can't declare that bound access).
             delegate: Item {
                 id: cell
                 required property int index
                 required property color swatchColor
                 required property string shadeCode
                 required property string shadeName
-                width: (flow.width - 3 * flow.spacing) / 4
+                width: (flow.width - 3 * flow.spacing) / 4 // qmllint disable unqualified
                 height: 62 + names.implicitHeight
                 Rectangle {
                     id: chip
@@ -44,8 +45,8 @@ Flickable {
                     width: parent.width
                     Label {
                         width: parent.width
-                        visible: flow.labels.length > cell.index
-                        text: flow.labels[cell.index] ?? ""
+                        visible: flow.labels.length > cell.index // qmllint disable unqualified
+                        text: flow.labels[cell.index] ?? "" // qmllint disable unqualified
                         font.pixelSize: 10
                         color: Theme.brand
                         horizontalAlignment: Text.AlignHCenter
@@ -69,7 +70,7 @@ Flickable {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: flow.buttons.click(cell.index)
+                    onClicked: flow.buttons.click(cell.index) // qmllint disable unqualified
                 }
             }
         }

@@ -227,26 +227,34 @@ void ShadeCard::Share()
             ShowMessage(a.message);
             return;
         }
-        self->m_share->sharePicture(a.path, text, [self](const platform::ShareService::Answer &answer) {
-            if (self)
-                self->shareAnswered(answer.success, answer.message, answer.folder);
-        });
+        self->SharePicture(a.path, text);
     });
 }
 
-void ShadeCard::shareAnswered(bool success, const QString &message, const QString &folder)
+void ShadeCard::SharePicture(const QString &picturePath, const QString &text)
 {
-    if (!success || folder.isEmpty() || !MessageBoxController::instance) {
-        if (success)
-            ShowSuccess(message);
-        else
-            ShowMessage(message);
+    if (!m_share)
         return;
-    }
-    MessageBoxController::instance->Show(message, QStringLiteral("success"), ShowFolderText, QStringLiteral("OK"));
     QPointer<ShadeCard> self(this);
-    MessageBoxController::instance->AddButton1Listener([self, folder] {
-        if (self && self->m_share)
-            self->m_share->showFolder(folder);
+    m_share->sharePicture(picturePath, text, [self](const platform::ShareService::Answer &answer) {
+        if (!self)
+            return;
+        // A share sheet is its own feedback: nothing to say.
+        if (answer.success && answer.message.isEmpty())
+            return;
+        if (!answer.success || answer.folder.isEmpty() || !MessageBoxController::instance) {
+            if (answer.success)
+                ShowSuccess(answer.message);
+            else
+                ShowMessage(answer.message);
+            return;
+        }
+        MessageBoxController::instance->Show(answer.message, QStringLiteral("success"), ShowFolderText,
+                                             QStringLiteral("OK"));
+        const QString folder = answer.folder;
+        MessageBoxController::instance->AddButton1Listener([self, folder] {
+            if (self && self->m_share)
+                self->m_share->showFolder(folder);
+        });
     });
 }

@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void EstimatePaint();
     // The card as a picture (code, name, hex) with a line of text, through the share service.
     Q_INVOKABLE void Share();
+    // A picture already saved (a painted photo with its legend) with a line of text, through
+    // the same service and the same messages.
+    Q_INVOKABLE void SharePicture(const QString &picturePath, const QString &text);
 
     // The picture shared for the shade.
     QImage CardPicture() const;
@@ -94,7 +97,6 @@ signals:
 
 private:
     const ShadeMatcher &matcher();
-    void shareAnswered(bool success, const QString &message, const QString &folder);
 
     UIManager *m_hub;
     ColorCodesController *m_shades;

@@ -279,6 +279,18 @@ private slots:
         QCOMPARE(box()->button1->text(), ShadeCard::ShowFolderText);
         box()->button1->click();
         QCOMPARE(f->share.shownFolders, QStringList{QFileInfo(folder + "/x").absolutePath()});
+
+        // A painted photo saved before goes the same way; one that cannot be read says so.
+        QImage painted(64, 48, QImage::Format_RGB32);
+        painted.fill(QColor(200, 90, 60));
+        const QString photo = folder + "/Painted wall.png";
+        QVERIFY(painted.save(photo));
+        card()->SharePicture(photo, "My wall in Tovira BL5907");
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), QString("My wall in Tovira BL5907"));
+        QVERIFY(f->message().contains("Painted wall.png"));
+        card()->SharePicture(folder + "/missing.png", "x");
+        QCOMPARE(f->message(), QString("The picture to share could not be read."));
+        QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
     }
 
     void cardPageInQml()
