@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -115,8 +115,9 @@ void seedShades(Db &db)
     }
 }
 
-// Each shade is named by the colour name nearest to it by CIEDE2000. A name nearest to several
-// shades goes to the closest of them; the others carry their code after it ("Dusty Blue BL5907").
+// Each shade is named by a colour name near it by CIEDE2000, each name given once: shades take
+// their names nearest first, each the nearest of its 16 closest names that no shade has taken.
+// A shade whose 16 are all taken carries its code after the nearest ("Dusty Blue BL5907").
 // Only shades without a name are named, so a database made before names gets them at start.
 void nameShades(Db &db)
 {
@@ -124,13 +125,15 @@ void nameShades(Db &db)
         int64_t id;
         std::string code;
         ColourDifference::Lab lab;
+        std::vector<int> names;
+        double nearest = 0;
     };
     std::vector<Shade> shades;
     {
         auto q = db.query("SELECT id, shade_code, r, g, b FROM shades WHERE name = '' ORDER BY id");
         while (q.next()) {
             auto component = [&](int i) { return std::clamp(std::atof(q.text(i).c_str()), 0.0, 255.0) / 255.0; };
-            shades.push_back({q.i64(0), q.text(1), ColourDifference::SrgbToLab(component(2), component(3), component(4))});
+            shades.push_back({q.i64(0), q.text(1), ColourDifference::SrgbToLab(component(2), component(3), component(4)), {}});
         }
     }
     if (shades.empty())
@@ -150,23 +153,32 @@ void nameShades(Db &db)
                                                    (rgb & 255) / 255.0));
     }
     const ColourDifference::NearestIndex index(labs);
-    struct Claim {
-        size_t shade;
-        double delta;
-    };
-    std::vector<int> nearest(shades.size());
-    std::map<int, Claim> closest; // name -> the shade nearest to it
-    for (size_t i = 0; i < shades.size(); ++i) {
+    for (Shade &s : shades) {
         std::vector<double> delta;
-        nearest[i] = index.Closest(shades[i].lab, 1, &delta).at(0);
-        auto [it, added] = closest.try_emplace(nearest[i], Claim{i, delta[0]});
-        if (!added && delta[0] < it->second.delta)
-            it->second = {i, delta[0]};
+        s.names = index.Closest(s.lab, 16, &delta);
+        s.nearest = delta.at(0);
     }
-    for (size_t i = 0; i < shades.size(); ++i) {
-        const std::string &name = names[size_t(nearest[i])];
-        db.run("UPDATE shades SET name = ? WHERE id = ?",
-               closest.at(nearest[i]).shade == i ? name : name + " " + shades[i].code, shades[i].id);
+    // The names taken, by shades and by the names already in the database.
+    std::set<std::string> taken;
+    {
+        auto q = db.query("SELECT name FROM shades WHERE name <> ''");
+        while (q.next())
+            taken.insert(q.text(0));
+    }
+    std::vector<size_t> order(shades.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return shades[x].nearest < shades[y].nearest; });
+    for (size_t i : order) {
+        const Shade &s = shades[i];
+        std::string name = names[size_t(s.names.at(0))] + " " + s.code;
+        for (int n : s.names)
+            if (!taken.count(names[size_t(n)])) {
+                name = names[size_t(n)];
+                break;
+            }
+        taken.insert(name);
+        db.run("UPDATE shades SET name = ? WHERE id = ?", name, s.id);
     }
 }
 

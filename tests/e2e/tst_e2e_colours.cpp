@@ -53,6 +53,12 @@ private slots:
         QCOMPARE(shades->toviraColorCodes->front().id, 1500);
         f->clock.advance(3);
 
+        // The bank opens on its first family, each shade under its name.
+        f->app->pageManager->ShowPage("ColorOfHappiness", true);
+        QTRY_VERIFY(gridCell(f->item("bankGrid"), 0));
+        QVERIFY(hub()->ColorBankGenerator->ColorBankParent->codes().first().startsWith("WH"));
+        f->screenshot("colour-bank-named");
+
         LoginPageController *login = f->app->loginPageController;
         f->app->pageManager->ShowPage("Login", true);
         login->login_phoneNumber->setText(ServerProcess::kDemoPhone);
