@@ -120,6 +120,23 @@ private slots:
         }
     }
 
+    // A database seeded before shades had names gets them when the server starts on it.
+    void namesForADatabaseMadeBeforeNames()
+    {
+        ServerProcess older;
+        QVERIFY2(older.start(), qPrintable(older.errorString()));
+        older.stop();
+        dbRows(older, "UPDATE shades SET name = '' WHERE id <= 40");
+        QCOMPARE(dbInt(older, "SELECT COUNT(*) FROM shades WHERE name = ''"), 40);
+        older.useDatabase(older.dbPath());
+        QVERIFY2(older.start(), qPrintable(older.errorString()));
+        QCOMPARE(dbInt(older, "SELECT COUNT(*) FROM shades WHERE name = ''"), 0);
+        QCOMPARE(dbInt(older, "SELECT COUNT(DISTINCT name) FROM shades"), dbInt(older, "SELECT COUNT(*) FROM shades"));
+        Api api(older);
+        for (const auto &shade : api.get(ext("toviraColorCodesExt")).data())
+            QVERIFY(!shade["name"].get<std::string>().empty());
+    }
+
     void dealersOfADistrict()
     {
         Api api(srv);
