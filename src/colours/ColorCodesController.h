@@ -67,7 +67,6 @@ public:
     static QString UserShadesFailedText(int status);
     static inline const QString EmptyCatalogueText =
         QStringLiteral("Server returned <color=yellow>0</color> color codes! Color of happiness will not work ");
-    static inline const QString NoUserShadesText = QStringLiteral("You haven't saved any shades!");
     static inline const QString SavedText = QStringLiteral("Color Saved To <color=yellow>My Shades</color>");
     static inline const QString LoginToSaveText = QStringLiteral("Please Login to Save your shades.");
     static QString RemovedText(const QString &name)
