@@ -1,7 +1,13 @@
-// The colour features' two hot paths, each against a plain reference in the same run:
-//   colour_match_2000  a tap on the photo (pixel -> the five shades shown) over 2,000 shades,
-//                      against a plain loop over the shades' colours that keeps the best five
-//                      with the same tie rule;
+// The colour features' hot paths, each against a plain reference in the same run:
+//   colour_match_de00_1500, colour_match_de00_100000
+//                      a tap on the photo (pixel -> the five shades shown, nearest by CIEDE2000)
+//                      over 1,500 and 100,000 shades, against a plain loop that computes the
+//                      project's ΔE00 to every shade's CIELAB colour and keeps the best five with
+//                      the same tie rule; the two must give the same five, checked first;
+//   bank_search_keystroke
+//                      the bank's search for "b", "bl", "blu", "blue" typed one after the other
+//                      over 10,000 named shades, against a plain filter of the same rows with
+//                      QString::contains (case-insensitive) on code and name per row;
 //   bank_search_10000  a bank search keystroke that rebuilds the grid of 10,000 shades until the
 //                      GridView has laid out its visible delegates, against a bare GridView on a
 //                      plain string model of the same 10,000 codes, reset.
@@ -9,6 +15,8 @@
 #include "colours/ColorBankGenerator.h"
 #include "colours/ColorCodesController.h"
 #include "colours/ColorPickerManager.h"
+#include "colours/ColourDifference.h"
+#include "colours/ShadeMatcher.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +30,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -58,101 +67,131 @@ QImage photo()
     return image;
 }
 
-// ---- colour_match_2000
+// ---- colour_match_de00
 
 struct Picker
 {
     ColorCodesController shades{nullptr};
     std::unique_ptr<ColorPickerManager> picker;
-    Picker()
+    explicit Picker(int n)
     {
-        shades.toviraColorCodes = MakeShadeList(catalogue(2000));
+        shades.toviraColorCodes = MakeShadeList(catalogue(n));
         picker = std::make_unique<ColorPickerManager>(nullptr, &shades, nullptr, nullptr);
         picker->Start();
         picker->imageMap = photo();
     }
 };
 
-void BM_Match_Ours(benchmark::State &state)
+Picker &picker(int n)
 {
-    static Picker p;
+    static std::map<int, std::unique_ptr<Picker>> pickers;
+    auto &p = pickers[n];
+    if (!p)
+        p = std::make_unique<Picker>(n);
+    return *p;
+}
+
+QPoint tap(int i) { return QPoint((i * 37) % 256, (i * 91) % 256); }
+
+void BM_MatchDE00_Ours(benchmark::State &state)
+{
+    Picker &p = picker(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        const QPoint at((i * 37) % 256, (i * 91) % 256);
-        ++i;
-        auto five = p.picker->MatchPixel(at);
+        auto five = p.picker->MatchPixel(tap(i++));
         benchmark::DoNotOptimize(five.data());
     }
 }
 
-// The reference: the shades' colours in one array, one pass that keeps the best five.
-struct Rgb { float r, g, b; };
-
-std::vector<int> plainFive(const std::vector<Rgb> &colours, const QImage &image, QPoint at)
+// The reference: every shade's CIELAB colour worked out once, then per tap the sampled colour
+// to CIELAB and ΔE00 to every shade, the best five kept.
+struct Plain
 {
-    const uchar *px = image.constScanLine(image.height() - 1 - at.y()) + 4 * at.x();
-    const float r = px[0] / 255.0f, g = px[1] / 255.0f, b = px[2] / 255.0f;
-    float best[5];
-    int index[5];
-    int held = 0;
-    for (int i = 0; i < int(colours.size()); ++i) {
-        const float dr = (r - colours[size_t(i)].r) * 0.3f, dg = (g - colours[size_t(i)].g) * 0.59f,
-                    db = (b - colours[size_t(i)].b) * 0.11f;
-        const float d = (dr * dr + dg * dg) + db * db;
-        if (held == 5 && d >= best[4])
-            continue;
-        int at = held < 5 ? held : 4;
-        bool tie = false;
-        for (int k = 0; k < held; ++k)
-            if (best[k] == d)
-                tie = true;
-        if (tie)
-            continue;
-        while (at > 0 && best[at - 1] > d) {
-            best[at] = best[at - 1];
-            index[at] = index[at - 1];
-            --at;
-        }
-        best[at] = d;
-        index[at] = i;
-        if (held < 5)
-            ++held;
+    std::vector<ColourDifference::Lab> labs;
+    explicit Plain(int n)
+    {
+        for (const auto &s : catalogue(n))
+            labs.push_back(ShadeMatcher::LabOf(s.Color()));
     }
-    return std::vector<int>(index, index + held);
+    std::vector<int> five(const ColorPickerManager &picker, QPoint at) const
+    {
+        return ColourDifference::NearestIndex::ClosestPlain(labs, ShadeMatcher::LabOf(picker.ReadPixel(at)), 5);
+    }
+};
+
+const Plain &plain(int n)
+{
+    static std::map<int, std::unique_ptr<Plain>> plains;
+    auto &p = plains[n];
+    if (!p)
+        p = std::make_unique<Plain>(n);
+    return *p;
 }
 
-void BM_Match_PlainLoop(benchmark::State &state)
+void BM_MatchDE00_PlainLoop(benchmark::State &state)
 {
-    static const std::vector<ToviraColorCodes> shades = catalogue(2000);
-    static const QImage image = photo();
-    static const std::vector<Rgb> colours = [] {
-        std::vector<Rgb> c;
-        for (const auto &s : shades)
-            c.push_back({s.Color().r, s.Color().g, s.Color().b});
-        return c;
-    }();
+    const int n = int(state.range(0));
+    const Plain &reference = plain(n);
+    const ColorPickerManager &sampler = *picker(n).picker;
     int i = 0;
     for (auto _ : state) {
-        const QPoint at((i * 37) % 256, (i * 91) % 256);
-        ++i;
-        auto five = plainFive(colours, image, at);
+        auto five = reference.five(sampler, tap(i++));
         benchmark::DoNotOptimize(five.data());
     }
 }
 
-void checkSameMatch()
+void checkSameMatch(int n, int taps)
 {
-    static Picker p;
-    const std::vector<ToviraColorCodes> shades = catalogue(2000);
-    std::vector<Rgb> colours;
-    for (const auto &s : shades)
-        colours.push_back({s.Color().r, s.Color().g, s.Color().b});
-    for (int i = 0; i < 500; ++i) {
-        const QPoint at((i * 37) % 256, (i * 91) % 256);
-        if (p.picker->MatchPixel(at) != plainFive(colours, p.picker->imageMap, at)) {
-            std::fprintf(stderr, "the two matches differ at pixel %d,%d\n", at.x(), at.y());
+    Picker &p = picker(n);
+    const Plain &reference = plain(n);
+    for (int i = 0; i < taps; ++i)
+        if (p.picker->MatchPixel(tap(i)) != reference.five(*p.picker, tap(i))) {
+            std::fprintf(stderr, "the two matches differ over %d shades at pixel %d,%d\n", n, tap(i).x(), tap(i).y());
             std::exit(3);
         }
+}
+
+// ---- bank_search_keystroke
+
+std::vector<ToviraColorCodes> namedCatalogue(int n)
+{
+    static const char *words[] = {"Harbour", "Blue", "Dusty", "Rose", "Mist", "Sand", "Olive", "Bloom", "Slate",
+                                  "Amber", "Café", "Lagoon", "Ivory", "Blush", "Fern", "Clay"};
+    std::mt19937 rng(11);
+    std::vector<ToviraColorCodes> list = catalogue(n);
+    for (auto &s : list)
+        s.name = QString::fromUtf8(words[rng() % 16]) + u' ' + QString::fromUtf8(words[rng() % 16]);
+    return ToviraColorCodes::Prepare(std::move(list));
+}
+
+const QString kTyped[] = {QStringLiteral("b"), QStringLiteral("bl"), QStringLiteral("blu"), QStringLiteral("blue")};
+
+void BM_Keystroke_Ours(benchmark::State &state)
+{
+    static const ShadeList shades = MakeShadeList(namedCatalogue(10000));
+    size_t found = 0;
+    for (auto _ : state) {
+        ShadeSearch search; // a fresh search: the first keystroke walks the whole bank
+        for (const QString &text : kTyped)
+            found = search.Find(shades, text).size();
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void BM_Keystroke_PlainContains(benchmark::State &state)
+{
+    static const std::vector<ToviraColorCodes> shades = namedCatalogue(10000);
+    size_t found = 0;
+    for (auto _ : state) {
+        for (const QString &text : kTyped) {
+            std::vector<int> rows;
+            for (int i = 0; i < int(shades.size()); ++i)
+                if (shades[size_t(i)].shadeCode.contains(text, Qt::CaseInsensitive)
+                    || shades[size_t(i)].name.contains(text, Qt::CaseInsensitive))
+                    rows.push_back(i);
+            found = rows.size();
+        }
+        benchmark::DoNotOptimize(found);
     }
 }
 
@@ -293,8 +332,10 @@ void matchArgs(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2)->ReportAggregatesOnly(true)->UseRealTime();
 }
 
-BENCHMARK(BM_Match_Ours)->Apply(matchArgs);
-BENCHMARK(BM_Match_PlainLoop)->Apply(matchArgs);
+BENCHMARK(BM_MatchDE00_Ours)->Arg(1500)->Arg(100000)->Apply(matchArgs);
+BENCHMARK(BM_MatchDE00_PlainLoop)->Arg(1500)->Arg(100000)->Apply(matchArgs);
+BENCHMARK(BM_Keystroke_Ours)->Apply(matchArgs);
+BENCHMARK(BM_Keystroke_PlainContains)->Apply(matchArgs);
 BENCHMARK(BM_BankSearch_Ours)->Apply(args);
 BENCHMARK(BM_BankSearch_BareGridView)->Apply(args);
 
@@ -304,10 +345,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    checkSameMatch();
+    checkSameMatch(1500, 2000);
+    checkSameMatch(100000, 300);
     const int rc = bench::runAndCompare(argc, argv,
-                                {{"colour_match_2000", "BM_Match_Ours/min_time:0.200/real_time",
-                                  "BM_Match_PlainLoop/min_time:0.200/real_time", 0.83},
+                                {{"colour_match_de00_1500", "BM_MatchDE00_Ours/1500/min_time:0.200/real_time",
+                                  "BM_MatchDE00_PlainLoop/1500/min_time:0.200/real_time", 4},
+                                 {"colour_match_de00_100000", "BM_MatchDE00_Ours/100000/min_time:0.200/real_time",
+                                  "BM_MatchDE00_PlainLoop/100000/min_time:0.200/real_time", 8},
+                                 {"bank_search_keystroke", "BM_Keystroke_Ours/min_time:0.200/real_time",
+                                  "BM_Keystroke_PlainContains/min_time:0.200/real_time", 1},
                                  {"bank_search_10000", "BM_BankSearch_Ours/real_time",
                                   "BM_BankSearch_BareGridView/real_time", 0.67}});
     g_stages.clear();

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Quellix
 
 // A grid of colour buttons bound to a ColorButtonGrid (`buttons`): each cell is a swatch with
-// its code under it, and a tap on a cell is that button's click. `scroll`, when given, is the
+// its code and name under it, and a tap on a cell is that button's click. `scroll`, when given, is the
 // ScrollRect the code moves to the top. A cell is one painted item and the grid takes the taps
 // itself, since a search makes a screenful of cells at every keystroke.
 GridView {
@@ -14,7 +14,7 @@ GridView {
     readonly property int chipHeight: Math.round((cellWidth - 8) * 0.8)
     clip: true
     cellWidth: Math.floor(width / columns)
-    cellHeight: chipHeight + 24
+    cellHeight: chipHeight + 36
     model: buttons
     boundsBehavior: Flickable.StopAtBounds
     // Cells scrolled out, or dropped by a rebuild, are kept and refilled instead of made anew.
@@ -24,18 +24,28 @@ GridView {
     delegate: SwatchCell {
         required swatchColor
         required shadeCode
+        required shadeName
         // The enclosing grid's cell sizes (Qt 6.4 can't declare that bound access).
         width: grid.cellWidth // qmllint disable unqualified
         height: grid.cellHeight // qmllint disable unqualified
         chipHeight: grid.chipHeight // qmllint disable unqualified
     }
 
+    function rowAt(position) {
+        const at = grid.mapToItem(grid.contentItem, position.x, position.y)
+        return grid.indexAt(at.x, at.y)
+    }
+    // A tap picks or opens the shade; a long press does the grid's hold (remove on My Shades).
     TapHandler {
         onTapped: eventPoint => {
-            const at = grid.mapToItem(grid.contentItem, eventPoint.position.x, eventPoint.position.y)
-            const row = grid.indexAt(at.x, at.y)
+            const row = grid.rowAt(eventPoint.position)
             if (row >= 0)
                 grid.buttons.click(row)
+        }
+        onLongPressed: {
+            const row = grid.rowAt(point.position)
+            if (row >= 0)
+                grid.buttons.hold(row)
         }
     }
     Connections {

@@ -3,7 +3,8 @@ import Quellix
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The colour bank: the whole catalogue as swatches, searched by shade code.
+// The colour bank: the catalogue family by family (chips), or searched by code, name or colour
+// word. A tap on a swatch opens the shade's card.
 Item {
     id: root
     readonly property var bank: Hub.ColorBankGenerator
@@ -20,6 +21,38 @@ Item {
             field: root.bank.bankSearchField
             placeholderText: root.bank.bankSearchField.placeholder
             inputMethodHints: Qt.ImhNoPredictiveText
+        }
+        ListView {
+            objectName: "bankFamilies"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            orientation: ListView.Horizontal
+            spacing: 6
+            clip: true
+            model: root.bank.bankFamilyButtons
+            delegate: Rectangle {
+                id: chip
+                required property var item
+                required property int index
+                objectName: "bankFamily" + index
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                height: 32
+                width: chipText.implicitWidth + 22
+                radius: 16
+                color: chip.item.selected ? Theme.brand : "white"
+                border.color: Theme.brand
+                Text {
+                    id: chipText
+                    anchors.centerIn: parent
+                    text: chip.item.text
+                    font.pixelSize: 13
+                    color: chip.item.selected ? "white" : Theme.brand
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: chip.item.click()
+                }
+            }
         }
         RowLayout {
             Layout.fillWidth: true

@@ -3,7 +3,8 @@ import Quellix
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The shades the user saved, newest first; the list reloads each time the page opens.
+// The shades the user saved, newest first; the list reloads each time the page opens. A tap
+// opens a shade's card, a long press offers to remove it.
 Item {
     id: root
     readonly property var bank: Hub.ColorBankGenerator
@@ -15,7 +16,9 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            text: "Shades you saved from the colour picker"
+            objectName: "myShadesHint"
+            text: mine.count > 0 ? "Tap a shade to see its card; press and hold to remove it." : ""
+            visible: mine.count > 0
             color: Theme.muted
             font.pixelSize: 13
             wrapMode: Text.WordWrap
@@ -33,7 +36,7 @@ Item {
                 visible: mine.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "No saved shades yet. Pick a colour from a photo and save the shade you like."
+                text: "No saved shades yet. Open any shade, in the Colour Bank or from a photo in the Colour Picker, and tap \"Save to My Shades\"."
                 color: Theme.muted
             }
         }

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Picking a colour: the photo keeps its proportions; a tap on it shows the five closest
-// shades, each with its ΔE00 to the tapped colour. A shade's swatch offers to save it.
+// shades by ΔE00 beside "Your colour", each with its ΔE00 and band. A shade's swatch opens
+// its card.
 Rectangle {
     id: root
     readonly property var picker: Hub.ColorPickerManager
@@ -100,6 +101,38 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 132
                     spacing: 6
+                    Rectangle {
+                        objectName: "pickYourColour"
+                        visible: strip.count > 0
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: 1
+                        radius: 8
+                        color: Theme.brandLight
+                        border.color: Theme.brand
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 5
+                            spacing: 2
+                            Rectangle {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 48
+                                radius: 5
+                                color: root.picker.pickedColor.color
+                                border.color: "#22000000"
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: "Your colour"
+                                font.pixelSize: 12
+                                font.weight: Font.DemiBold
+                                color: Theme.brand
+                                wrapMode: Text.WordWrap
+                            }
+                            Item { Layout.fillHeight: true }
+                        }
+                    }
                     Repeater {
                         id: strip
                         model: root.picker.basePanelForColors
@@ -136,6 +169,15 @@ Rectangle {
                                     elide: Text.ElideRight
                                 }
                                 Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    visible: card.item.nameText.text !== card.item.Lable.text
+                                    text: card.item.nameText.text
+                                    font.pixelSize: 10
+                                    color: Theme.muted
+                                    elide: Text.ElideRight
+                                }
+                                Label {
                                     objectName: "pickSwatchDelta" + card.index
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignHCenter
@@ -165,6 +207,24 @@ Rectangle {
                         visible: strip.count === 0
                         Layout.fillWidth: true
                     }
+                }
+                Label {
+                    objectName: "pickWarning"
+                    Layout.fillWidth: true
+                    visible: root.picker.sampleWarning.visible
+                    text: root.picker.sampleWarning.text
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                    color: "#9A5B00"
+                }
+                Label {
+                    objectName: "pickNoCatalogue"
+                    Layout.fillWidth: true
+                    visible: root.picker.noCatalogue.visible
+                    text: root.picker.noCatalogue.text
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                    color: Theme.muted
                 }
                 AppButton {
                     objectName: "pickNewPhoto"

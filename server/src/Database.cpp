@@ -357,6 +357,10 @@ CREATE INDEX complaints_user ON complaints(user_id);
 ALTER TABLE banners ADD COLUMN starts TEXT NOT NULL DEFAULT '';
 ALTER TABLE banners ADD COLUMN ends TEXT NOT NULL DEFAULT '';
 )SQL"},
+    // 7: every shade has a readable name (filled by the seed, and at start for shades without one)
+    {R"SQL(
+ALTER TABLE shades ADD COLUMN name TEXT NOT NULL DEFAULT '';
+)SQL"},
 };
 
 void migrate(Db &db)

@@ -64,7 +64,7 @@ json shadeRecord(const Query &q, int offset)
 {
     return json{{"id", q.i64(offset)},         {"shadeSequence", q.text(offset + 1)}, {"shadeCode", q.text(offset + 2)},
                 {"r", q.text(offset + 3)},      {"g", q.text(offset + 4)},             {"b", q.text(offset + 5)},
-                {"isDeleted", q.flag(offset + 6)}, {"isActive", q.flag(offset + 7)}};
+                {"isDeleted", q.flag(offset + 6)}, {"isActive", q.flag(offset + 7)}, {"name", q.text(offset + 8)}};
 }
 
 json disclaimers(Db &db, int kind)
@@ -81,7 +81,7 @@ void buildContent(Db &db, StaticCache &c)
 {
     {
         json list = json::array();
-        auto q = db.query("SELECT id, shade_sequence, shade_code, r, g, b, is_deleted, is_active FROM shades ORDER BY id");
+        auto q = db.query("SELECT id, shade_sequence, shade_code, r, g, b, is_deleted, is_active, name FROM shades ORDER BY id");
         while (q.next())
             list.push_back(shadeRecord(q, 0));
         c.shades = ok(list);

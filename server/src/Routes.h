@@ -76,7 +76,7 @@ void addAdminRoutes(HardenedServer &svr, ServerContext &ctx);
 // Shared record builders.
 json userInfoJson(Db &db, const std::string &userId, const std::string &token);
 json serviceDataJson(Db &db, const std::string &requestId);
-// A shade record from eight columns starting at offset: id, sequence, code, r, g, b, deleted, active.
+// A shade record from nine columns starting at offset: id, sequence, code, r, g, b, deleted, active, name.
 json shadeJson(const Query &q, int offset);
 
 // Text messages go to the outbox table and to the log, since no SMS gateway is reachable.

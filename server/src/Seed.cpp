@@ -6,9 +6,14 @@
 #include "Jobs.h"
 #include "Security.h"
 
+#include "colours/ColourDifference.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -108,6 +113,73 @@ void seedShades(Db &db)
                    id, std::to_string(id), code, std::to_string(r), std::to_string(g), std::to_string(b),
                    std::string(fam.name));
         }
+    }
+}
+
+// Each shade is named by a colour name near it by CIEDE2000, each name given once: shades take
+// their names nearest first, each the nearest of its 16 closest names that no shade has taken.
+// A shade whose 16 are all taken carries its code after the nearest ("Dusty Blue BL5907").
+// Only shades without a name are named, so a database made before names gets them at start.
+void nameShades(Db &db)
+{
+    struct Shade {
+        int64_t id;
+        std::string code;
+        ColourDifference::Lab lab;
+        std::vector<int> names;
+        double nearest = 0;
+    };
+    std::vector<Shade> shades;
+    {
+        auto q = db.query("SELECT id, shade_code, r, g, b FROM shades WHERE name = '' ORDER BY id");
+        while (q.next()) {
+            auto component = [&](int i) { return std::clamp(std::atof(q.text(i).c_str()), 0.0, 255.0) / 255.0; };
+            shades.push_back({q.i64(0), q.text(1), ColourDifference::SrgbToLab(component(2), component(3), component(4)), {}});
+        }
+    }
+    if (shades.empty())
+        return;
+    QFile f(":/seed/colour-names.json");
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the colour names are missing from the program");
+    const QByteArray bytes = f.readAll();
+    const json data = json::parse(bytes.begin(), bytes.end());
+    std::vector<std::string> names;
+    std::vector<ColourDifference::Lab> labs;
+    for (const auto &entry : data["names"]) {
+        const std::string hex = entry[1].get<std::string>();
+        const long rgb = std::strtol(hex.c_str() + 1, nullptr, 16);
+        names.push_back(entry[0].get<std::string>());
+        labs.push_back(ColourDifference::SrgbToLab(((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
+                                                   (rgb & 255) / 255.0));
+    }
+    const ColourDifference::NearestIndex index(labs);
+    for (Shade &s : shades) {
+        std::vector<double> delta;
+        s.names = index.Closest(s.lab, 16, &delta);
+        s.nearest = delta.at(0);
+    }
+    // The names taken, by shades and by the names already in the database.
+    std::set<std::string> taken;
+    {
+        auto q = db.query("SELECT name FROM shades WHERE name <> ''");
+        while (q.next())
+            taken.insert(q.text(0));
+    }
+    std::vector<size_t> order(shades.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return shades[x].nearest < shades[y].nearest; });
+    for (size_t i : order) {
+        const Shade &s = shades[i];
+        std::string name = names[size_t(s.names.at(0))] + " " + s.code;
+        for (int n : s.names)
+            if (!taken.count(names[size_t(n)])) {
+                name = names[size_t(n)];
+                break;
+            }
+        taken.insert(name);
+        db.run("UPDATE shades SET name = ? WHERE id = ?", name, s.id);
     }
 }
 
@@ -368,14 +440,19 @@ void seedDemoAccount(Db &db, const std::string &assetsDir)
 
 bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
 {
-    if (metaGet(db, "seeded") == "1")
+    if (metaGet(db, "seeded") == "1") {
+        Transaction tx(db);
+        nameShades(db);
+        tx.commit();
         return false;
+    }
     Transaction tx(db);
     // Another instance on the same database may have seeded it while this one waited for its turn.
     if (metaGet(db, "seeded") == "1")
         return false;
     seedGeography(db);
     seedShades(db);
+    nameShades(db);
     seedDealers(db);
     seedLists(db);
     seedBanners(db, assetsDir);

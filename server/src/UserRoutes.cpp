@@ -395,7 +395,7 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                 Db &db = Db::local();
                 std::string user = requireSelf(req, req.matches[1]);
                 json list = json::array();
-                auto q = db.query("SELECT s.id, s.shade_sequence, s.shade_code, s.r, s.g, s.b, s.is_deleted, s.is_active "
+                auto q = db.query("SELECT s.id, s.shade_sequence, s.shade_code, s.r, s.g, s.b, s.is_deleted, s.is_active, s.name "
                                   "FROM my_shades m JOIN shades s ON s.id = m.shade_id WHERE m.user_id = ? "
                                   "ORDER BY m.seq, m.created, m.shade_id",
                                   user);
@@ -436,6 +436,25 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                      return;
                  }
                  reply(res, json{{"name", code}, {"userId", user}, {"colorCodeId", *shadeId}}, "Saved", 201);
+             }));
+
+    // Removes a shade from the signed-in user's own My Shades. A shade that is not in them (a
+    // userId of someone else included) is not found: another user's list is never touched.
+    svr.post(api + "/my-shades/remove", route([](const httplib::Request &req, httplib::Response &res) {
+                 Db &db = Db::local();
+                 std::string user = requireUser(req);
+                 json body = bodyObject(req);
+                 Fields f(body);
+                 f.text("name", "Shade name", false, 64);
+                 std::string userId = f.text("userId", "User", false, 64);
+                 auto shadeId = f.integer("colorCodeId", "Shade", true, 1, INT32_MAX);
+                 f.refuseIfAny();
+                 if (!userId.empty() && userId != user)
+                     throw HttpError::field(404, "colorCodeId", "This shade is not in your My Shades");
+                 db.run("DELETE FROM my_shades WHERE user_id = ? AND shade_id = ?", user, *shadeId);
+                 if (db.changes() == 0)
+                     throw HttpError::field(404, "colorCodeId", "This shade is not in your My Shades");
+                 reply(res, json{{"name", ""}, {"userId", user}, {"colorCodeId", *shadeId}}, "Removed", 200);
              }));
 
     // The failure texts are shown from the envelope's message.

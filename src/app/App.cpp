@@ -19,6 +19,7 @@
 #include "platform/MemoryTrim.h"
 #include "platform/Camera.h"
 #include "platform/Gallery.h"
+#include "platform/ShareService.h"
 #include "platform/Permissions.h"
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/PresetPaintingController.h"
@@ -35,6 +36,7 @@
 #include "colours/ColorCodesController.h"
 #include "colours/ColorManager.h"
 #include "colours/ColorPickerManager.h"
+#include "colours/ShadeCard.h"
 #include "net/FileDownloader.h"
 #include "services/DocumentViewer.h"
 #include "services/ExpressPaintingController.h"
@@ -68,6 +70,8 @@ App::App(PlatformServices platform, AppConfig config, QObject *parent)
         m_platform.permissions = new platform::DesktopPermissions(this);
     if (!m_platform.gallery)
         m_platform.gallery = new platform::DesktopGallery(this);
+    if (!m_platform.share)
+        m_platform.share = new platform::DesktopShareService(this);
     // The analytics managers come first, as on the app's first screen.
     facebookManager = new FacebookManager(m_platform.analytics, this);
     firebaseManager = new FirebaseManager(m_platform.analytics, this);
@@ -343,4 +347,12 @@ void App::composeColours()
                 &ColorPickerManager::OnPageShown);
     if (UIPages *pick = pageManager->FindPage(QStringLiteral("PickColor")))
         connect(pick, &UIPages::OnPageClosed, hub->ColorPickerManager, &ColorPickerManager::OnPageHidden);
+    auto *card = make(hub->ShadeCard, hub, hub->ColorCodesController, hub->ColorBankGenerator, hub->ColorManager,
+                      m_platform.gallery, m_platform.share);
+    hub->ColorBankGenerator->setShadeActions([card](const ToviraColorCodes &s) { card->Open(s); },
+                                             [shades = hub->ColorCodesController](const ToviraColorCodes &s) {
+                                                 shades->AskToRemoveMyShade(s);
+                                             });
+    // My Shades tells the card whether its shade is saved.
+    onPageShown("ShadeCard", hub->ColorCodesController, &ColorCodesController::GetUserShadesQuietly);
 }

@@ -20,6 +20,7 @@ class Analytics;
 class Camera;
 class Permissions;
 class Gallery;
+class ShareService;
 }
 
 class UIManager;
@@ -50,6 +51,8 @@ struct PlatformServices
     platform::Camera *camera = nullptr;
     platform::Permissions *permissions = nullptr;
     platform::Gallery *gallery = nullptr;
+    // Missing: the desktop's (the clipboard and the file manager).
+    platform::ShareService *share = nullptr;
 };
 
 class App : public QObject

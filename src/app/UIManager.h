@@ -102,6 +102,7 @@ class UIManager : public QObject
     QX_CONTROLLER(ColorManager, ColorManager, "colours/ColorManager.h")
     QX_CONTROLLER(ColorBankGenerator, ColorBankGenerator, "colours/ColorBankGenerator.h")
     QX_CONTROLLER(ColorPickerManager, ColorPickerManager, "colours/ColorPickerManager.h")
+    QX_CONTROLLER(ShadeCard, ShadeCard, "colours/ShadeCard.h")
     QX_CONTROLLER(TextKeyboard, TextKeyboard, "keyboard/TextKeyboard.h")
     QX_CONTROLLER(KeyboardManager, KeyboardManager, "keyboard/KeyboardManager.h")
     QX_CONTROLLER(ForgetPasswordController, forgetPasswordController, "accounts/ForgetPasswordController.h")

@@ -6,7 +6,9 @@
 //   slideUpScrollParent      the colour menu's family grid (buttons pick)
 //   slideUpUserScrollParent  the colour menu's My Shades (buttons pick)
 //   userColorScrollParent    the My Shades page (buttons only show a shade)
-// A shade matches a text when its code contains it, ignoring case; an empty text matches all.
+// A shade matches a text when its code, its name or one of its colour words ("blue", "নীল")
+// contains it, ignoring case and accents; an empty text matches all. The bank lists shades
+// family by family (the configured order), each family by hue and then from light to dark.
 #include "colours/ColorButtonBehavior.h"
 #include "platform/AppConfig.h"
 #include "platform/ui/Widgets.h"
@@ -53,6 +55,19 @@ public:
     using ui::Button::Button;
 };
 
+// The bank's search: the rows of a list whose search key holds a text. A text that extends the
+// previous one (a keystroke more) looks only among the previous rows.
+class ShadeSearch
+{
+public:
+    const std::vector<int> &Find(const ShadeList &list, const QString &text);
+
+private:
+    ShadeList m_list;
+    QString m_text;
+    std::vector<int> m_rows;
+};
+
 class ColorBankGenerator : public QObject
 {
     Q_OBJECT
@@ -69,6 +84,8 @@ class ColorBankGenerator : public QObject
     QX_CONSTANT(ui::TextField, menuSearchField)
     // ColorFamilyButton rows, from the configuration.
     QX_CONSTANT(ui::ItemList, familyButtons)
+    // The Colour Bank page's chips: "All", then the families.
+    QX_CONSTANT(ui::ItemList, bankFamilyButtons)
     Q_PROPERTY(QString tempPrefix READ tempPrefixText NOTIFY tempPrefixChanged)
 
 public:
@@ -91,16 +108,29 @@ public:
     // The colour menu's own family buttons: the same family grid without moving the menu,
     // which is already open.
     Q_INVOKABLE void ShowFamily(const QString &prefix);
-    // The Colour Bank page before any search: the whole catalogue (built once it is there).
+    // The Colour Bank page before any search: its first family (built once the catalogue is there).
     Q_INVOKABLE void ShowWholeBankIfEmpty();
+    // A chip of the bank page: that family, or the whole bank for an empty prefix.
+    Q_INVOKABLE void ShowBankFamily(const QString &prefix);
+    // The family a shade belongs to by its code ("Blues"); empty when none.
+    QString FamilyOf(const ToviraColorCodes &shade) const;
+    // The catalogue in bank order.
+    const ShadeList &bankOrder();
+    // Where a tap on a shade that is only shown goes (the shade card), and a long press on My Shades.
+    void setShadeActions(ColorButtonGrid::ShadeAction open, ColorButtonGrid::ShadeAction removeSaved);
 
     // The last bank search of two or more characters; none at start.
     std::optional<QString> tempPrefix;
     QString tempPrefixText() const { return tempPrefix.value_or(QString()); }
     QString objectNameForAnalytics = QStringLiteral("ColorBankGenerator");
 
-    // The code contains the text, case ignored; an empty text matches every shade.
+    // Code, name or colour words contain the text, case and accents ignored; an empty text
+    // matches every shade.
     static bool Matches(const ToviraColorCodes &shade, const QString &text);
+    // The same for a text already folded (ToviraColorCodes::FoldForSearch).
+    static bool MatchesFolded(const ToviraColorCodes &shade, const QString &folded);
+    // A list in bank order: by family (the order of `prefixes`; others last), hue, then light to dark.
+    static std::vector<ToviraColorCodes> SortForBank(std::vector<ToviraColorCodes> shades, const QStringList &prefixes);
 
 signals:
     void tempPrefixChanged();
@@ -108,8 +138,13 @@ signals:
 private:
     void build(ColorButtonGrid *grid, const ShadeList &source, const QString &text, bool pick);
     void selectFamily(const QString &prefix);
+    void selectBankChip(const QString &prefix);
+    QStringList prefixes() const;
 
     UIManager *m_hub;
     ColorCodesController *m_shades;
     bool m_bankBuilt = false;
+    ShadeList m_bankSource;
+    ShadeList m_bankOrder;
+    ShadeSearch m_bankSearch;
 };

@@ -10,6 +10,14 @@ void ColorButtonBehavior::Initialize(const ToviraColorCodes &colorCode, bool ena
     rawImage = PaintablePicture::current;
 }
 
+void ColorButtonBehavior::Click() const
+{
+    if (m_pick)
+        ChangeColor();
+    else if (ColorCode && m_grid && m_grid->onOpen)
+        m_grid->onOpen(*ColorCode);
+}
+
 void ColorButtonBehavior::ChangeColor() const
 {
     if (!ColorCode || !m_grid)
@@ -75,6 +83,17 @@ void ColorButtonGrid::click(int row) const
         m_buttons[size_t(row)].Click();
 }
 
+void ColorButtonGrid::hold(int row) const
+{
+    if (row < 0 || row >= count() || !m_buttons[size_t(row)].ColorCode)
+        return;
+    const ToviraColorCodes &shade = *m_buttons[size_t(row)].ColorCode;
+    if (onHold)
+        onHold(shade);
+    else if (onOpen)
+        onOpen(shade);
+}
+
 QVariant ColorButtonGrid::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
@@ -87,6 +106,8 @@ QVariant ColorButtonGrid::data(const QModelIndex &index, int role) const
         return button.ColorImage();
     case PicksRole:
         return button.picks();
+    case ShadeNameRole:
+        return button.ColorCode ? button.ColorCode->DisplayName() : QString();
     default:
         return {};
     }
@@ -94,5 +115,5 @@ QVariant ColorButtonGrid::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ColorButtonGrid::roleNames() const
 {
-    return {{ShadeCodeRole, "shadeCode"}, {SwatchColorRole, "swatchColor"}, {PicksRole, "picks"}};
+    return {{ShadeCodeRole, "shadeCode"}, {SwatchColorRole, "swatchColor"}, {PicksRole, "picks"}, {ShadeNameRole, "shadeName"}};
 }

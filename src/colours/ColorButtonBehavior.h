@@ -35,12 +35,8 @@ public:
     void Initialize(const ToviraColorCodes &colorCode, bool enableButtonAction);
     // Makes the shade the selected one, switches painting on and closes the colour menu.
     void ChangeColor() const;
-    // A click on the button.
-    void Click() const
-    {
-        if (m_pick)
-            ChangeColor();
-    }
+    // A click on the button: picks the shade, or (on a grid that only shows shades) opens it.
+    void Click() const;
 
     // The shade, in the grid's source list (which the grid keeps alive).
     const ToviraColorCodes *ColorCode = nullptr;
@@ -56,14 +52,16 @@ private:
 };
 
 // A container of colour buttons, shown to QML as a list model with the roles `shadeCode`,
-// `swatchColor` and `picks`. Clearing it resets the model.
+// `shadeName` (the name, or the code where there is none), `swatchColor` and `picks`. Clearing
+// it resets the model. A tap on a button that does not pick opens the shade (`onOpen`); a long
+// press does `onHold`, or opens it where nothing else is set.
 class ColorButtonGrid : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Roles { ShadeCodeRole = Qt::UserRole + 1, SwatchColorRole, PicksRole };
+    enum Roles { ShadeCodeRole = Qt::UserRole + 1, SwatchColorRole, PicksRole, ShadeNameRole };
 
     ColorButtonGrid(const QString &name, UIManager *hub, ColorManager *colorManager, QObject *parent = nullptr);
 
@@ -82,6 +80,17 @@ public:
         }
         replace(std::move(buttons), source);
     }
+    // One button per listed index of `source`, in the order given.
+    void buildRows(const ShadeList &source, const std::vector<int> &rows, bool pick)
+    {
+        std::vector<ColorButtonBehavior> buttons;
+        if (source) {
+            buttons.reserve(rows.size());
+            for (int i : rows)
+                buttons.emplace_back(this).Initialize((*source)[size_t(i)], pick);
+        }
+        replace(std::move(buttons), source);
+    }
     void buildAll(const ShadeList &source, bool pick)
     {
         build(source, [](const ToviraColorCodes &) { return true; }, pick);
@@ -92,6 +101,12 @@ public:
     QStringList codes() const;
     // The user pressed the button of that row.
     Q_INVOKABLE void click(int row) const;
+    // The user held the button of that row down.
+    Q_INVOKABLE void hold(int row) const;
+
+    using ShadeAction = std::function<void(const ToviraColorCodes &)>;
+    ShadeAction onOpen;
+    ShadeAction onHold;
 
     UIManager *hub() const { return m_hub; }
     ColorManager *colorManager() const { return m_colorManager; }

@@ -39,7 +39,21 @@ public:
     void SetToviraColorCodes(const HttpResponse &response);
     // Asks the server for the signed-in user's shades.
     Q_INVOKABLE void GetUserColorCodes();
-    void SetUserColorCodes(const HttpResponse &response);
+    // The same once per signed-in user, without a word to the user (a shade card wants to know
+    // whether its shade is saved); nothing for a guest.
+    void GetUserShadesQuietly();
+    void SetUserColorCodes(const HttpResponse &response, bool quiet = false);
+
+    // Saves a shade to the signed-in user's My Shades; on success it is first in the list.
+    void SaveMyShade(const ToviraColorCodes &shade);
+    // Removes a saved shade; on success it leaves the list. A failure leaves the list as it was.
+    void RemoveMyShade(const ToviraColorCodes &shade);
+    // Asks first, then removes (a long press on My Shades).
+    void AskToRemoveMyShade(const ToviraColorCodes &shade);
+    bool IsSaved(qint32 shadeId) const;
+    // The catalogue shade of that code, or null.
+    const ToviraColorCodes *FindShade(const QString &shadeCode) const;
+    bool signedIn() const;
 
     int catalogueSize() const { return int(toviraColorCodes->size()); }
     int userShadesCount() const { return int(userColorCodes->size()); }
@@ -53,7 +67,16 @@ public:
     static QString UserShadesFailedText(int status);
     static inline const QString EmptyCatalogueText =
         QStringLiteral("Server returned <color=yellow>0</color> color codes! Color of happiness will not work ");
-    static inline const QString NoUserShadesText = QStringLiteral("You haven't saved any shades!");
+    static inline const QString SavedText = QStringLiteral("Color Saved To <color=yellow>My Shades</color>");
+    static inline const QString LoginToSaveText = QStringLiteral("Please Login to Save your shades.");
+    static QString RemovedText(const QString &name)
+    {
+        return QStringLiteral("Removed <color=yellow>") + name + QStringLiteral("</color> from My Shades");
+    }
+    static QString RemoveQuestion(const QString &name)
+    {
+        return QStringLiteral("Remove <color=yellow>") + name + QStringLiteral("</color> from My Shades?");
+    }
     // A guest has no shades on the server to list.
     static inline const QString GuestShadesText = QStringLiteral("Please Login to see your saved shades.");
 
@@ -62,8 +85,16 @@ signals:
     void userColorCodesChanged();
 
 private:
+    void setUserShades(std::vector<ToviraColorCodes> shades);
+    void reportRefusal(const HttpResponse &response);
+
     UIManager *m_hub;
     bool m_started = false;
     // A catalogue request is on its way: showing a page again does not send a second.
     bool m_catalogueAsked = false;
+    // The saved shades were read for the user signed in now.
+    bool m_userShadesKnown = false;
+    // Counts the saves and removals done here: a list asked for before the latest is older
+    // than what the user sees, and is dropped.
+    int m_userShadesChanges = 0;
 };

@@ -1,13 +1,11 @@
 #include "colours/ColorPickerManager.h"
 
-#include "accounts/AuthenticationManager.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "colours/ColorCodesController.h"
 #include "colours/ColourDifference.h"
-#include "net/EventDrivenHelper.h"
-#include "net/ReadData.h"
+#include "colours/ShadeCard.h"
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
 #include "visualiser/RuntimeCamera.h"
@@ -21,18 +19,20 @@ ShadeActions::ShadeActions(ColorPickerManager *picker) : m_picker(picker)
 {
     swatch = new ui::Image(QStringLiteral("Swatch"), this);
     Lable = new ui::Label(QStringLiteral("Lable"), this);
+    nameText = new ui::Label(QStringLiteral("NameText"), this);
     deltaText = new ui::Label(QStringLiteral("DeltaText"), this);
     bandText = new ui::Label(QStringLiteral("BandText"), this);
     button = new ui::Button(QStringLiteral("SwatchButton"), this);
-    // In this order: the swatch becomes the one to save, then the save is offered.
+    // In this order: the swatch becomes the one to save, then its card opens (Save is there).
     connect(button, &ui::Button::clicked, this, &ShadeActions::OnClickAction);
-    connect(button, &ui::Button::clicked, picker, &ColorPickerManager::ShowSaveShadeMenu);
+    connect(button, &ui::Button::clicked, picker, [this] { m_picker->OpenResult(colorCode); });
 }
 
 void ShadeActions::Initialize(const ToviraColorCodes &code)
 {
     colorCode = code;
     Lable->setText(code.shadeCode);
+    nameText->setText(code.DisplayName());
 }
 
 void ShadeActions::OnClickAction()
@@ -50,6 +50,17 @@ ColorPickerManager::ColorPickerManager(UIManager *hub, ColorCodesController *sha
     basePanelForColors = new ui::ItemList(QStringLiteral("BasePanelForColors"), this);
     sampleAverage = new ui::Toggle(QStringLiteral("SampleAverage"), this);
     sampleAverage->setText(QStringLiteral("Sample 5×5"));
+    sampleAverage->setIsOn(true);
+    sampleWarning = new ui::Label(QStringLiteral("SampleWarning"), this, false);
+    noCatalogue = new ui::Label(QStringLiteral("NoCatalogue"), this, false);
+    noCatalogue->setText(NoCatalogueText);
+    // A picker that started before the catalogue came takes it when it comes.
+    connect(shades, &ColorCodesController::toviraColorCodesChanged, this, [this] {
+        if (m_started && m_matcher.size() == 0 && !m_shades->toviraColorCodes->empty()) {
+            takeCatalogue();
+            noCatalogue->setVisible(false);
+        }
+    });
 }
 
 void ColorPickerManager::Start()
@@ -57,6 +68,11 @@ void ColorPickerManager::Start()
     if (m_started)
         return;
     m_started = true;
+    takeCatalogue();
+}
+
+void ColorPickerManager::takeCatalogue()
+{
     bCodes = m_shades->toviraColorCodes;
     m_matcher = ShadeMatcher(bCodes);
     emit catalogueTaken();
@@ -162,6 +178,62 @@ ShadeColor ColorPickerManager::ReadPixel(const QPoint &pixel) const
     return ShadeColor{r / n / 255.0f, g / n / 255.0f, b / n / 255.0f, a / n / 255.0f};
 }
 
+ColorPickerManager::Exposure ColorPickerManager::JudgeSample(const QPoint &pixel) const
+{
+    const int w = imageMap.width(), h = imageMap.height();
+    const int radius = sampleAverage->isOn() ? 2 : 0;
+    int n = 0, low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int y = pixel.y() + dy;
+        if (y < 0 || y >= h)
+            continue;
+        const uchar *row = imageMap.constScanLine(h - 1 - y);
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int x = pixel.x() + dx;
+            if (x < 0 || x >= w)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                low[c] += row[4 * x + c] == 0;
+                high[c] += row[4 * x + c] == 255;
+            }
+            ++n;
+        }
+    }
+    if (n == 0)
+        return Exposure::Fine;
+    const ShadeColor mean = ReadPixel(pixel);
+    const double L = ColourDifference::SrgbToLab(mean.r, mean.g, mean.b).L;
+    // Below L* 15 the catalogue's dark shades are a few ΔE00 apart and camera noise is larger.
+    if (L < 15)
+        return Exposure::TooDark;
+    for (int c = 0; c < 3; ++c)
+        if (2 * high[c] > n)
+            return Exposure::TooBright;
+    for (int c = 0; c < 3; ++c)
+        if (2 * low[c] > n)
+            return Exposure::TooDark;
+    return Exposure::Fine;
+}
+
+QString ColorPickerManager::ExposureWarning(Exposure exposure)
+{
+    switch (exposure) {
+    case Exposure::TooDark:
+        return QStringLiteral("This spot is too dark to match reliably: try a spot in even daylight");
+    case Exposure::TooBright:
+        return QStringLiteral("This spot is too bright to match reliably: try a spot in even daylight");
+    case Exposure::Fine:
+        break;
+    }
+    return {};
+}
+
+void ColorPickerManager::OpenResult(const ToviraColorCodes &shade)
+{
+    if (m_hub && m_hub->ShadeCard)
+        m_hub->ShadeCard->Open(shade);
+}
+
 std::vector<int> ColorPickerManager::MatchPixel(const QPoint &pixel) const
 {
     return m_matcher.Closest(ReadPixel(pixel), Results);
@@ -179,71 +251,36 @@ void ColorPickerManager::GetColor(const QPoint &pixelCoordintate)
 {
     if (imageMap.isNull())
         return;
+    if (m_matcher.size() == 0) {
+        // Nothing to match against yet: say so, and ask again for the catalogue.
+        if (m_shades->toviraColorCodes->empty()) {
+            noCatalogue->setVisible(true);
+            m_shades->GetToviraColorCodesIfMissing();
+            return;
+        }
+        takeCatalogue();
+    }
+    noCatalogue->setVisible(false);
     colorToApply = ReadPixel(pixelCoordintate);
+    std::vector<double> deltas;
     finalShuffled.clear();
-    for (int i : m_matcher.Closest(colorToApply, Results))
+    for (int i : m_matcher.Closest(colorToApply, Results, &deltas))
         finalShuffled.push_back(m_matcher.shades()->at(size_t(i)));
     pickedColor->setColor(QColor::fromRgbF(colorToApply.r, colorToApply.g, colorToApply.b));
     pickedColor->setVisible(true);
+    const QString warning = ExposureWarning(JudgeSample(pixelCoordintate));
+    sampleWarning->setText(warning);
+    sampleWarning->setVisible(!warning.isEmpty());
 
     basePanelForColors->clear();
-    const ColourDifference::Lab tapped = ColourDifference::SrgbToLab(colorToApply.r, colorToApply.g, colorToApply.b);
-    for (const ToviraColorCodes &shade : finalShuffled) {
-        const ShadeColor c = shade.Color();
+    for (size_t k = 0; k < finalShuffled.size(); ++k) {
+        const ToviraColorCodes &shade = finalShuffled[k];
         auto *swatch = basePanelForColors->instantiate<ShadeActions>(this);
-        swatch->swatch->setColor(c.toQColor());
+        swatch->swatch->setColor(shade.Color().toQColor());
         swatch->Initialize(shade);
-        const double delta = ColourDifference::CIEDE2000(tapped, ColourDifference::SrgbToLab(c.r, c.g, c.b));
-        swatch->deltaText->setText(QStringLiteral("ΔE00 ") + ColourDifference::FormatDelta(delta));
-        swatch->bandText->setText(ColourDifference::Band(delta));
+        swatch->deltaText->setText(QStringLiteral("ΔE00 ") + ColourDifference::FormatDelta(deltas[k]));
+        swatch->bandText->setText(ColourDifference::Band(deltas[k]));
     }
-}
-
-void ColorPickerManager::ShowSaveShadeMenu()
-{
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    // Nobody signed in has no My Shades either.
-    if (m_hub->isGuest() || !auth->userInfo || auth->userInfo->id.isEmpty()) {
-        ShowMessage(GuestText);
-        return;
-    }
-    SaveMyShade();
-}
-
-void ColorPickerManager::SaveMyShade()
-{
-    AskQuestion(SaveQuestion(currentToBeSavedCode.shadeCode), QStringLiteral("Yes"), QStringLiteral("No"),
-                [self = QPointer<ColorPickerManager>(this)] {
-                    if (self)
-                        self->SendSaveMyShadeRequest();
-                });
-}
-
-void ColorPickerManager::SendSaveMyShadeRequest()
-{
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    m_hub->ShowLoadingPanel(true);
-    const ColorCodeSaveData body(currentToBeSavedCode.shadeCode, auth->userInfo ? auth->userInfo->id : QString(),
-                                 currentToBeSavedCode.id);
-    qCDebug(lcColours).noquote() << "Color Data is " + body.name + " " + body.userId + "  "
-            + QString::number(body.colorCodeId);
-    auto *helper = new EventDrivenHelper<ColorCodeSaveData>(auth->baseURL, auth->saveMyShadesExt, this);
-    helper->OnPostRequestComplete += [this](const HttpResponse &response) { SaveMyShadesResponse(response); };
-    helper->Post(body);
-}
-
-void ColorPickerManager::SaveMyShadesResponse(const HttpResponse &response)
-{
-    m_hub->ShowLoadingPanel(false);
-    if (response.IsSuccessStatusCode()) {
-        qCDebug(lcColours) << "Success";
-        ShowSuccess(SavedText);
-        return;
-    }
-    const auto answer = ReadData<Records::json>(response);
-    // A refusal without a text of its own still says that it failed.
-    ShowMessage(!answer.firstError.isEmpty() ? answer.firstError
-                                             : HttpResponseExtention::ServerErrorMessage(response.StatusCode));
 }
 
 void ColorPickerManager::OnPageShown()
@@ -261,4 +298,5 @@ void ColorPickerManager::OnPageHidden()
     m_hub->HomemButton->show();
     basePanelForColors->clear();
     pickedColor->setVisible(false);
+    sampleWarning->setVisible(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The colour picker: a photo from the camera or the gallery, a tap on it, and the five nearest
-// catalogue shades as swatches, each with how close it really looks (CIEDE2000). Tapping a
-// swatch offers to save that shade to My Shades.
+// catalogue shades by CIEDE2000 as swatches, nearest first, each with its ΔE00 and band, beside
+// "Your colour" (the sampled patch). A warning says when the patch is clipped or too dark to
+// judge. Tapping a swatch opens that shade's card (where it can be saved to My Shades).
 #include "colours/ShadeMatcher.h"
 #include "colours/ToviraColorCodes.h"
 #include "platform/ui/Widgets.h"
@@ -16,7 +17,6 @@ class UIManager;
 class ColorCodesController;
 class RuntimeCamera;
 class ColorPickerManager;
-struct HttpResponse;
 namespace platform {
 class Gallery;
 }
@@ -27,6 +27,8 @@ class ShadeActions : public QObject
     Q_OBJECT
     QX_CONSTANT(ui::Image, swatch)
     QX_CONSTANT(ui::Label, Lable)
+    // The shade's name (its code where it has none).
+    QX_CONSTANT(ui::Label, nameText)
     QX_CONSTANT(ui::Label, deltaText)
     QX_CONSTANT(ui::Label, bandText)
     QX_CONSTANT(ui::Button, button)
@@ -52,8 +54,12 @@ class ColorPickerManager : public QObject
     QX_CONSTANT(ui::Image, pickedColor)
     // ShadeActions rows, closest first.
     QX_CONSTANT(ui::ItemList, basePanelForColors)
-    // Averages the 5×5 patch under the finger instead of reading one pixel; off by default.
+    // Averages the 5×5 patch under the finger instead of reading one pixel; on by default.
     QX_CONSTANT(ui::Toggle, sampleAverage)
+    // Under the results: the patch is clipped or too dark to match reliably.
+    QX_CONSTANT(ui::Label, sampleWarning)
+    // Shown instead of results while there is no catalogue to match against.
+    QX_CONSTANT(ui::Label, noCatalogue)
     Q_PROPERTY(int catalogueSize READ catalogueSize NOTIFY catalogueTaken)
 
 public:
@@ -63,7 +69,8 @@ public:
     ColorPickerManager(UIManager *hub, ColorCodesController *shades, RuntimeCamera *camera, platform::Gallery *gallery,
                        QObject *parent = nullptr);
 
-    // The picker's first start takes the catalogue as it is then; later loads are not seen.
+    // The picker's first start takes the catalogue as it is then. A catalogue that arrives
+    // while the picker has none is taken then (a tap meanwhile says why nothing is shown).
     void Start();
 
     Q_INVOKABLE void TakePicture();
@@ -79,6 +86,11 @@ public:
     void GetColor(const QPoint &pixelCoordintate);
     // The colour under a pixel (row 0 at the bottom), one pixel or the 5×5 average.
     ShadeColor ReadPixel(const QPoint &pixel) const;
+    enum class Exposure { Fine, TooDark, TooBright };
+    // Whether the sampled patch can be trusted: a channel at 0 or 255 over most of it (clipped),
+    // or a mean lightness too low to tell shades apart.
+    Exposure JudgeSample(const QPoint &pixel) const;
+    static QString ExposureWarning(Exposure exposure);
     // The whole catalogue ordered by distance (equal distances keep the earlier shade).
     std::vector<ToviraColorCodes> GetClosestMatchs(const ShadeColor &pixelColor) const;
     // The shades the page shows for a pixel: the tap path without the swatches.
@@ -88,11 +100,8 @@ public:
         return ShadeMatcher::GetDelta(R1, G1, B1, R2, G2, B2);
     }
 
-    // A result swatch was pressed: guests are told to log in, others asked to confirm.
-    void ShowSaveShadeMenu();
-    void SaveMyShade();
-    void SendSaveMyShadeRequest();
-    void SaveMyShadesResponse(const HttpResponse &response);
+    // A result swatch was pressed: its shade's card (saving to My Shades is there).
+    void OpenResult(const ToviraColorCodes &shade);
 
     // The picking page was shown / left.
     void OnPageShown();
@@ -114,17 +123,14 @@ public:
     // The surface that shows the photo, scaled to keep its proportions (x, y, thickness).
     QVector3D surfaceScale() const { return m_surfaceScale; }
 
-    static inline const QString GuestText = QStringLiteral("Please Login to Save your shades.");
-    static inline const QString SavedText = QStringLiteral("Color Saved To <color=yellow>My Shades</color>");
-    static QString SaveQuestion(const QString &shadeCode)
-    {
-        return QStringLiteral("Do you want to save <color=yellow>") + shadeCode + QStringLiteral("</color> to My Shades?");
-    }
-
+    static inline const QString NoCatalogueText =
+        QStringLiteral("The Tovira shades have not arrived yet, so there is nothing to match. "
+                       "Check the connection: the shades appear here as soon as they arrive.");
 signals:
     void catalogueTaken();
 
 private:
+    void takeCatalogue();
     UIManager *m_hub;
     ColorCodesController *m_shades;
     RuntimeCamera *m_camera;

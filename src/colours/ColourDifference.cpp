@@ -117,3 +117,174 @@ QString Band(double deltaE)
 }
 
 } // namespace ColourDifference
+
+#include <algorithm>
+#include <limits>
+
+namespace ColourDifference {
+
+namespace {
+
+// The hue angle of (a, b) in degrees, 0 to 360.
+double hueOf(double a, double b)
+{
+    const double h = std::atan2(b, a) * 180 / Pi;
+    return h < 0 ? h + 360 : h;
+}
+
+// SL of the lightness term for a mean lightness.
+double lightnessWeight(double Lbar)
+{
+    const double m = (Lbar - 50) * (Lbar - 50);
+    return 1 + 0.015 * m / std::sqrt(20 + m);
+}
+
+// The best `count` (ΔE00, index) pairs seen so far, in order; equal differences keep the lower
+// index only.
+struct Best
+{
+    int count;
+    int held = 0;
+    double delta[32];
+    int index[32];
+
+    double worst() const { return held < count ? std::numeric_limits<double>::infinity() : delta[held - 1]; }
+    void offer(double d, int i)
+    {
+        if (held == count && d > delta[held - 1])
+            return;
+        int at = held;
+        while (at > 0 && delta[at - 1] > d)
+            --at;
+        if (at > 0 && delta[at - 1] == d) {
+            if (index[at - 1] <= i)
+                return;
+            index[at - 1] = i; // the same difference: the earlier entry stays
+            return;
+        }
+        if (held == count && at == held)
+            return;
+        if (held < count)
+            ++held;
+        for (int k = held - 1; k > at; --k) {
+            delta[k] = delta[k - 1];
+            index[k] = index[k - 1];
+        }
+        delta[at] = d;
+        index[at] = i;
+    }
+    std::vector<int> take(std::vector<double> *deltas) const
+    {
+        if (deltas)
+            deltas->assign(delta, delta + held);
+        return std::vector<int>(index, index + held);
+    }
+};
+
+// A lower bound never above the ΔE00 computed, whatever the rounding: bounds are shrunk a little.
+constexpr double Shrink = 1 - 1e-9;
+
+} // namespace
+
+NearestIndex::NearestIndex(const std::vector<Lab> &colours)
+{
+    m_entries.reserve(colours.size());
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const Lab &c = colours[i];
+        const double h = hueOf(c.a, c.b), h15 = hueOf(1.5 * c.a, c.b);
+        m_entries.push_back({c.L, c.a, c.b, std::hypot(c.a, c.b), std::min(h, h15), std::max(h, h15), int(i)});
+    }
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const Entry &x, const Entry &y) { return x.L < y.L || (x.L == y.L && x.index < y.index); });
+}
+
+std::vector<int> NearestIndex::ClosestPlain(const std::vector<Lab> &colours, const Lab &colour, int count,
+                                            std::vector<double> *deltas)
+{
+    Best best{std::clamp(count, 0, 32)};
+    if (best.count == 0)
+        return {};
+    for (size_t i = 0; i < colours.size(); ++i)
+        best.offer(CIEDE2000(colour, colours[i]), int(i));
+    return best.take(deltas);
+}
+
+std::vector<int> NearestIndex::Closest(const Lab &colour, int count, std::vector<double> *deltas) const
+{
+    Best best{std::clamp(count, 0, 32)};
+    const int n = size();
+    if (best.count == 0 || n == 0)
+        return best.take(deltas);
+    const Entry *e = m_entries.data();
+    const double L = colour.L, A = colour.a, B = colour.b, C = std::hypot(colour.a, colour.b);
+    // The largest SL any entry can have with this colour: SL grows with |L̄ - 50|.
+    const double SLmax = std::max(lightnessWeight((L + e[0].L) / 2), lightnessWeight((L + e[n - 1].L) / 2));
+
+    // A lower bound. With c = ΔC'/SC, h = ΔH'/SH and |RT| <= 2 sin 60°, c² + h² + RT·c·h is at
+    // least (1 - sin 60°)(c² + h²); SH <= SC as T < 3; ΔC'² + ΔH'² is the squared distance of the
+    // two colours in the a'b plane, at least Δa² + Δb² since a' = (1 + G)a with G >= 0; and
+    // SC <= 1 + 0.045 · 1.5 · C̄ since C' <= 1.5 C. With SL at most SLmax,
+    //   ΔE00² >= (ΔL/SLmax)² + (1 - sin 60°) (Δa² + Δb²) / (1 + 0.0675 C̄)²,
+    // tested multiplied out, without a division.
+    constexpr double Kappa = 1 - 0.8660254037844387;
+    const double invSL2 = 1 / (SLmax * SLmax);
+    auto ruledOut = [&](const Entry &x, double worst) {
+        const double dL = x.L - L, da = x.a - A, db = x.b - B;
+        const double sc = 1 + 0.03375 * (x.C + C);
+        const double sc2 = sc * sc;
+        return (dL * dL * invSL2 * sc2 + Kappa * (da * da + db * db)) * Shrink > worst * worst * sc2;
+    };
+    // A second bound for what the first leaves in: the formula without its trigonometry. G,
+    // C', ΔC', SL and SC are exact, ΔH'² is the squared a'b distance less ΔC'², and only SH
+    // and RT are bounded: SH between 1 and 1 + 0.015 C̄' · 1.93 (T lies in 0.07 to 1.93), and
+    // |RT| <= RC |sin 2Δθ|, where the rotation Δθ is large only for a mean hue h̄' near 275°.
+    // h̄' lies between the two colours' hues h' when they are at most 180° apart, and each h'
+    // between the hue of (a, b) and that of (1.5a, b).
+    const double qHueLo = std::min(hueOf(A, B), hueOf(1.5 * A, B)), qHueHi = std::max(hueOf(A, B), hueOf(1.5 * A, B));
+    auto ruledOutTightly = [&](const Entry &x, double worst) {
+        const double cbar = (x.C + C) / 2, c2 = cbar * cbar, c7 = c2 * c2 * c2 * cbar;
+        const double g = 0.5 * (1 - std::sqrt(c7 / (c7 + 6103515625.0))); // 25⁷
+        const double a1 = (1 + g) * A, a2 = (1 + g) * x.a;
+        const double C1 = std::sqrt(a1 * a1 + B * B), C2 = std::sqrt(a2 * a2 + x.b * x.b);
+        const double dC = C2 - C1, dA = a2 - a1, dB = x.b - B;
+        const double dH2 = std::max(0.0, dA * dA + dB * dB - dC * dC);
+        const double cbarp = (C1 + C2) / 2, cp2 = cbarp * cbarp, cp7 = cp2 * cp2 * cp2 * cbarp;
+        const double rc = 2 * std::sqrt(cp7 / (cp7 + 6103515625.0));
+        const double lo = std::min(qHueLo, x.hueLo), hi = std::max(qHueHi, x.hueHi);
+        double turn = 0.8660254037844387; // the largest |sin 2Δθ|
+        if (hi - lo <= 180) {
+            const double away = lo > 275 ? lo - 275 : hi < 275 ? 275 - hi : 0;
+            turn = away >= 75 ? 2e-4 : away >= 50 ? 0.02 : away >= 35 ? 0.15 : away >= 20 ? 0.53 : away >= 10 ? 0.78 : turn;
+        }
+        const double r = rc * turn;
+        const double sl = lightnessWeight((x.L + L) / 2);
+        const double l = (x.L - L) / sl;
+        const double c = std::abs(dC) / (1 + 0.045 * cbarp);
+        const double dH = std::sqrt(dH2);
+        const double hLow = dH / (1 + 0.015 * cbarp * 1.93), hHigh = dH;
+        // c² + h² - r·c·h is least at h = r·c/2, kept inside [hLow, hHigh].
+        const double h = std::clamp(r * c / 2, hLow, hHigh);
+        return (l * l + c * c + h * h - r * c * h) * Shrink > worst * worst;
+    };
+
+    // Start beside the colour's lightness and walk both ways, nearer lightness first; a side is
+    // done once its lightness alone rules every further entry out.
+    int hi = int(std::lower_bound(e, e + n, L, [](const Entry &x, double v) { return x.L < v; }) - e);
+    int lo = hi - 1;
+    while (lo >= 0 || hi < n) {
+        const double worst = best.worst();
+        const double dlo = lo >= 0 ? L - e[lo].L : std::numeric_limits<double>::infinity();
+        const double dhi = hi < n ? e[hi].L - L : std::numeric_limits<double>::infinity();
+        const bool takeLow = dlo <= dhi;
+        const double d = takeLow ? dlo : dhi;
+        if (d / SLmax * Shrink > worst)
+            break; // the nearer side is out, so the other one is too
+        const Entry &x = takeLow ? e[lo--] : e[hi++];
+        if (worst != std::numeric_limits<double>::infinity() && (ruledOut(x, worst) || ruledOutTightly(x, worst)))
+            continue;
+        best.offer(CIEDE2000(colour, Lab{x.L, x.a, x.b}), x.index);
+    }
+    return best.take(deltas);
+}
+
+} // namespace ColourDifference

@@ -24,3 +24,38 @@ QString FormatDelta(double deltaE);
 QString Band(double deltaE);
 
 } // namespace ColourDifference
+
+#include <vector>
+
+namespace ColourDifference {
+
+// The nearest colours of a fixed list to a colour by CIEDE2000, the same as computing ΔE00 for
+// every entry and keeping the best: equal differences keep the earlier entry of the list and
+// drop the later one. Most entries are ruled out by cheap lower bounds of ΔE00 (the lightness
+// term alone, then lightness with the a, b distance) before the full formula runs: the list is
+// kept sorted by L, and a walk outward from the colour's L stops once no entry further out
+// could come closer.
+class NearestIndex
+{
+public:
+    NearestIndex() = default;
+    explicit NearestIndex(const std::vector<Lab> &colours);
+
+    int size() const { return int(m_entries.size()); }
+    // Indices into the list given, nearest first; `deltas` (when given) gets their ΔE00.
+    std::vector<int> Closest(const Lab &colour, int count, std::vector<double> *deltas = nullptr) const;
+    // What the walk above must equal: ΔE00 to every entry, the best `count` kept.
+    static std::vector<int> ClosestPlain(const std::vector<Lab> &colours, const Lab &colour, int count,
+                                         std::vector<double> *deltas = nullptr);
+
+private:
+    struct Entry
+    {
+        double L, a, b, C;
+        double hueLo, hueHi; // where the hue h' of this colour can lie, whatever G is
+        int index;
+    };
+    std::vector<Entry> m_entries; // by L, then index
+};
+
+} // namespace ColourDifference

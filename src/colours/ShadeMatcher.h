@@ -1,13 +1,13 @@
 #pragma once
-// The nearest catalogue shades to a colour by the picker's weighted RGB distance, in 32-bit
-// float: dr = (R1 - R2) * 0.3, dg = (G1 - G2) * 0.59, db = (B1 - B2) * 0.11, distance
-// (dr*dr + dg*dg) + db*db. Shades at exactly the same distance keep only the earlier one
-// of the list ("Same Delta found"); the result is closest first.
+// The nearest catalogue shades to a colour, ranked by CIEDE2000, the difference the picker
+// shows beside each shade. (The weighted RGB distance the picker once ranked by, GetDelta, put
+// shades 13 ΔE00 away before ones 6 away and listed the five out of the order of the figures
+// printed under them.) Shades at exactly the same ΔE00 keep only the earlier one of the list
+// ("Same Delta found"); the result is closest first.
 //
-// The catalogue's colours are packed once into flat arrays, and a match keeps only the best
-// few while it walks them: the first five of that equal the first five of ordering the whole
-// catalogue by distance (a later shade at an equal distance never enters, and one beyond the
-// five is beaten by five others).
+// The catalogue's colours are converted to CIELAB once; a match rules most shades out with
+// cheap bounds before the full formula (ColourDifference::NearestIndex).
+#include "colours/ColourDifference.h"
 #include "colours/ToviraColorCodes.h"
 
 #include <vector>
@@ -23,11 +23,11 @@ public:
     explicit ShadeMatcher(ShadeList shades);
 
     const ShadeList &shades() const { return m_shades; }
-    int size() const { return int(m_colours.size()); }
+    int size() const { return int(m_labs.size()); }
+    const ColourDifference::Lab &lab(int i) const { return m_labs[size_t(i)]; }
 
-    // The weighted distance of two colours, in the order above; alpha is ignored. Inline so
-    // that the match loop has no call in it; no fused multiply-add, so every platform gets the
-    // same distances (and the same ties).
+    // The old weighted RGB distance of two colours, kept for what still reads it: dr = (R1 - R2)
+    // * 0.3, dg = (G1 - G2) * 0.59, db = (B1 - B2) * 0.11, (dr*dr + dg*dg) + db*db in 32-bit float.
     static float GetDelta(float R1, float G1, float B1, float R2, float G2, float B2)
     {
 #if defined(__clang__)
@@ -40,16 +40,17 @@ public:
         return rg + db * db;
     }
 
-    // Indices into shades() of the `count` closest shades, closest first.
-    std::vector<int> Closest(const ShadeColor &pixel, int count = 5) const;
-    // Every shade ordered by distance with the tie rule applied (equal distances dropped).
+    static ColourDifference::Lab LabOf(const ShadeColor &c) { return ColourDifference::SrgbToLab(c.r, c.g, c.b); }
+
+    // Indices into shades() of the `count` nearest shades, nearest first; `deltas` gets their ΔE00.
+    std::vector<int> Closest(const ShadeColor &pixel, int count = 5, std::vector<double> *deltas = nullptr) const;
+    std::vector<int> ClosestToLab(const ColourDifference::Lab &colour, int count,
+                                  std::vector<double> *deltas = nullptr) const;
+    // Every shade ordered by ΔE00 with the tie rule applied (equal differences dropped).
     std::vector<int> Ordered(const ShadeColor &pixel) const;
 
 private:
-    struct Rgb
-    {
-        float r, g, b;
-    };
     ShadeList m_shades;
-    std::vector<Rgb> m_colours;
+    std::vector<ColourDifference::Lab> m_labs;
+    ColourDifference::NearestIndex m_index;
 };

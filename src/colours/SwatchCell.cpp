@@ -1,5 +1,6 @@
 #include "colours/SwatchCell.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtQml/qqml.h>
@@ -23,6 +24,15 @@ void SwatchCell::setShadeCode(const QString &code)
     if (code == m_shadeCode)
         return;
     m_shadeCode = code;
+    update();
+    emit changed();
+}
+
+void SwatchCell::setShadeName(const QString &name)
+{
+    if (name == m_shadeName)
+        return;
+    m_shadeName = name;
     update();
     emit changed();
 }
@@ -56,8 +66,18 @@ void SwatchCell::paint(QPainter *painter)
     font.setPixelSize(12);
     painter->setFont(font);
     painter->setPen(m_textColor);
-    painter->drawText(QRectF(0, m_chipHeight + 2, width(), height() - m_chipHeight - 2),
-                      Qt::AlignHCenter | Qt::AlignTop, m_shadeCode);
+    const QRectF codeLine(0, m_chipHeight + 2, width(), 15);
+    painter->drawText(codeLine, Qt::AlignHCenter | Qt::AlignTop, m_shadeCode);
+    if (m_shadeName.isEmpty() || m_shadeName == m_shadeCode)
+        return;
+    font.setPixelSize(10);
+    painter->setFont(font);
+    QColor muted = m_textColor;
+    muted.setAlphaF(0.65f);
+    painter->setPen(muted);
+    const QRectF nameLine(2, codeLine.bottom(), width() - 4, 13);
+    painter->drawText(nameLine, Qt::AlignHCenter | Qt::AlignTop,
+                      QFontMetrics(font).elidedText(m_shadeName, Qt::ElideRight, int(nameLine.width())));
 }
 
 void SwatchCell::registerType()

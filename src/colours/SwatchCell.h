@@ -1,5 +1,5 @@
 #pragma once
-// One cell of a shade grid as a single painted item: the swatch with its code under it.
+// One cell of a shade grid as a single painted item: the swatch with its code and name under it.
 // A grid makes a screenful of cells at every search keystroke, so a cell is one light item
 // whose drawing waits for the frame, instead of a tree of items with bindings.
 #include <QColor>
@@ -10,6 +10,8 @@ class SwatchCell : public QQuickPaintedItem
     Q_OBJECT
     Q_PROPERTY(QColor swatchColor READ swatchColor WRITE setSwatchColor NOTIFY changed)
     Q_PROPERTY(QString shadeCode READ shadeCode WRITE setShadeCode NOTIFY changed)
+    // Drawn under the code when it differs from it.
+    Q_PROPERTY(QString shadeName READ shadeName WRITE setShadeName NOTIFY changed)
     Q_PROPERTY(qreal chipHeight READ chipHeight WRITE setChipHeight NOTIFY changed)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY changed)
 
@@ -20,6 +22,8 @@ public:
     void setSwatchColor(const QColor &c);
     QString shadeCode() const { return m_shadeCode; }
     void setShadeCode(const QString &code);
+    QString shadeName() const { return m_shadeName; }
+    void setShadeName(const QString &name);
     qreal chipHeight() const { return m_chipHeight; }
     void setChipHeight(qreal h);
     QColor textColor() const { return m_textColor; }
@@ -36,6 +40,7 @@ signals:
 private:
     QColor m_swatchColor;
     QString m_shadeCode;
+    QString m_shadeName;
     qreal m_chipHeight = 0;
     QColor m_textColor = QColor(0x1F, 0x29, 0x33);
 };

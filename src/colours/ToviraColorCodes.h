@@ -32,6 +32,8 @@ struct ToviraColorCodes
     QString B;
     bool isDeleted = false;
     bool isActive = false;
+    // A readable name ("Harbour Blue"); servers before names send none, and the code stands in.
+    QString name;
 
     template<class Self, class V>
     static void fields(Self &self, V &&field)
@@ -44,7 +46,11 @@ struct ToviraColorCodes
         field("b", self.B);
         field("isDeleted", self.isDeleted);
         field("isActive", self.isActive);
+        field("name", self.name);
     }
+
+    // What the user reads for the shade: its name where the catalogue has one, else its code.
+    QString DisplayName() const { return name.trimmed().isEmpty() ? shadeCode : name; }
 
     // Component / 255 each, alpha 1; nothing when a component is not a finite number, which
     // makes the record unreadable (such a shade is neither listed, matched nor cached).
@@ -64,6 +70,18 @@ struct ToviraColorCodes
     // shades don't parse text on every build.
     std::optional<ShadeColor> parsed;
     QColor parsedForDrawing;
+    // Set by Prepare: code, name and the colour's words (English and Bengali), folded as
+    // FoldForSearch folds a search, so a keystroke compares plain text.
+    QString searchKey;
+
+    // Lower case without accents: "Crème" and "CREME" both read "creme".
+    static QString FoldForSearch(const QString &text);
+    // The everyday words for a colour ("blue", "নীল", "light", ...).
+    static QStringList ColourWords(const ShadeColor &colour);
+    // Light reflectance value: the relative luminance Y × 100 (0 black, 100 white).
+    static double LRV(const ShadeColor &colour);
+    // "#RRGGBB" of a readable colour (components clamped to 0..255).
+    static QString Hex(const ShadeColor &colour);
 };
 
 // A shade list as it is held and handed out: loads replace the whole list, readers keep the

@@ -82,10 +82,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("inside, any case") << "12" << QStringList{"AB12", "x120y", "bl1200"};
+        // In bank order: the Reds, the Blues, then the codes of no family.
+        QTest::newRow("inside, any case") << "12" << QStringList{"bl1200", "AB12", "x120y"};
         QTest::newRow("lower finds upper") << "ab" << QStringList{"AB12", "zzAbc"};
         QTest::newRow("upper finds lower") << "BL" << QStringList{"bl1200"};
-        QTest::newRow("empty lists all") << "" << QStringList{"AB12", "x120y", "zzAbc", "bl1200", "RD9"};
+        QTest::newRow("empty lists all") << "" << QStringList{"RD9", "bl1200", "AB12", "x120y", "zzAbc"};
         QTest::newRow("none") << "q" << QStringList{};
         QTest::newRow("at the end") << "9" << QStringList{"RD9"};
         QTest::newRow("longer than every code") << "bl12000" << QStringList{};
@@ -95,7 +96,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, found);
-        useCatalogue(makeShades({{"AB12", 1, 2, 3}, {"x120y", 1, 2, 3}, {"zzAbc", 1, 2, 3}, {"bl1200", 1, 2, 3}, {"RD9", 1, 2, 3}}));
+        // Grey: none of its colour words holds a text searched here.
+        useCatalogue(makeShades({{"AB12", 128, 128, 128}, {"x120y", 128, 128, 128}, {"zzAbc", 128, 128, 128},
+                                 {"bl1200", 128, 128, 128}, {"RD9", 128, 128, 128}}));
         bank()->SearchColorCode(text);
         QCOMPARE(bank()->SearchPanel->codes(), found);
         QCOMPARE(bank()->NoResultsMessage->visible(), found.isEmpty());
@@ -105,15 +108,15 @@ private slots:
         QVERIFY(!bank()->NoResultsMessage->visible());
     }
 
-    // Codes outside ASCII fold as Qt folds them: the Kelvin sign is a k, and an accented
-    // letter is matched by its own lower case only.
+    // Case and accents are ignored on both sides: the Kelvin sign is a k, É an e.
     void matchingBeyondAscii_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
         QTest::newRow("kelvin sign by k") << "k1" << QStringList{QString::fromUtf8("\u212A1"), "K12"};
-        QTest::newRow("accent by its lower case") << QString::fromUtf8("é") << QStringList{QString::fromUtf8("CAFÉ")};
-        QTest::newRow("accent is not the plain letter") << "cafe" << QStringList{};
+        QTest::newRow("accent by its lower case") << QString::fromUtf8("café") << QStringList{QString::fromUtf8("CAFÉ")};
+        QTest::newRow("plain letter finds the accent") << "cafe" << QStringList{QString::fromUtf8("CAFÉ")};
+        QTest::newRow("accented text finds plain") << QString::fromUtf8("K1Ź") << QStringList{};
     }
     void matchingBeyondAscii()
     {
@@ -122,6 +125,52 @@ private slots:
         useCatalogue(makeShades({{QString::fromUtf8("\u212A1"), 1, 2, 3}, {QString::fromUtf8("CAFÉ"), 1, 2, 3}, {"K12", 1, 2, 3}}));
         bank()->SearchColorCode(text);
         QCOMPARE(bank()->SearchPanel->codes(), found);
+    }
+
+    void colourWordsNamesAndAccents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("colour word") << "blue" << QStringList{"BL200"};
+        QTest::newRow("Bengali colour word") << QString::fromUtf8("নীল") << QStringList{"BL200"};
+        QTest::newRow("word in capitals") << "BEIGE" << QStringList{"CR300"};
+        QTest::newRow("grey") << "grey" << QStringList{"GY400"};
+        QTest::newRow("gray") << "gray" << QStringList{"GY400"};
+        QTest::newRow("Bengali grey") << QString::fromUtf8("ধূসর") << QStringList{"GY400"};
+        QTest::newRow("name") << "harbour" << QStringList{"BL200"};
+        QTest::newRow("name without its accents") << "creme brulee" << QStringList{"CR300"};
+        QTest::newRow("accents typed, case apart") << QString::fromUtf8("CRÈME") << QStringList{"CR300"};
+        QTest::newRow("red") << "red" << QStringList{"RD500"};
+        QTest::newRow("code still") << "aq1" << QStringList{"AQ100"};
+    }
+    void colourWordsNamesAndAccents()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        std::vector<ToviraColorCodes> list = {makeShade(1, "AQ100", 77, 203, 199), makeShade(2, "BL200", 71, 136, 209),
+                                              makeShade(3, "CR300", 236, 228, 198), makeShade(4, "GY400", 128, 128, 128),
+                                              makeShade(5, "RD500", 195, 34, 45)};
+        list[0].name = "Sea Glass";
+        list[1].name = "Harbour Mist";
+        list[2].name = QString::fromUtf8("Crème Brûlée");
+        list[4].name = "Chilli";
+        useCatalogue(MakeShadeList(ToviraColorCodes::Prepare(std::move(list))));
+        bank()->SearchColorCode(text);
+        QCOMPARE(bank()->SearchPanel->codes(), found);
+        bank()->bankSearchField->setText(text);
+        if (text.size() >= 3)
+            QCOMPARE(bank()->ColorBankParent->codes(), found);
+    }
+
+    // Family by family (the configured order, others last), then by hue in steps, light to dark.
+    void bankOrder()
+    {
+        const std::vector<ToviraColorCodes> sorted = ColorBankGenerator::SortForBank(
+            {makeShade(1, "BL3", 14, 68, 129), makeShade(2, "XX1", 0, 0, 0), makeShade(3, "BL1", 150, 190, 230),
+             makeShade(4, "WH1", 242, 241, 237), makeShade(5, "BL2", 71, 136, 209), makeShade(6, "GY2", 60, 60, 60),
+             makeShade(7, "GY1", 200, 200, 200)},
+            {"WH", "BL", "GY"});
+        QCOMPARE(shadeCodes(sorted), (QStringList{"WH1", "BL1", "BL2", "BL3", "GY1", "GY2", "XX1"}));
     }
 
     void bankSearchTyped()
@@ -228,12 +277,15 @@ private slots:
         for (int i = 0; i < 10000; ++i)
             many.push_back(makeShade(i + 1, QString("GY%1").arg(i, 5, 10, QChar('0')), i % 256, 0, 0));
         useCatalogue(MakeShadeList(ToviraColorCodes::Prepare(std::move(many))));
-        bank()->ShowWholeBankIfEmpty();
+        bank()->ShowBankFamily("");
         QCOMPARE(bank()->ColorBankParent->count(), 10000);
         // A grid is a list model: no object per button.
         QVERIFY(bank()->ColorBankParent->children().isEmpty());
-        QCOMPARE(bank()->ColorBankParent->data(bank()->ColorBankParent->index(9999), ColorButtonGrid::ShadeCodeRole),
-                 QVariant("GY09999"));
+        // Without names, a cell's name is its code.
+        const QModelIndex last = bank()->ColorBankParent->index(9999);
+        QVERIFY(bank()->ColorBankParent->data(last, ColorButtonGrid::ShadeCodeRole).toString().startsWith("GY"));
+        QCOMPARE(bank()->ColorBankParent->data(last, ColorButtonGrid::ShadeNameRole),
+                 bank()->ColorBankParent->data(last, ColorButtonGrid::ShadeCodeRole));
     }
 
     void bankPageAndColourMenuInQml()
@@ -249,28 +301,41 @@ private slots:
         hub()->authenticationManager->SetUserInfo(user);
         hub()->setIsGuest(false);
 
-        // The bank: the whole catalogue, then a typed search.
+        // The bank opens on its first family, chips above; a chip shows its family.
         f->app->pageManager->ShowPage("ColorOfHappiness", true);
         QTRY_VERIFY(gridCell(f->item("bankGrid"), 0));
-        QCOMPARE(f->item("bankCount")->property("text").toString(), QString("288 shades"));
+        QCOMPARE(f->item("bankCount")->property("text").toString(), QString("24 shades"));
+        QVERIFY(bank()->ColorBankParent->codes().first().startsWith("WH"));
+        QTRY_VERIFY(f->item("bankFamily3"));
+        QVERIFY(f->item("bankFamily1")->property("color").value<QColor>() != QColor("white")); // Whites chosen
+        press("bankFamily3");
+        QTRY_COMPARE(bank()->ColorBankParent->codes().filter("YE").size(), 24);
+        QCOMPARE(bank()->ColorBankParent->count(), 24);
+        QTRY_VERIFY(gridCell(f->item("bankGrid"), 0));
+        f->screenshot("colour-bank-families");
+
+        // A colour word finds the family's shades; two characters change nothing yet.
         press("bankSearchInput");
         type("bl");
-        QCOMPARE(bank()->ColorBankParent->count(), 288); // two characters change nothing
-        type("5");
-        QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("20 shades"));
-        QCOMPARE(bank()->ColorBankParent->codes().first(), QString("BL5900"));
+        QCOMPARE(bank()->ColorBankParent->count(), 24);
+        press("bankFamily0"); // All
+        QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("288 shades"));
+        press("bankSearchInput");
+        QTest::keyClick(f->window(), Qt::Key_End);
+        type("u");
+        QCOMPARE(bank()->bankSearchField->text(), QString("blu"));
+        QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("24 shades"));
+        QCOMPARE(bank()->ColorBankParent->codes().filter("BL").size(), 24);
         QCOMPARE(searchEvents(), 1);
-        type("91");
-        QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("2 shades"));
-        for (int i = 0; i < 5; ++i)
+        // Cleared, the search shows the whole bank.
+        for (int i = 0; i < 3; ++i)
             QTest::keyClick(f->window(), Qt::Key_Backspace);
-        QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("24 shades")); // "bl" remembered
-        QCOMPARE(searchEvents(), 2); // passing "bl5" again on the way back is a three-character search
+        QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("288 shades"));
 
         type("GN7");
         QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("24 shades"));
-        QCOMPARE(bank()->ColorBankParent->codes().first(), QString("GN7300"));
-        QCOMPARE(searchEvents(), 3);
+        QVERIFY(bank()->ColorBankParent->codes().first().startsWith("GN7"));
+        QCOMPARE(searchEvents(), 2);
         f->screenshot("colour-bank");
 
         // The colour menu from the header's palette button: families, a pick, the chosen shade.
@@ -279,14 +344,15 @@ private slots:
         QVERIFY(hub()->currentStateOfColorMenu());
         QTRY_VERIFY(gridCell(f->item("familyGrid"), 0));
         press("family4"); // Reds
-        QTRY_COMPARE(bank()->slideUpScrollParent->codes().first(), QString("RD3800"));
+        QTRY_COMPARE(bank()->slideUpScrollParent->codes().filter("RD").size(), 24);
+        const QString fourth = bank()->slideUpScrollParent->codes().at(3);
         f->screenshot("colour-menu-families");
         {
             QQuickItem *cell = gridCell(f->item("familyGrid"), 3);
             QVERIFY(cell);
             QTest::mouseClick(f->window(), Qt::LeftButton, {}, cell->mapToScene(QPointF(20, 20)).toPoint());
         }
-        QCOMPARE(selection()->selectedColorShadeCode(), QString("RD3815"));
+        QCOMPARE(selection()->selectedColorShadeCode(), fourth);
         QVERIFY(selection()->canPaint());
         QVERIFY(!hub()->currentStateOfColorMenu());
         f->clock.advance(0.5);
@@ -294,12 +360,12 @@ private slots:
 
         press("colorMenuButton");
         f->clock.advance(0.5);
-        QTRY_COMPARE(f->item("selectedShadeText")->property("text").toString(), QString("Painting with RD3815"));
+        QTRY_COMPARE(f->item("selectedShadeText")->property("text").toString(), "Painting with " + fourth);
         press("colorMenuSearch");
         press("menuSearchInput");
         type("zz");
         QTRY_VERIFY(f->item("menuNoResults")->isVisible());
-        QCOMPARE(f->item("menuNoResults")->property("text").toString(), QString("No shade code contains this text."));
+        QCOMPARE(f->item("menuNoResults")->property("text").toString(), QString("No shade matches this text."));
         QTest::keyClick(f->window(), Qt::Key_Backspace);
         QTest::keyClick(f->window(), Qt::Key_Backspace);
         type("rd3");

@@ -1,7 +1,7 @@
-// The colour picker: the weighted distance and its order, the tie rule, the five closest
-// against the whole ordering, a tap mapped to its pixel (row 0 at the bottom), the 5×5 sample,
-// the catalogue taken once, saving to My Shades (guest, question, body, answers), leaving the
-// page, and the page in the real QML from a gallery photo to its five swatches.
+// The colour picker: the five nearest by ΔE00 against a brute-force loop, the tie rule, the
+// warnings for clipped and dark spots, a tap mapped to its pixel (row 0 at the bottom), the 5×5
+// sample, the catalogue taken once (and late when there was none), leaving the page, and the
+// page in the real QML from a gallery photo to its five swatches beside "Your colour".
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
 #include "TestData.h"
@@ -11,6 +11,8 @@
 #include "app/UIManager.h"
 #include "colours/ColorCodesController.h"
 #include "colours/ColorPickerManager.h"
+#include "colours/ColourDifference.h"
+#include "colours/ShadeCard.h"
 #include "colours/ShadeFixtures.h"
 #include "visualiser/RuntimeCamera.h"
 #include "net/CacheFile.h"
@@ -79,23 +81,103 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
-    void order_data()
+    // Flat patches of known colour, and the white, black and mid-grey edges, against a catalogue
+    // like the company's: the five shown are the five nearest by ΔE00, in order, with their figures.
+    void nearestByDE00_data()
     {
         QTest::addColumn<QColor>("pixel");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("red: red, dark red, orange") << QColor(255, 0, 0) << QStringList{"red", "dark red", "orange"};
-        QTest::newRow("orange first for orange") << QColor(255, 128, 0) << QStringList{"orange", "red", "dark red"};
-        QTest::newRow("black") << QColor(0, 0, 0) << QStringList{"dark red", "red", "orange"};
+        const QColor patches[] = {{196, 164, 132}, {120, 160, 200}, {230, 220, 190}, {150, 60, 50}, {90, 140, 90},
+                                  {240, 200, 80},  {200, 120, 160}, {70, 80, 100},   {180, 200, 210}};
+        for (const QColor &c : patches)
+            QTest::newRow(qPrintable(c.name())) << c;
+        QTest::newRow("white") << QColor(255, 255, 255);
+        QTest::newRow("black") << QColor(0, 0, 0);
+        QTest::newRow("mid grey") << QColor(128, 128, 128);
     }
-    void order()
+    void nearestByDE00()
     {
         QFETCH(QColor, pixel);
-        QFETCH(QStringList, expected);
-        startWith(makeShades({{"red", 255, 0, 0}, {"orange", 255, 128, 0}, {"dark red", 128, 0, 0}}), solid(4, 4, pixel));
-        picker()->GetColor(QPoint(1, 1));
+        const ShadeList catalogue = MakeShadeList(familyCatalogue(125));
+        startWith(catalogue, solid(8, 8, pixel));
+        picker()->GetColor(QPoint(4, 4));
+        std::vector<ColourDifference::Lab> labs;
+        for (const auto &s : *catalogue)
+            labs.push_back(ShadeMatcher::LabOf(s.Color()));
+        std::vector<double> deltas;
+        const auto plain = ColourDifference::NearestIndex::ClosestPlain(
+            labs, ColourDifference::SrgbToLab(pixel.redF(), pixel.greenF(), pixel.blueF()), 5, &deltas);
+        QStringList expected;
+        for (int i : plain)
+            expected << catalogue->at(size_t(i)).shadeCode;
         QCOMPARE(swatchCodes(), expected);
-        QCOMPARE(shadeCodes(picker()->finalShuffled), expected);
-        QCOMPARE(shadeCodes(picker()->GetClosestMatchs(picker()->colorToApply)), expected);
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(swatch(k)->deltaText->text(), "ΔE00 " + ColourDifference::FormatDelta(deltas[size_t(k)]));
+            if (k > 0)
+                QVERIFY(deltas[size_t(k)] >= deltas[size_t(k - 1)]);
+        }
+        // "Your colour" is the sample.
+        QCOMPARE(picker()->pickedColor->color().rgb(), pixel.rgb());
+    }
+
+    void warnings_data()
+    {
+        QTest::addColumn<QColor>("pixel");
+        QTest::addColumn<QString>("warning");
+        const QString dark = "This spot is too dark to match reliably: try a spot in even daylight";
+        const QString bright = "This spot is too bright to match reliably: try a spot in even daylight";
+        QTest::newRow("even daylight") << QColor(120, 160, 200) << "";
+        QTest::newRow("black") << QColor(0, 0, 0) << dark;
+        QTest::newRow("deep shadow") << QColor(24, 22, 20) << dark;
+        QTest::newRow("burnt out") << QColor(255, 255, 255) << bright;
+        QTest::newRow("red clipped") << QColor(255, 120, 90) << bright;
+        QTest::newRow("blue clipped at 0") << QColor(200, 150, 0) << dark;
+    }
+    void warnings()
+    {
+        QFETCH(QColor, pixel);
+        QFETCH(QString, warning);
+        startWith(makeShades({{"a", 10, 20, 30}, {"b", 200, 200, 200}}), solid(8, 8, pixel));
+        picker()->GetColor(QPoint(4, 4));
+        QCOMPARE(picker()->sampleWarning->text(), warning);
+        QCOMPARE(picker()->sampleWarning->visible(), !warning.isEmpty());
+        // The shades are shown all the same.
+        QCOMPARE(picker()->basePanelForColors->count(), 2);
+    }
+
+    void clippedOverLessThanHalfThePatchIsFine()
+    {
+        // A few burnt-out pixels (a reflection) in an even patch: no warning.
+        QImage photo = solid(9, 9, QColor(120, 160, 200));
+        for (int x = 2; x < 7; ++x)
+            photo.setPixelColor(x, 4, Qt::white);
+        startWith(makeShades({{"a", 120, 160, 200}}), photo);
+        picker()->GetColor(QPoint(4, 4));
+        QVERIFY(!picker()->sampleWarning->visible());
+        photo = solid(9, 9, QColor(120, 160, 200));
+        for (int y = 2; y < 5; ++y)
+            for (int x = 2; x < 7; ++x)
+                photo.setPixelColor(x, y, Qt::white);
+        picker()->AssignTextureandProceed(photo);
+        picker()->GetColor(QPoint(4, 4));
+        QVERIFY(picker()->sampleWarning->visible());
+    }
+
+    void catalogueArrivingLate()
+    {
+        QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
+        startWith(makeShades({}));
+        picker()->GetColor(QPoint(1, 1));
+        QCOMPARE(picker()->basePanelForColors->count(), 0);
+        QVERIFY(picker()->noCatalogue->visible());
+        QCOMPARE(picker()->noCatalogue->text(), ColorPickerManager::NoCatalogueText);
+        // The catalogue comes: the next tap matches against it.
+        server.on("GET", "/api/shades/catalogue", 200,
+                  envelope(R"([{"id":1,"shadeSequence":"1","shadeCode":"RD1","r":"255","g":"0","b":"0"}])"));
+        hub()->ColorCodesController->GetToviraColorCodes();
+        QTRY_COMPARE(hub()->ColorCodesController->catalogueSize(), 1);
+        QVERIFY(!picker()->noCatalogue->visible());
+        picker()->GetColor(QPoint(1, 1));
+        QCOMPARE(swatchCodes(), QStringList{"RD1"});
     }
 
     void delta()
@@ -177,6 +259,7 @@ private slots:
         photo.setPixelColor(3, 0, Qt::green);
         photo.setPixelColor(3, 1, Qt::green);
         startWith(makeShades({{"red", 255, 0, 0}, {"green", 0, 255, 0}, {"blue", 0, 0, 255}}), photo);
+        picker()->sampleAverage->setIsOn(false);
         picker()->PickAt(u, v);
         QCOMPARE(swatchCodes().value(0), expected);
     }
@@ -187,12 +270,14 @@ private slots:
         QImage photo = solid(9, 9, QColor(100, 100, 100));
         photo.setPixelColor(4, 4, Qt::white);
         startWith(makeShades({{"white", 255, 255, 255}, {"grey", 106, 106, 106}}), photo);
-        QVERIFY(!picker()->sampleAverage->isOn());
+        QVERIFY(picker()->sampleAverage->isOn()); // the patch is sampled by default
+        picker()->GetColor(QPoint(4, 4));
+        QCOMPARE(swatchCodes().value(0), QString("grey"));
+        picker()->sampleAverage->setIsOn(false);
         picker()->GetColor(QPoint(4, 4));
         QCOMPARE(swatchCodes().value(0), QString("white"));
         picker()->sampleAverage->setIsOn(true);
         picker()->GetColor(QPoint(4, 4));
-        QCOMPARE(swatchCodes().value(0), QString("grey"));
         QVERIFY(qAbs(picker()->colorToApply.r - (24 * 100 + 255) / 25.0f / 255) < 1e-5f);
         // At a corner only the pixels inside the photo count.
         picker()->GetColor(QPoint(0, 0));
@@ -226,64 +311,6 @@ private slots:
         QVERIFY(picker()->planeRenderer->hasPicture());
         QCOMPARE(picker()->basePanelForColors->count(), 0);
         QVERIFY(!hub()->HomemButton->visible());
-    }
-
-    void saving_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("saved") << 201 << envelope(R"({"name":"b","userId":"u-9","colorCodeId":2})")
-                               << "Color Saved To <color=yellow>My Shades</color>" << "success";
-        QTest::newRow("already there") << 200 << envelope(R"({"name":"b","userId":"u-9","colorCodeId":2})")
-                                       << "Color Saved To <color=yellow>My Shades</color>" << "success";
-        QTest::newRow("refused with a text")
-            << 404 << QByteArray(R"({"status":"Error","errors":[{"propertyName":"colorCodeId","errorList":["There is no shade with this id"]}]})")
-            << "There is no shade with this id" << "error";
-        QTest::newRow("no text") << 502 << QByteArray() << "Critical Server Error!  \nError Code: <color=red>502</color>" << "error";
-    }
-    void saving()
-    {
-        QFETCH(int, status);
-        QFETCH(QByteArray, answer);
-        QFETCH(QString, expected);
-        QFETCH(QString, kind);
-        server.on("POST", "/api/my-shades", status, answer);
-        signIn("u-9");
-        startWith(makeShades({{"a", 255, 0, 0}, {"b", 250, 0, 0}, {"c", 0, 0, 0}}));
-        picker()->GetColor(QPoint(0, 0));
-        swatch(1)->button->click();
-        QCOMPARE(picker()->currentToBeSavedCode.shadeCode, QString("b"));
-        QCOMPARE(f->message(), QString("Do you want to save <color=yellow>b</color> to My Shades?"));
-        QCOMPARE(box()->button1->text(), QString("Yes"));
-        QCOMPARE(box()->button2->text(), QString("No"));
-        // New swatches do not change what is offered.
-        picker()->GetColor(QPoint(1, 1));
-        box()->button1->click();
-        QVERIFY(hub()->loadingPanel->visible());
-        QTRY_VERIFY(picker()->findChildren<EventDrivenHelperBase *>().isEmpty());
-        QVERIFY(!hub()->loadingPanel->visible());
-        QCOMPARE(server.requests().size(), 1);
-        const auto body = nlohmann::ordered_json::parse(server.requests().first().body.toStdString());
-        QCOMPARE(QString::fromStdString(body.dump()), QString(R"({"name":"b","userId":"u-9","colorCodeId":2})"));
-        QCOMPARE(f->message(), expected);
-        QCOMPARE(box()->icon->source(), box()->stateIcons.value(kind));
-    }
-
-    void noAndGuests()
-    {
-        signIn("u-9");
-        startWith(makeShades({{"a", 255, 0, 0}}));
-        picker()->GetColor(QPoint(0, 0));
-        swatch(0)->button->click();
-        box()->button2->click();
-        QVERIFY(!box()->isShown());
-        signIn("", true);
-        swatch(0)->button->click();
-        QCOMPARE(f->message(), QString("Please Login to Save your shades."));
-        QCoreApplication::processEvents();
-        QVERIFY(server.requests().isEmpty());
     }
 
     void cameraPhoto()
@@ -355,12 +382,17 @@ private slots:
             QVERIFY(f->item(QString("pickSwatchDelta%1").arg(i))->property("text").toString().startsWith("ΔE00 "));
             QCOMPARE(f->item(QString("pickSwatchCode%1").arg(i))->property("text").toString(), swatch(i)->colorCode.shadeCode);
         }
+        QVERIFY(f->item("pickYourColour")->isVisible());
+        QVERIFY(!f->item("pickWarning")->isVisible());
         f->screenshot("colour-picker");
 
+        // A swatch opens its shade's card.
+        const QString code = swatch(1)->colorCode.shadeCode;
         QQuickItem *second = f->item("pickSwatch1");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, second->mapToScene(QPointF(20, 20)).toPoint());
-        QTRY_COMPARE(f->message(), ColorPickerManager::SaveQuestion(swatch(1)->colorCode.shadeCode));
-        f->screenshot("colour-picker-save");
+        QTRY_COMPARE(f->app->pageManager->currentPage()->objectName(), QString("ShadeCard"));
+        QCOMPARE(hub()->ShadeCard->shadeCode(), code);
+        QCOMPARE(picker()->currentToBeSavedCode.shadeCode, code);
     }
 };
 

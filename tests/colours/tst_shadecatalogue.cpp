@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!box()->isShown());
         // The file: compact, every key in order, nulls written, in the held order; the folder made.
         const QByteArray file = readFile(FilePaths::ToviraColorCodesJSON);
-        QVERIFY(file.startsWith(R"([{"id":3,"shadeSequence":"3","shadeCode":"C","r":"10","g":"20","b":"30","isDeleted":false,"isActive":true},{"id":2,)"));
+        QVERIFY(file.startsWith(R"([{"id":3,"shadeSequence":"3","shadeCode":"C","r":"10","g":"20","b":"30","isDeleted":false,"isActive":true,"name":null},{"id":2,)"));
         QVERIFY(!file.contains('\n') && !file.contains(": "));
 
         // The next start reads the file as it is (not reversed again) and asks nobody.
@@ -221,20 +221,35 @@ private slots:
         QCOMPARE(codes(shades()->userColorCodes), (QStringList{"X2", "X1"}));
         QCOMPARE(bank()->userColorScrollParent->codes(), (QStringList{"X2", "X1"}));
 
-        // Empty after non-empty: the message, and the grid keeps what it showed.
-        server.on("GET", path, 200, envelope("[]"));
-        shades()->GetUserColorCodes();
-        settle();
-        QCOMPARE(f->message(), QString("You haven't saved any shades!"));
-        QCOMPARE(bank()->userColorScrollParent->codes(), (QStringList{"X2", "X1"}));
-        QCOMPARE(codes(shades()->userColorCodes), (QStringList{"X2", "X1"}));
-
-        box()->Hide();
+        // A failure says so and keeps the list.
         server.on("GET", path, 401, R"({"status":"Unauthorized","errors":[]})");
         shades()->GetUserColorCodes();
         settle();
         QCOMPARE(f->message(), QString("Failed to load User Color Codes. My shades will not work!  \nError Code: Unauthorized"));
         QCOMPARE(codes(shades()->userColorCodes), (QStringList{"X2", "X1"}));
+        box()->Hide();
+
+        // The list is the server's: empty after non-empty empties it, without a message (the
+        // page explains how to add a shade).
+        server.on("GET", path, 200, envelope("[]"));
+        shades()->GetUserColorCodes();
+        settle();
+        QVERIFY(!box()->isShown());
+        QCOMPARE(bank()->userColorScrollParent->count(), 0);
+        QCOMPARE(shades()->userShadesCount(), 0);
+    }
+
+    // A catalogue with names shows them; one from a server before names shows the codes.
+    void namesWhereTheCatalogueHasThem()
+    {
+        server.on("GET", kCatalogue, 200,
+                  envelope(R"([{"id":1,"shadeCode":"BL1","r":"1","g":"2","b":"3","name":"Harbour Blue"},)"
+                           R"({"id":2,"shadeCode":"BL2","r":"1","g":"2","b":"4"}])"));
+        shades()->Start(bank());
+        settle();
+        QCOMPARE(shades()->toviraColorCodes->at(0).DisplayName(), QString("BL2"));
+        QCOMPARE(shades()->toviraColorCodes->at(1).DisplayName(), QString("Harbour Blue"));
+        QVERIFY(readFile(FilePaths::ToviraColorCodesJSON).contains(R"("name":"Harbour Blue")"));
     }
 
     void myShadesOfAGuestAsksNobody()

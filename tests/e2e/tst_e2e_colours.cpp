@@ -1,6 +1,7 @@
-// The colour features against a real tovira-server with a fresh database: the catalogue at
-// start, sign in as the demo user, pick a shade from a photo chosen in the gallery, save it,
-// and find it first in My Shades; saving it again keeps it once.
+// The colour features against a real tovira-server with a fresh database: the named catalogue
+// at start, sign in as the demo user, pick a shade from a photo chosen in the gallery, open its
+// card and save it, find it first in My Shades, remove it with a long press, and find the list
+// the same after a restart.
 #include "AppFixture.h"
 #include "ServerProcess.h"
 #include "accounts/AuthenticationManager.h"
@@ -11,6 +12,7 @@
 #include "colours/ColorBankGenerator.h"
 #include "colours/ColorCodesController.h"
 #include "colours/ColorPickerManager.h"
+#include "colours/ShadeCard.h"
 #include "colours/ShadeFixtures.h"
 #include "net/ErrorLogger.h"
 #include "net/FilePaths.h"
@@ -51,6 +53,12 @@ private slots:
         QCOMPARE(shades->toviraColorCodes->front().id, 1500);
         f->clock.advance(3);
 
+        // The bank opens on its first family, each shade under its name.
+        f->app->pageManager->ShowPage("ColorOfHappiness", true);
+        QTRY_VERIFY(gridCell(f->item("bankGrid"), 0));
+        QVERIFY(hub()->ColorBankGenerator->ColorBankParent->codes().first().startsWith("WH"));
+        f->screenshot("colour-bank-named");
+
         LoginPageController *login = f->app->loginPageController;
         f->app->pageManager->ShowPage("Login", true);
         login->login_phoneNumber->setText(ServerProcess::kDemoPhone);
@@ -86,29 +94,53 @@ private slots:
         QCOMPARE(closest->deltaText->text(), QString("ΔE00 0.0"));
         QCOMPARE(closest->bandText->text(), QString("same to the eye"));
 
-        // Save it: the question, "Yes", the server's answer.
+        // Its card: the server's name, and Save.
         QTRY_VERIFY(f->item("pickSwatch0"));
         press("pickSwatch0");
-        QCOMPARE(f->message(), "Do you want to save <color=yellow>" + target.shadeCode + "</color> to My Shades?");
-        box()->button1->click();
+        QTRY_COMPARE(f->currentPage(), QString("ShadeCard"));
+        ShadeCard *card = hub()->ShadeCard;
+        QCOMPARE(card->shadeCode(), target.shadeCode);
+        QVERIFY(!target.name.isEmpty());
+        QCOMPARE(card->name(), target.name);
+        QTRY_VERIFY(f->item("cardSave") && f->item("cardSave")->isVisible());
+        QTRY_COMPARE(card->saveText(), QString("Save to My Shades")); // the saved shades were asked for
+        press("cardSave");
         QTRY_COMPARE_WITH_TIMEOUT(f->message(), QString("Color Saved To <color=yellow>My Shades</color>"), 20000);
         QVERIFY(!hub()->loadingPanel->visible());
         box()->button1->click();
-        // Again: still a success, and still once in the list.
-        press("pickSwatch0");
-        box()->button1->click();
-        QTRY_COMPARE_WITH_TIMEOUT(f->message(), QString("Color Saved To <color=yellow>My Shades</color>"), 20000);
-        box()->button1->click();
+        QCOMPARE(card->saveText(), QString("Remove from My Shades"));
 
         // My Shades: the demo user's three and the new one first.
         f->app->pageManager->ShowPage("MyShades", true);
         ColorBankGenerator *bank = hub()->ColorBankGenerator;
         QTRY_COMPARE_WITH_TIMEOUT(bank->userColorScrollParent->count(), 4, 20000);
         QCOMPARE(bank->userColorScrollParent->codes().first(), target.shadeCode);
-        QCOMPARE(bank->userColorScrollParent->codes().count(target.shadeCode), 1);
         QTRY_VERIFY(gridCell(f->item("myShadesGrid"), 3));
         QVERIFY(!box()->isShown());
+
+        // A long press on the second offers to remove it; "Yes" removes it on the server.
+        const QString second = bank->userColorScrollParent->codes().at(1);
+        QQuickItem *cell = gridCell(f->item("myShadesGrid"), 1);
+        const QPoint at = cell->mapToScene(QPointF(20, 20)).toPoint();
+        QTest::mousePress(f->window(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY_WITH_TIMEOUT(box()->isShown(), 5000);
+        QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at, 1000); // held, not a tap
+        QVERIFY(f->message().startsWith("Remove <color=yellow>"));
+        QCOMPARE(f->currentPage(), QString("MyShades"));
+        f->screenshot("my-shades-remove");
+        box()->button1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(bank->userColorScrollParent->count(), 3, 20000);
+        QVERIFY(!bank->userColorScrollParent->codes().contains(second));
+        QTRY_VERIFY(f->message().startsWith("Removed <color=yellow>"));
+        box()->button1->click();
         f->screenshot("my-shades");
+
+        // The list is the server's: asked again, it is the same.
+        const QStringList kept = bank->userColorScrollParent->codes();
+        f->app->pageManager->ShowPage("Landing", true);
+        hub()->ColorCodesController->userColorCodes = MakeShadeList();
+        f->app->pageManager->ShowPage("MyShades", true);
+        QTRY_COMPARE_WITH_TIMEOUT(bank->userColorScrollParent->codes(), kept, 20000);
     }
 };
 

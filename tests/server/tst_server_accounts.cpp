@@ -316,6 +316,7 @@ private slots:
             {"GET", ext("pastActivityExt")},
             {"GET", ext("saveMyShadesExt") + "/" + demoId.toStdString()},
             {"POST", ext("saveMyShadesExt")},
+            {"POST", ext("saveMyShadesExt") + "/remove"},
             {"POST", ext("referralCodeExt") + "/" + demoId.toStdString() + "/TQDEMO25"},
             {"GET", ext("requestServiceExt")},
             {"POST", ext("requestServiceExt")},
@@ -371,6 +372,11 @@ private slots:
         QCOMPARE(other.get(ext("requestServiceExt")).data().size(), size_t(0));
         QCOMPARE(other.get(ext("pastActivityExt")).data().size(), size_t(0));
         QVERIFY(demo.get(ext("requestServiceExt")).data().size() >= 2);
+        // Nor can it remove the demo's shades: not found, whether it names the demo or not.
+        const int demoShade = demo.get(ext("saveMyShadesExt") + "/" + demoId).data()[0]["id"].get<int>();
+        QCOMPARE(other.post(ext("saveMyShadesExt") + "/remove", json{{"userId", demoId}, {"colorCodeId", demoShade}}).status,
+                 404);
+        QCOMPARE(other.post(ext("saveMyShadesExt") + "/remove", json{{"colorCodeId", demoShade}}).status, 404);
         // The demo's shades are untouched.
         QCOMPARE(demo.get(ext("saveMyShadesExt") + "/" + demoId).data().size(), size_t(3));
     }

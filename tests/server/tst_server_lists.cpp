@@ -99,10 +99,13 @@ private slots:
         QCOMPARE(r.status, 200);
         VERIFY_ENVELOPE(r);
         QVERIFY(r.data().size() >= 1400 && r.data().size() <= 1600);
-        std::set<std::string> codes;
+        std::set<std::string> codes, names;
         for (const auto &s : r.data()) {
-            QCOMPARE(missingKeys(s, {"id", "shadeSequence", "shadeCode", "r", "g", "b", "isDeleted", "isActive"}),
+            QCOMPARE(missingKeys(s, {"id", "shadeSequence", "shadeCode", "r", "g", "b", "isDeleted", "isActive", "name"}),
                      QString());
+            // Every shade has a name of its own.
+            const std::string name = s["name"].get<std::string>();
+            QVERIFY2(!name.empty() && names.insert(name).second, name.c_str());
             const std::string code = s["shadeCode"].get<std::string>();
             // The family's two-letter tag and four digits.
             QVERIFY2(code.size() == 6 && std::isupper(code[0]) && std::isupper(code[1])
@@ -115,6 +118,23 @@ private slots:
                 QVERIFY(v >= 0 && v <= 255);
             }
         }
+    }
+
+    // A database seeded before shades had names gets them when the server starts on it.
+    void namesForADatabaseMadeBeforeNames()
+    {
+        ServerProcess older;
+        QVERIFY2(older.start(), qPrintable(older.errorString()));
+        older.stop();
+        dbRows(older, "UPDATE shades SET name = '' WHERE id <= 40");
+        QCOMPARE(dbInt(older, "SELECT COUNT(*) FROM shades WHERE name = ''"), 40);
+        older.useDatabase(older.dbPath());
+        QVERIFY2(older.start(), qPrintable(older.errorString()));
+        QCOMPARE(dbInt(older, "SELECT COUNT(*) FROM shades WHERE name = ''"), 0);
+        QCOMPARE(dbInt(older, "SELECT COUNT(DISTINCT name) FROM shades"), dbInt(older, "SELECT COUNT(*) FROM shades"));
+        Api api(older);
+        for (const auto &shade : api.get(ext("toviraColorCodesExt")).data())
+            QVERIFY(!shade["name"].get<std::string>().empty());
     }
 
     void dealersOfADistrict()
@@ -503,8 +523,24 @@ private slots:
         Reply mine = api.get(ext("saveMyShadesExt") + "/" + id);
         QCOMPARE(mine.data().size(), size_t(2));
         JCOMPARE(mine.data()[0]["id"], 10);
-        QCOMPARE(missingKeys(mine.data()[0], {"id", "shadeSequence", "shadeCode", "r", "g", "b", "isDeleted", "isActive"}),
+        QCOMPARE(missingKeys(mine.data()[0], {"id", "shadeSequence", "shadeCode", "r", "g", "b", "isDeleted", "isActive", "name"}),
                  QString());
+
+        // Removing: once (then it is not there to remove), and the rest stays in order.
+        const std::string remove = ext("saveMyShadesExt") + "/remove";
+        Reply removed = api.post(remove, json{{"name", "x"}, {"userId", id}, {"colorCodeId", 10}});
+        QCOMPARE(removed.status, 200);
+        VERIFY_ENVELOPE(removed);
+        Reply gone = api.post(remove, json{{"name", "x"}, {"userId", id}, {"colorCodeId", 10}});
+        QCOMPARE(gone.status, 404);
+        QCOMPARE(gone.firstProperty(), "colorCodeId");
+        QCOMPARE(api.post(remove, json{{"userId", id}}).status, 400);
+        mine = api.get(ext("saveMyShadesExt") + "/" + id);
+        QCOMPARE(mine.data().size(), size_t(1));
+        JCOMPARE(mine.data()[0]["id"], 20);
+        // Saved again, it comes last (newest).
+        QCOMPARE(api.post(ext("saveMyShadesExt"), json{{"name", "x"}, {"userId", id}, {"colorCodeId", 10}}).status, 201);
+        JCOMPARE(api.get(ext("saveMyShadesExt") + "/" + id).data()[1]["id"], 10);
 
         // Referral: the refusals carry their text in the message.
         const std::string referral = ext("referralCodeExt") + "/" + id + "/";

@@ -50,6 +50,7 @@ AppFixture::AppFixture(const AppConfig &config, const QString &launchLink)
     services.camera = &camera;
     services.permissions = &permissions;
     services.gallery = gallery.get();
+    services.share = &share;
     app = std::make_unique<App>(services, config);
 }
 

@@ -2,6 +2,7 @@
 // The whole app over a ManualClock, fake system services and a temporary data folder,
 // optionally with its real QML loaded offscreen.
 #include "FakeCamera.h"
+#include "FakeShareService.h"
 #include "FakeSystemServices.h"
 #include "app/App.h"
 #include "platform/BackKey.h"
@@ -57,6 +58,7 @@ public:
     FakeCamera camera;
     platform::DesktopPermissions permissions;
     std::unique_ptr<platform::DesktopGallery> gallery;
+    FakeShareService share;
     std::unique_ptr<App> app;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<platform::BackKeyFilter> backKey;

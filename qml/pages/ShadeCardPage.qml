@@ -1,0 +1,176 @@
+import QtQuick
+import Quellix
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One shade's card: the swatch, its values, similar shades and shades that go well with it,
+// and what to do with it. A tap on a smaller swatch opens that shade's card.
+Flickable {
+    id: root
+    readonly property var card: Hub.ShadeCard
+    contentHeight: column.implicitHeight + 32
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar { }
+
+    component Swatches: Flow {
+        id: flow
+        property var buttons
+        property var labels: []
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: flow.buttons
+            // The delegate reads the enclosing row (Qt 6.4 can't declare that bound access).
+            delegate: Item {
+                id: cell
+                required property int index
+                required property color swatchColor
+                required property string shadeCode
+                required property string shadeName
+                width: (flow.width - 3 * flow.spacing) / 4 // qmllint disable unqualified
+                height: 62 + names.implicitHeight
+                Rectangle {
+                    id: chip
+                    width: parent.width
+                    height: 56
+                    radius: 8
+                    color: cell.swatchColor
+                    border.color: "#22000000"
+                }
+                Column {
+                    id: names
+                    anchors.top: chip.bottom
+                    anchors.topMargin: 4
+                    width: parent.width
+                    Label {
+                        width: parent.width
+                        visible: flow.labels.length > cell.index // qmllint disable unqualified
+                        text: flow.labels[cell.index] ?? "" // qmllint disable unqualified
+                        font.pixelSize: 10
+                        color: Theme.brand
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Label {
+                        width: parent.width
+                        text: cell.shadeName
+                        font.pixelSize: 11
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.text
+                    }
+                    Label {
+                        width: parent.width
+                        visible: cell.shadeCode !== cell.shadeName
+                        text: cell.shadeCode
+                        font.pixelSize: 10
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.muted
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: flow.buttons.click(cell.index) // qmllint disable unqualified
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 16
+        width: root.width - 32
+        spacing: 10
+
+        Rectangle {
+            objectName: "cardSwatch"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 200
+            radius: Theme.radius
+            color: root.card.swatchColor
+            border.color: "#22000000"
+        }
+        Label {
+            objectName: "cardName"
+            Layout.fillWidth: true
+            text: root.card.name
+            font.pixelSize: Theme.headline
+            font.weight: Font.DemiBold
+            color: Theme.text
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            objectName: "cardCode"
+            Layout.fillWidth: true
+            text: root.card.family.length > 0 ? root.card.shadeCode + "  ·  " + root.card.family : root.card.shadeCode
+            font.pixelSize: Theme.subtitle
+            color: Theme.muted
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Label { objectName: "cardHex"; text: root.card.hex; font.pixelSize: Theme.body; color: Theme.text }
+            Label { objectName: "cardRgb"; text: root.card.rgbText; font.pixelSize: Theme.body; color: Theme.text }
+            Label { objectName: "cardLrv"; text: root.card.lrvText; font.pixelSize: Theme.body; color: Theme.text }
+        }
+
+        AppButton {
+            objectName: "cardSave"
+            Layout.fillWidth: true
+            highlighted: !root.card.saved
+            text: root.card.saveText
+            onClicked: root.card.SaveOrRemove()
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            AppButton {
+                objectName: "cardPaint"
+                Layout.fillWidth: true
+                text: "Paint a wall with this"
+                onClicked: root.card.PaintWithThis()
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            AppButton {
+                objectName: "cardEstimate"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "Estimate paint"
+                onClicked: root.card.EstimatePaint()
+            }
+            AppButton {
+                objectName: "cardShare"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "Share"
+                onClicked: root.card.Share()
+            }
+        }
+
+        Label {
+            Layout.topMargin: 6
+            text: "Similar shades"
+            font.pixelSize: Theme.subtitle
+            font.weight: Font.DemiBold
+            color: Theme.text
+        }
+        Swatches {
+            objectName: "cardSimilar"
+            buttons: root.card.similar
+        }
+        Label {
+            Layout.topMargin: 6
+            text: "Goes well with"
+            font.pixelSize: Theme.subtitle
+            font.weight: Font.DemiBold
+            color: Theme.text
+        }
+        Swatches {
+            objectName: "cardGoesWith"
+            buttons: root.card.goesWith
+            labels: root.card.goesWithLabels
+        }
+    }
+}
