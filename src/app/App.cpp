@@ -353,6 +353,7 @@ void App::composeColours()
                                              [shades = hub->ColorCodesController](const ToviraColorCodes &s) {
                                                  shades->AskToRemoveMyShade(s);
                                              });
+    hub->WallPainter->ColorSpaceController->shadeName = [card](const QString &code) { return card->DisplayName(code); };
     // My Shades tells the card whether its shade is saved.
     onPageShown("ShadeCard", hub->ColorCodesController, &ColorCodesController::GetUserShadesQuietly);
 }

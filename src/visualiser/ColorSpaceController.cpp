@@ -43,6 +43,12 @@ QString ColorSpaceController::FileName(QSize screen, const QDate &day)
         .arg(day.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
+QString ColorSpaceController::LegendLabel(const QString &shadeCode) const
+{
+    const QString name = shadeName ? shadeName(shadeCode) : shadeCode;
+    return name.isEmpty() || name == shadeCode ? shadeCode : shadeCode + QLatin1Char(' ') + name;
+}
+
 void ColorSpaceController::SaveImageWithLegend()
 {
     if (!usedColors || usedColors->empty()) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,8 +88,10 @@ public:
     void CaptureScreenshot();
     bool capturing() const { return m_capturing; }
 
-    // The text under a shade's swatch in the legend.
-    static QString LegendLabel(const QString &shadeCode) { return shadeCode; }
+    // The text under a shade's swatch in the legend: its code, and its name where the catalogue has one.
+    QString LegendLabel(const QString &shadeCode) const;
+    // The catalogue's name of a shade (the code where it has none); set where the catalogue is composed.
+    std::function<QString(const QString &)> shadeName;
 
     // The gallery file name for a screen of that size on that day.
     static QString FileName(QSize screen, const QDate &day);
