@@ -19,6 +19,14 @@ ApplicationWindow {
     // Animated positions are in units of a 1080-wide reference canvas.
     readonly property real unit: width / 1080
     readonly property PageManager pages: Hub.PageManager
+    // An overlay that covers the page (the side menu once in, the colour menu once up, the photo
+    // picker) takes the page out of the screen reader's reach as it does out of the finger's:
+    // a reader goes through what is showing, so the page is hidden while it is covered.
+    readonly property bool pageCovered: (Hub.HamburgerController.currentStateOfHamMenu
+                                         && Hub.HamburgerController.hamburgerMenu.anchoredX >= 0)
+        || (Hub.currentStateOfColorMenu && Hub.colorBankMenu.anchoredY >= 0)
+        || (Hub.PhotoPicker !== null && Hub.PhotoPicker.open)
+        || Hub.RuntimeCamera.root.visible
 
     PageBackground {
         objectName: "pageBackground"
@@ -29,6 +37,7 @@ ApplicationWindow {
     Item {
         id: pageArea
         objectName: "pageArea"
+        visible: !window.pageCovered
         anchors.top: header.visible ? header.bottom : parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -69,7 +78,7 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         height: Theme.headerHeight
-        visible: window.pages.HeaderText.text !== ""
+        visible: window.pages.HeaderText.text !== "" && !window.pageCovered
         active: visible || shown
         source: "components/AppHeader.qml"
         onLoaded: shown = true

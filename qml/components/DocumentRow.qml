@@ -13,6 +13,7 @@ RowLayout {
     Image {
         source: "../images/document.svg"
         sourceSize.width: 24; sourceSize.height: 24
+        Accessible.ignored: true
     }
     Label {
         Layout.fillWidth: true

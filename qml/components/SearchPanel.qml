@@ -34,6 +34,7 @@ Rectangle {
             }
             IconButton {
                 objectName: "searchPanelClose"
+                accessibleName: qsTr("Close search")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 source: "../images/close.svg"

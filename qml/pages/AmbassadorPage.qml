@@ -119,6 +119,8 @@ Item {
                 }
                 TextArea {
                     objectName: "leadDetails"
+                    Accessible.name: qsTr("Details")
+                    Accessible.description: placeholderText
                     Layout.fillWidth: true
                     Layout.minimumHeight: 96
                     wrapMode: TextEdit.Wrap

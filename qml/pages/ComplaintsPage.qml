@@ -40,6 +40,8 @@ Item {
             }
             TextArea {
                 objectName: "complaintDetails"
+                Accessible.name: qsTr("Details")
+                Accessible.description: placeholderText
                 Layout.fillWidth: true
                 Layout.minimumHeight: 140
                 wrapMode: TextEdit.Wrap

@@ -95,6 +95,8 @@ Item {
         PdfMultiPageView {
             id: pages
             objectName: "documentPagesView"
+            Accessible.role: Accessible.Document
+            Accessible.name: qsTr("Document pages")
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

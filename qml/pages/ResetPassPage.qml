@@ -28,6 +28,8 @@ Item {
         }
         BoundTextField {
             objectName: "resetPassword"
+            // Qt 6.4 reads a password field's hint only, so the hint names it.
+            placeholderText: qsTr("New password")
             Layout.fillWidth: true
             label: "New password"
             echoMode: TextInput.Password
@@ -36,6 +38,7 @@ Item {
         }
         BoundTextField {
             objectName: "resetPasswordVerify"
+            placeholderText: qsTr("Repeat the new password")
             Layout.fillWidth: true
             label: "Repeat the new password"
             echoMode: TextInput.Password

@@ -33,6 +33,7 @@ Item {
                 }
                 IconButton {
                     objectName: "leadsRefresh"
+                    accessibleName: qsTr("Refresh works")
                     source: "../images/refresh.svg"
                     onClicked: Hub.expressPaintingController.RefreshButton.click()
                 }
@@ -103,6 +104,7 @@ Item {
                     }
                     IconButton {
                         objectName: "leadCall" + row.index
+                        accessibleName: qsTr("Call %1").arg(row.item?.HeaderText.text ?? "")
                         visible: row.item?.CallButton.visible ?? false
                         source: "../images/phone.svg"
                         onClicked: row.item?.CallButton.click()

@@ -1,0 +1,119 @@
+"""What a screen-reader user does, through AT-SPI alone against the reference server: the custom
+controls say their role, name and value; a finished job is rated star by star; a shade is chosen
+from the colour menu; the text is made larger.
+    tst_screenreader_flows.py APP SERVER CONFIG"""
+import sys
+
+import pyatspi
+
+import atspi_app as at
+
+R = pyatspi
+
+
+def value_of(acc):
+    return acc.queryValue().currentValue
+
+
+def checked(acc):
+    return acc.getState().contains(R.STATE_CHECKED)
+
+
+def main():
+    binary, server_binary, config = sys.argv[1:4]
+    server = at.Server(server_binary)
+    app = at.App(binary, config, server)
+    w = app.window
+    failures = []
+
+    def expect(what, ok):
+        print(("ok   " if ok else "FAIL ") + what)
+        if not ok:
+            failures.append(what)
+
+    try:
+        app.show("Login")
+        at.type_into(at.find(w, "Mobile number", R.ROLE_TEXT), at.DEMO_PHONE)
+        at.type_into(at.find(w, role=R.ROLE_PASSWORD_TEXT), at.DEMO_PASSWORD)
+        remember = at.find(w, "Remember me", R.ROLE_CHECK_BOX)
+        at.do_action(remember)
+        expect("a toggled check box reports its state", at.wait_until(lambda: checked(remember), 5))
+        at.do_action(at.find(w, "Sign In", R.ROLE_PUSH_BUTTON))
+        at.find(w, pattern=r"^Hello, Nadia", seconds=30)
+
+        # The custom controls: role, name (and value) as a reader says them.
+        table = [
+            # (page, role, name pattern)
+            ("Landing", R.ROLE_PUSH_BUTTON, r"^Menu$"),
+            ("Landing", R.ROLE_PUSH_BUTTON, r"^Colour menu$"),
+            ("Loyalty", R.ROLE_IMAGE, r"^Offer 1 of \d+$"),
+            ("Loyalty", R.ROLE_PUSH_BUTTON, r"^Next offer$"),
+            ("ExpressPainting", R.ROLE_PUSH_BUTTON, r"^Work 10001, 100 %$"),
+        ]
+        for page, role, pattern in table:
+            app.show(page)
+            try:
+                at.find(w, role=role, pattern=pattern, seconds=15)
+                expect("%s: %s %s" % (page, at.role_name(role), pattern), True)
+            except AssertionError as e:
+                expect("%s: %s %s (%s)" % (page, at.role_name(role), pattern, e), False)
+
+        # The carousel says which offer shows after a press of its arrow.
+        app.show("Loyalty")
+        first = at.find(w, role=R.ROLE_IMAGE, pattern=r"^Offer 1 of ", seconds=15)
+        count = first.name.split()[-1]
+        if count != "1":
+            at.do_action(at.find(w, "Next offer", R.ROLE_PUSH_BUTTON))
+            expect("the carousel reads Offer 2 of %s" % count,
+                   bool(at.wait_until(lambda: any(a.name == "Offer 2 of " + count for a, _ in at.walk(w)), 5)))
+
+        # Rate the finished job, star by star.
+        app.show("ExpressPainting")
+        at.do_action(at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r"work 10001$", seconds=20))
+        submit = at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r"^Submit", seconds=20)
+        expect("Submit is unavailable before the stars", "Unavailable" in (submit.description or ""))
+        for row, stars in (("Colour consultant", 5), ("Painter", 4), ("Service", 5)):
+            star = at.find(w, "%s, %d stars" % (row, stars), R.ROLE_RADIO_BUTTON)
+            at.do_action(star)
+            expect("%s: %d stars checked" % (row, stars), bool(at.wait_until(lambda: checked(star), 5)))
+            group = "%s, %d of 5 stars" % (row, stars)
+            expect("the row reads " + group, bool(at.wait_until(
+                lambda: any(a.name == group for a, _ in at.walk(w)), 5)))
+        expect("Submit is available once rated", bool(at.wait_until(lambda: not submit.description, 5)))
+        at.do_action(submit)
+        dialog = at.find(w, "Message", R.ROLE_DIALOG, seconds=20)
+        expect("the thanks are read out", "successfuly received" in (dialog.description or ""))
+        at.do_action(at.find(w, "OK", R.ROLE_PUSH_BUTTON))
+
+        # Choose a shade from the colour menu; its name is said where the menu shows it.
+        app.show("Landing")
+        at.do_action(at.find(w, "Colour menu", R.ROLE_PUSH_BUTTON))
+        swatch = at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r"^[A-Z]{2}\d{3,5}, .+, (very )?(light|medium|dark)$|^[A-Z]{2}\d{3,5}, (white|black|grey, .*)$",
+                         seconds=20)
+        code = swatch.name.split(",")[0]
+        expect("a swatch reads its code and colour: " + swatch.name, True)
+        at.do_action(swatch)
+        expect("the chosen shade is read back", bool(at.wait_until(
+            lambda: any((a.name or "").startswith("Painting with " + code) for a, _ in at.walk(w)), 10)))
+
+        # Larger text, from the side menu: a slider from 1.0 to 1.5 the reader moves.
+        app.show("Landing")
+        at.do_action(at.find(w, "Menu", R.ROLE_PUSH_BUTTON))
+        slider = at.find(w, "Larger text", R.ROLE_SLIDER)
+        expect("Larger text starts at 1.0", abs(value_of(slider) - 1.0) < 1e-6)
+        action = slider.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Increase" in names or "increase" in names:
+            action.doAction(names.index("Increase" if "Increase" in names else "increase"))
+        else:
+            slider.queryValue().currentValue = 1.1
+        expect("Larger text moves to 1.1", bool(at.wait_until(lambda: abs(value_of(slider) - 1.1) < 1e-6, 5)))
+    finally:
+        app.stop()
+        server.stop()
+    print("%d failure(s)" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
