@@ -49,7 +49,7 @@ ColumnLayout {
                 highlighted: ListView.isCurrentItem
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData
-                Accessible.onPressAction: { combo.currentIndex = index; combo.activated(index); combo.popup.close() }
+                Accessible.onPressAction: { combo.currentIndex = index; combo.activated(index); combo.popup.close() } // qmllint disable unqualified
                 // Entries the typed text does not match are left out of the open list (the
                 // filter is the enclosing list's; Qt 6.4 can't declare that bound access).
                 visible: !root.autocomplete || root.autocomplete.shownItems[index] !== false // qmllint disable unqualified

@@ -26,10 +26,11 @@ ColumnLayout {
             id: starRepeater
             model: root.rating.StarPanel
             delegate: Text {
+                id: star
                 required property var item
                 required property int index
                 objectName: parent && parent.parent ? parent.parent.objectName + "Star" + index : ""
-                text: index < root.rating.Rating ? "★" : "☆"
+                text: star.index < root.rating.Rating ? "★" : "☆" // qmllint disable unqualified
                 font.pixelSize: Theme.symbol
                 // Lightened towards white so an unchosen star still stands 3:1 on the card.
                 color: Qt.tint(item.image.color, "#B3FFFFFF")
@@ -40,13 +41,14 @@ ColumnLayout {
                 verticalAlignment: Text.AlignVCenter
                 activeFocusOnTab: true
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: index === 0 ? qsTr("%1, 1 star").arg(caption.text) : qsTr("%1, %2 stars").arg(caption.text).arg(index + 1)
+                // The row's caption from inside its delegate (Qt 6.4 can't declare that access).
+                Accessible.name: star.index === 0 ? qsTr("%1, 1 star").arg(caption.text) : qsTr("%1, %2 stars").arg(caption.text).arg(star.index + 1) // qmllint disable unqualified
                 Accessible.checkable: true
-                Accessible.checked: root.rating.Rating === index + 1
+                Accessible.checked: root.rating.Rating === star.index + 1 // qmllint disable unqualified
                 Accessible.focusable: true
-                Accessible.onPressAction: item.button.click()
-                Keys.onSpacePressed: item.button.click()
-                Keys.onReturnPressed: item.button.click()
+                Accessible.onPressAction: star.item.button.click()
+                Keys.onSpacePressed: star.item.button.click()
+                Keys.onReturnPressed: star.item.button.click()
                 // Colour is not the only sign of the choice: the chosen stars are filled.
                 Rectangle {
                     anchors.fill: parent
