@@ -15,6 +15,8 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: Theme.brand
     Material.accent: Theme.brand
+    // Texts that name no size of their own grow with the app's text scale too.
+    font.pixelSize: Theme.label
 
     // Animated positions are in units of a 1080-wide reference canvas.
     readonly property real unit: width / 1080

@@ -8,7 +8,7 @@ import Quellix
 // shadow parts none of it shows would load with the first page.
 T.Button {
     id: control
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Math.max(Theme.minimumTarget, implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 48
     topInset: 6

@@ -40,6 +40,8 @@ ColumnLayout {
         onTextEdited: if (root.field) root.field.setText(text)
         onEditingFinished: if (root.field) root.field.endEdit()
         onAccepted: root.accepted()
+        // The style's grey hint is 2.6:1 on the field; the app's muted text is 4.5:1.
+        placeholderTextColor: Theme.muted
         Accessible.name: root.accessibleName
         // Qt 6.4 says no name for a password field: its description carries the name there.
         Accessible.description: input.echoMode === TextInput.Password ? (root.errorText !== "" ? root.accessibleName + ", " + root.errorText : root.accessibleName)

@@ -7,7 +7,7 @@ import QtQuick.Controls
 Rectangle {
     id: root
     property BaseToggleModifier modifier
-    implicitHeight: 44
+    implicitHeight: Theme.minimumTarget
     radius: 8
     color: modifier ? modifier.toggleBackground.color : "white"
     border.width: 1

@@ -25,7 +25,7 @@ RowLayout {
     AppButton {
         objectName: root.objectName + "Open"
         visible: root.document?.OpenButton.visible ?? false
-        implicitHeight: 36
+        implicitHeight: Theme.minimumTarget
         highlighted: true
         text: root.document?.OpenButton.text ?? ""
         onClicked: root.document?.OpenButton.click()
@@ -33,7 +33,7 @@ RowLayout {
     AppButton {
         objectName: root.objectName + "Browser"
         visible: root.showBrowser
-        implicitHeight: 36
+        implicitHeight: Theme.minimumTarget
         flat: true
         text: root.document?.BrowserButton.text ?? ""
         onClicked: root.document?.BrowserButton.click()

@@ -14,7 +14,6 @@ ColumnLayout {
         id: caption
         color: "white"
         font.pixelSize: Theme.label
-        opacity: 0.9
         Accessible.ignored: true
     }
     Row {

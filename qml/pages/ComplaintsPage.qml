@@ -23,7 +23,9 @@ Item {
 
             Label {
                 text: "Tell us what went wrong"
-                font.pixelSize: 22
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(22 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -36,10 +38,11 @@ Item {
             Label {
                 text: "Details"
                 color: Theme.muted
-                font.pixelSize: 13
+                font.pixelSize: Math.round(13 * Theme.textScale)
             }
             TextArea {
                 objectName: "complaintDetails"
+                placeholderTextColor: Theme.muted
                 Accessible.name: qsTr("Details")
                 Accessible.description: placeholderText
                 Layout.fillWidth: true
@@ -55,7 +58,7 @@ Item {
                 text: root.complaints.complaintDetailsIInput.text.length + " / "
                       + root.complaints.complaintDetailsIInput.characterLimit
                 color: Theme.muted
-                font.pixelSize: 12
+                font.pixelSize: Math.round(12 * Theme.textScale)
             }
             AppButton {
                 objectName: "complaintSubmit"

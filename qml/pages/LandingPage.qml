@@ -44,7 +44,7 @@ Item {
                     Label {
                         text: Hub.authenticationManager.userPhoneNumber
                         font.pixelSize: Theme.body
-                        color: Theme.line
+                        color: "white"
                     }
                 }
             }

@@ -17,6 +17,7 @@ FormPage {
     TextField {
         id: phoneField
         objectName: "loginPhoneNumber"
+        placeholderTextColor: Theme.muted
         Accessible.name: qsTr("Mobile number")
         Accessible.description: placeholderText
         Layout.fillWidth: true
@@ -34,6 +35,7 @@ FormPage {
     TextField {
         id: passwordField
         objectName: "loginPassword"
+        placeholderTextColor: Theme.muted
         Accessible.name: qsTr("Password")
         Accessible.description: qsTr("Password")
         Layout.fillWidth: true

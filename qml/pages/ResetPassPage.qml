@@ -18,11 +18,15 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/logo.svg"
             sourceSize.width: 96; sourceSize.height: 96
+            Accessible.ignored: true
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Choose a new password"
-            font.pixelSize: 22
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Math.round(22 * Theme.textScale)
             font.weight: Font.DemiBold
             color: Theme.brand
         }

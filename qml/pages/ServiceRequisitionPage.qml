@@ -61,6 +61,7 @@ FormPage {
     }
     TextArea {
         objectName: "srDetails"
+        placeholderTextColor: Theme.muted
         Accessible.name: qsTr("What do you need?")
         Accessible.description: placeholderText
         Layout.fillWidth: true
