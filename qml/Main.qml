@@ -201,6 +201,17 @@ ApplicationWindow {
         onLoaded: messageBox.opened = true
     }
 
+    // The shade the painters will use, said as it is chosen: the colour menu closes on a pick.
+    Announcer { id: announcer }
+    Connections {
+        target: Hub.ColorManager
+        function onSelectionChanged() {
+            if (Hub.ColorManager.hasSelection)
+                announcer.say(qsTr("Painting with %1").arg(Hub.accessibility.shadeName(Hub.ColorManager.selectedColorShadeCode,
+                                                                                       Hub.ColorManager.selectedQColor)))
+        }
+    }
+
     // Takes the input focus when the back key goes down, so no text field keeps it.
     Item {
         id: keyboardHack

@@ -3,6 +3,7 @@
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
+#include <QVariantMap>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,28 @@ QString AccessibilitySettings::shadeName(const QString &code, const QColor &colo
     if (color.isValid())
         parts << colourWords(color);
     return parts.join(QLatin1String(", "));
+}
+
+QString AccessibilitySettings::surfaceName(const QString &surface, const QString &code, const QColor &color) const
+{
+    if (code.isEmpty())
+        return QCoreApplication::translate("Accessibility", "%1, not painted").arg(surface);
+    return QCoreApplication::translate("Accessibility", "%1, painted %2").arg(surface, shadeName(code, color));
+}
+
+QString AccessibilitySettings::describePicture(const QVariantList &surfaces) const
+{
+    QStringList painted, bare;
+    for (const QVariant &entry : surfaces) {
+        const QVariantMap surface = entry.toMap();
+        const QString code = surface.value(QStringLiteral("code")).toString();
+        const QString line = surfaceName(surface.value(QStringLiteral("surface")).toString(), code,
+                                         surface.value(QStringLiteral("color")).value<QColor>());
+        (code.isEmpty() ? bare : painted) << line;
+    }
+    if (painted.isEmpty())
+        return QCoreApplication::translate("Accessibility", "Nothing is painted yet.");
+    return (painted + bare).join(QLatin1Char('\n'));
 }
 
 QString AccessibilitySettings::colourWords(const QColor &color)

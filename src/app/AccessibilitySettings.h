@@ -43,6 +43,13 @@ public:
     // "Offer 2 of 4".
     Q_INVOKABLE static QString positionText(const QString &what, int index, int count);
 
+    // A painted surface as it is read out: "Left wall, painted CR2031, red, dark", or
+    // "Ceiling, not painted" when `code` is empty.
+    Q_INVOKABLE QString surfaceName(const QString &surface, const QString &code, const QColor &color) const;
+    // "Describe my picture": each surface of `surfaces` (maps with "surface", "code" and "color")
+    // on a line of its own, the painted ones first; "Nothing is painted yet." when none is.
+    Q_INVOKABLE QString describePicture(const QVariantList &surfaces) const;
+
     // The catalogue's name of a shade, empty when it has none; set once the catalogue is known.
     std::function<QString(const QString &code)> catalogueName;
 

@@ -93,8 +93,9 @@ def main():
         code = swatch.name.split(",")[0]
         expect("a swatch reads its code and colour: " + swatch.name, True)
         at.do_action(swatch)
-        expect("the chosen shade is read back", bool(at.wait_until(
-            lambda: any((a.name or "").startswith("Painting with " + code) for a, _ in at.walk(w)), 10)))
+        expect("the chosen shade is said as an alert", bool(at.wait_until(
+            lambda: any(a.getRole() == R.ROLE_ALERT and (a.name or "") == "Painting with " + swatch.name
+                        for a, _ in at.walk(w)), 10)))
 
         # Larger text, from the side menu: a slider from 1.0 to 1.5 the reader moves.
         app.show("Landing")
