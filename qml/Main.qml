@@ -15,6 +15,11 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: Theme.brand
     Material.accent: Theme.brand
+    Binding {
+        target: Theme
+        property: "textScale"
+        value: Hub.accessibility.textScale
+    }
     // Texts that name no size of their own grow with the app's text scale too.
     font.pixelSize: Theme.label
 

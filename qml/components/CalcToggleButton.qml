@@ -7,7 +7,8 @@ import QtQuick.Controls
 Rectangle {
     id: root
     property BaseToggleModifier modifier
-    implicitHeight: Theme.minimumTarget
+    // Grows with its label, which wraps at larger text.
+    implicitHeight: Math.max(Theme.minimumTarget, toggleLabel.implicitHeight + 12)
     radius: 8
     color: modifier ? modifier.toggleBackground.color : "white"
     border.width: 1
@@ -26,8 +27,10 @@ Rectangle {
     Keys.onReturnPressed: if (root.modifier) root.modifier.toggle.setIsOn(true)
 
     Label {
+        id: toggleLabel
         anchors.fill: parent
         anchors.margins: 6
+        anchors.rightMargin: 16
         text: root.modifier ? root.modifier.toggle.text : ""
         color: root.modifier ? root.modifier.toggleImage.color : Theme.brand
         font.pixelSize: Theme.label

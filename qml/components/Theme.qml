@@ -23,7 +23,8 @@ QtObject {
     readonly property int radius: 12
 
     // Type scale (pixel sizes), grown by the device's text size and the app's "Larger text".
-    readonly property real textScale: Hub.accessibility ? Hub.accessibility.textScale : 1
+    // Set by the main window from the hub (a component shown alone keeps the standard size).
+    property real textScale: 1
     readonly property int display: Math.round(28 * textScale)   // the app's name on the splash page
     readonly property int headline: Math.round(22 * textScale)  // the title of a page's content
     readonly property int title: Math.round(19 * textScale)     // the header, section titles, totals

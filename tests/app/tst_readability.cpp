@@ -13,6 +13,8 @@
 #include <cmath>
 
 namespace {
+constexpr int kElideNone = 3; // Text.ElideNone
+
 double luminance(QColor c)
 {
     const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -141,14 +143,14 @@ private slots:
                     continue;
                 // A text cut off by a box of fixed height (elided texts say so with their ellipsis).
                 const double wanted = item->property("contentHeight").toDouble();
-                if (item->inherits("QQuickText") && item->property("elide").toInt() == 0
+                if (item->inherits("QQuickText") && item->property("elide").toInt() == kElideNone
                     && item->property("fontSizeMode").toInt() == 0 && wanted > item->height() + 2
                     && item->property("maximumLineCount").toInt() > 1000)
                     findings << QStringLiteral("%1 needs %2 px of height and has %3").arg(where).arg(wanted).arg(item->height());
                 // A text wider than its box, with nothing to elide or wrap it, or cut by a box that
                 // clips and does not scroll.
                 const double wide = item->property("contentWidth").toDouble();
-                if (item->inherits("QQuickText") && item->property("elide").toInt() == 0
+                if (item->inherits("QQuickText") && item->property("elide").toInt() == kElideNone
                     && item->property("wrapMode").toInt() == 0 && item->property("fontSizeMode").toInt() == 0
                     && wide > item->width() + 2 && item->width() > 0)
                     findings << QStringLiteral("%1 needs %2 px of width and has %3").arg(where).arg(wide).arg(item->width());
