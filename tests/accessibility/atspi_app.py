@@ -139,8 +139,11 @@ class App:
 
     def show(self, page):
         self.command("show " + page)
-        # The tree follows the scene on the bus: let the page's own events arrive.
+        # The tree follows the scene on the bus: let the page's own events arrive, and its
+        # requests end (the reader hears "Please wait…" meanwhile).
         settle()
+        wait_until(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT and a.name == "Please wait…"
+                                   for a, _ in walk(self.window)), 20)
 
     def stop(self):
         try:
@@ -214,9 +217,14 @@ def type_into(acc, text):
     pyatspi.Registry.generateMouseEvent(box.x + 2, box.y + 2, "abs")
     acc.queryComponent().grabFocus()
     assert wait_until(lambda: acc.getState().contains(pyatspi.STATE_FOCUSED), 5), "%r took no focus" % acc.name
+    shown = lambda: acc.queryText().getText(0, -1)
+    # What the field holds already goes first: End, then Backspace over it.
+    pyatspi.Registry.generateKeyboardEvent(0xFF57, None, pyatspi.KEY_SYM)
+    for _ in range(acc.queryText().characterCount):
+        pyatspi.Registry.generateKeyboardEvent(0xFF08, None, pyatspi.KEY_SYM)
+    assert wait_until(lambda: shown() == "", 5), "%r kept %r" % (acc.name, shown())
     for ch in text:
         pyatspi.Registry.generateKeyboardEvent(ord(ch), None, pyatspi.KEY_SYM)
-    shown = lambda: acc.queryText().getText(0, -1)
     wanted = text if acc.getRole() != pyatspi.ROLE_PASSWORD_TEXT else None
     if wanted is not None:
         assert wait_until(lambda: shown() == wanted, 5), "%r shows %r after typing %r" % (acc.name, shown(), text)

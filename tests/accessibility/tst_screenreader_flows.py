@@ -32,6 +32,41 @@ def main():
             failures.append(what)
 
     try:
+        # Register through the reader alone: fields typed into, lists opened and chosen from,
+        # then the code the server texted.
+        app.show("Registration")
+        phone, password = "01912345670", "painted-walls"
+        # In the page's order, as a reader goes down it.
+        for name, text in (("Full name", "Rahim Uddin"), ("Mobile number", phone), ("Password", password),
+                           ("Address", "Flat 3B, Lake Road")):
+            role = R.ROLE_PASSWORD_TEXT if name == "Password" else R.ROLE_TEXT
+            at.type_into(at.find(w, None if name == "Password" else name, role), text)
+
+        def choose(list_name, pick):
+            combo = at.find(w, list_name, R.ROLE_COMBO_BOX, seconds=20)
+            at.wait_until(lambda: combo.getState().contains(R.STATE_ENABLED), 10)
+            at.do_action(combo)
+            rows = at.wait_until(lambda: [a for a, _ in at.walk(w) if a.getRole() == R.ROLE_LIST_ITEM and a.name], 10)
+            assert rows, "the %s list showed no choices" % list_name
+            row = rows[pick]
+            chosen = row.name
+            at.do_action(row)
+            expect("%s reads %s" % (list_name, chosen), bool(at.wait_until(lambda: combo.description == chosen, 10)))
+
+        choose("Division", 1)
+        choose("Thana", -1)
+        for name, text in (("Day of birth", "3"), ("Month of birth", "11"), ("Year of birth", "1988")):
+            at.type_into(at.find(w, name, R.ROLE_TEXT), text)
+        choose("Gender", 1)
+        at.do_action(at.find(w, "Register", R.ROLE_PUSH_BUTTON))
+        code_field = at.find(w, "One-time password", R.ROLE_TEXT, seconds=30)
+        code = server.tool("outbox", "--phone", phone, "--code").strip()
+        expect("the server texted a code", len(code) == 6)
+        at.type_into(code_field, code)
+        at.do_action(at.find(w, "Verify", R.ROLE_PUSH_BUTTON))
+        at.find(w, "Sign In", R.ROLE_PUSH_BUTTON, seconds=30)
+        expect("registered and back at sign-in", True)
+
         app.show("Login")
         at.type_into(at.find(w, "Mobile number", R.ROLE_TEXT), at.DEMO_PHONE)
         at.type_into(at.find(w, role=R.ROLE_PASSWORD_TEXT), at.DEMO_PASSWORD)
