@@ -139,8 +139,11 @@ class App:
 
     def show(self, page):
         self.command("show " + page)
-        # The tree follows the scene on the bus: let the page's own events arrive, and its
-        # requests end (the reader hears "Please wait…" meanwhile).
+        self.show_settled()
+
+    def show_settled(self):
+        """The tree follows the scene on the bus: lets the page's own events arrive, and its
+        requests end (the reader hears "Please wait…" meanwhile)."""
         settle()
         wait_until(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT and a.name == "Please wait…"
                                    for a, _ in walk(self.window)), 20)

@@ -102,8 +102,25 @@ def main():
             expect("the carousel reads Offer 2 of %s" % count,
                    bool(at.wait_until(lambda: any(a.name == "Offer 2 of " + count for a, _ in at.walk(w)), 5)))
 
-        # Rate the finished job, star by star.
-        app.show("ExpressPainting")
+        # Request a job from the home page's tile; it lands on "My works".
+        app.show("Landing")
+        at.do_action(at.find(w, "Express Painting", R.ROLE_PUSH_BUTTON))
+        at.find(w, "Request Service", R.ROLE_PUSH_BUTTON, seconds=20)
+        app.show_settled()
+        for name, text in (("Name", "Nadia Islam"), ("Phone number", at.DEMO_PHONE), ("Address of the work", "House 12, Road 5")):
+            field = at.find(w, name, R.ROLE_TEXT)
+            if not field.queryText().getText(0, -1):
+                at.type_into(field, text)
+        at.type_into(at.find(w, "What do you need?", R.ROLE_TEXT), "Paint the hall")
+        submit_request = at.find(w, "Request Service", R.ROLE_PUSH_BUTTON)
+        expect("Request Service is available", bool(at.wait_until(lambda: not submit_request.description, 10)))
+        at.do_action(submit_request)
+        at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r"^Work 10003, ", seconds=30)
+        expect("the requested work is listed", True)
+
+        # Rate the finished job, star by star, from "My Works".
+        app.show("Landing")
+        at.do_action(at.find(w, "My Works", R.ROLE_PUSH_BUTTON))
         at.do_action(at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r"work 10001$", seconds=20))
         submit = at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r"^Submit", seconds=20)
         expect("Submit is unavailable before the stars", "Unavailable" in (submit.description or ""))
