@@ -15,6 +15,9 @@ Rectangle {
     Accessible.description: messageText.text.replace(/<[^>]*>/g, " ").replace(/&amp;/g, "&").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/\s+/g, " ").trim()
 
     MouseArea { anchors.fill: parent }
+    // The keyboard (and with it a screen reader) goes to the box's answer as it opens, so
+    // Enter or Space answers it.
+    onVisibleChanged: if (visible) answer.forceActiveFocus()
 
     Rectangle {
         anchors.centerIn: parent
@@ -65,6 +68,7 @@ Rectangle {
                     onClicked: root.box.button2.click()
                 }
                 AppButton {
+                    id: answer
                     objectName: "messageButton1"
                     width: Math.max(112, implicitWidth)
                     text: root.box.button1.text
