@@ -8,7 +8,7 @@ Rectangle {
     id: root
     property BaseToggleModifier modifier
     // Grows with its label, which wraps at larger text.
-    implicitHeight: Math.max(Theme.minimumTarget, toggleLabel.implicitHeight + 12)
+    implicitHeight: Math.max(Theme.minimumTarget, toggleLabel.contentHeight + 12)
     radius: 8
     color: modifier ? modifier.toggleBackground.color : "white"
     border.width: 1
@@ -28,9 +28,10 @@ Rectangle {
 
     Label {
         id: toggleLabel
-        anchors.fill: parent
-        anchors.margins: 6
-        anchors.rightMargin: 16
+        // Its own height is its wrapped text's, which the box grows to hold.
+        x: 6
+        width: parent.width - 22
+        anchors.verticalCenter: parent.verticalCenter
         text: root.modifier ? root.modifier.toggle.text : ""
         color: root.modifier ? root.modifier.toggleImage.color : Theme.brand
         font.pixelSize: Theme.label

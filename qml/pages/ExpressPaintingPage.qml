@@ -58,7 +58,6 @@ Item {
                         text: "Latest requests"
                         color: "white"
                         font.pixelSize: Theme.caption
-                        opacity: 0.85
                     }
                     Repeater {
                         id: progressLines
@@ -117,6 +116,8 @@ Item {
             Label {
                 visible: expressFaq.entries.count > 0
                 text: "Questions about express painting"
+                width: parent.width
+                wrapMode: Text.WordWrap
                 font.pixelSize: Theme.subtitle
                 font.weight: Font.DemiBold
                 color: Theme.brand

@@ -2,6 +2,8 @@
 // "Larger text" choice: each text measured against the pixels it is drawn on (4.5:1, large text
 // 3:1), each control a finger can press at least 48 × 48, and no text cut off by its box.
 #include "AppFixture.h"
+#include "ServerProcess.h"
+#include "accounts/LoginPageController.h"
 #include "app/AccessibilitySettings.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -93,21 +95,42 @@ private slots:
     void everyPage_data()
     {
         QTest::addColumn<double>("scale");
-        QTest::newRow("standard text") << 1.0;
-        QTest::newRow("larger text 1.5") << 1.5;
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("standard text") << 1.0 << false;
+        QTest::newRow("larger text 1.5") << 1.5 << false;
+        // Signed in against the reference server, the pages show their real lists and pictures.
+        QTest::newRow("signed in, standard text") << 1.0 << true;
+        QTest::newRow("signed in, larger text 1.5") << 1.5 << true;
     }
 
     void everyPage()
     {
         QFETCH(double, scale);
-        AppFixture f;
+        QFETCH(bool, signedIn);
+        ServerProcess server;
+        AppConfig::json root = AppFixture::offlineConfig().root();
+        if (signedIn) {
+            QVERIFY2(server.start(), qPrintable(server.errorString()));
+            root["AuthenticationManager"]["baseURL"] = server.baseUrl().toStdString();
+            root["AuthenticationManager"]["baseAssetURL"] = server.assetUrl().toStdString();
+        }
+        AppFixture f(AppConfig::FromJson(root));
         QVERIFY(f.loadQml());
         f.start();
         f.clock.advance(3);
+        if (signedIn) {
+            LoginPageController *login = f.app->loginPageController;
+            f.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+            login->login_phoneNumber->setText(ServerProcess::kDemoPhone);
+            login->login_password->setText(ServerProcess::kDemoPassword);
+            login->SignIn();
+            QTRY_COMPARE_WITH_TIMEOUT(f.currentPage(), QStringLiteral("Landing"), 20000);
+        }
         f.app->hub->accessibility->setLargerText(scale);
         QCOMPARE(f.app->hub->accessibility->textScale(), scale);
         QStringList findings;
-        const QString tag = scale > 1 ? QStringLiteral("-x1.5") : QString();
+        const QString tag = QString(signedIn ? QStringLiteral("-signed-in") : QString())
+                          + (scale > 1 ? QStringLiteral("-x1.5") : QString());
         for (UIPages *page : f.app->pageManager->uiPages()) {
             const QString name = page->objectName();
             if (name == QLatin1String("Splash"))
@@ -115,6 +138,8 @@ private slots:
             f.app->pageManager->ShowPage(page);
             f.clock.advance(1);
             QCoreApplication::processEvents();
+            if (signedIn)
+                QTRY_VERIFY_WITH_TIMEOUT(f.app->hub->pendingLoads() == 0, 20000);
             // Offline, a page's requests fail with a message over it: the page itself is measured.
             for (int i = 0; i < 5 && (f.app->messageBox->isShown() || f.app->hub->pendingLoads() > 0 || i == 0); ++i) {
                 f.app->messageBox->Hide();
@@ -155,6 +180,17 @@ private slots:
                     && wide > item->width() + 2 && item->width() > 0)
                     findings << QStringLiteral("%1 needs %2 px of width and has %3").arg(where).arg(wide).arg(item->width());
                 const QRectF own = item->mapRectToScene(QRectF(0, 0, std::min(wide, item->width()), std::min(wanted, item->height())));
+                // A text that spills out of the card or button drawn behind it.
+                for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+                    if (!up->inherits("QQuickRectangle") || up->width() <= 0 || up->height() <= 0)
+                        continue;
+                    const QColor fill = up->property("color").value<QColor>();
+                    if (fill.alpha() == 0 && up->property("border").value<QObject *>()->property("width").toDouble() <= 0)
+                        continue;
+                    if (!up->mapRectToScene(up->boundingRect()).adjusted(-1, -1, 1, 1).contains(own))
+                        findings << QStringLiteral("%1 spills out of %2").arg(where, describe(up));
+                    break;
+                }
                 bool sideways = false;
                 for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
                     sideways = sideways || (up->inherits("QQuickFlickable") && up->property("contentWidth").toDouble() > up->width() + 1);
