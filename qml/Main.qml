@@ -15,10 +15,25 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.primary: Theme.brand
     Material.accent: Theme.brand
+    Binding {
+        target: Theme
+        property: "textScale"
+        value: Hub.accessibility.textScale
+    }
+    // Texts that name no size of their own grow with the app's text scale too.
+    font.pixelSize: Theme.label
 
     // Animated positions are in units of a 1080-wide reference canvas.
     readonly property real unit: width / 1080
     readonly property PageManager pages: Hub.PageManager
+    // An overlay that covers the page (the side menu once in, the colour menu once up, the photo
+    // picker) takes the page out of the screen reader's reach as it does out of the finger's:
+    // a reader goes through what is showing, so the page is hidden while it is covered.
+    readonly property bool pageCovered: (Hub.HamburgerController.currentStateOfHamMenu
+                                         && Hub.HamburgerController.hamburgerMenu.anchoredX >= 0)
+        || (Hub.currentStateOfColorMenu && Hub.colorBankMenu.anchoredY >= 0)
+        || (Hub.PhotoPicker !== null && Hub.PhotoPicker.open)
+        || Hub.RuntimeCamera.root.visible
 
     PageBackground {
         objectName: "pageBackground"
@@ -29,6 +44,7 @@ ApplicationWindow {
     Item {
         id: pageArea
         objectName: "pageArea"
+        visible: !window.pageCovered
         anchors.top: header.visible ? header.bottom : parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -69,7 +85,7 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         height: Theme.headerHeight
-        visible: window.pages.HeaderText.text !== ""
+        visible: window.pages.HeaderText.text !== "" && !window.pageCovered
         active: visible || shown
         source: "components/AppHeader.qml"
         onLoaded: shown = true
@@ -188,6 +204,17 @@ ApplicationWindow {
         active: (Hub.MessageBoxController.root.visible && window.started) || messageBox.opened
         source: "components/MessageBox.qml"
         onLoaded: messageBox.opened = true
+    }
+
+    // The shade the painters will use, said as it is chosen: the colour menu closes on a pick.
+    Announcer { id: announcer }
+    Connections {
+        target: Hub.ColorManager
+        function onSelectionChanged() {
+            if (Hub.ColorManager.hasSelection)
+                announcer.say(qsTr("Painting with %1").arg(Hub.accessibility.shadeName(Hub.ColorManager.selectedColorShadeCode,
+                                                                                       Hub.ColorManager.selectedQColor)))
+        }
     }
 
     // Takes the input focus when the back key goes down, so no text field keeps it.

@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = application.arguments();
     const bool selfTest = arguments.contains(QStringLiteral("--self-test"));
+    const bool pageTour = arguments.contains(QStringLiteral("--page-tour"));
     if (selfTest)
         SelfTest::InstallMessageCounter();
 
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     platform::DesktopSystemServices system(launchUrl);
     // One app per user: a later start hands its link to the running one and ends.
     platform::SingleInstance singleInstance;
-    if (!selfTest && singleInstance.forwardToRunning(launchUrl))
+    if (!selfTest && !pageTour && singleInstance.forwardToRunning(launchUrl))
         return 0;
 
     platform::SettingsPreferences preferences;
@@ -118,8 +119,8 @@ int main(int argc, char *argv[])
         app.StartServices();
         singleInstance.listen();
     };
-    if (selfTest || !launchUrl.isEmpty() || !window) {
-        if (!selfTest)
+    if (selfTest || pageTour || !launchUrl.isEmpty() || !window) {
+        if (!selfTest && !pageTour)
             singleInstance.listen();
         app.Start();
     } else {
@@ -131,5 +132,7 @@ int main(int argc, char *argv[])
 
     if (selfTest)
         return SelfTest::Run(app, engine);
+    if (pageTour)
+        SelfTest::ServePageTour(app, engine);
     return application.exec();
 }

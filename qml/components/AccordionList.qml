@@ -36,19 +36,24 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: entry.item.HeaderText.text
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.body
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
                     Label {
                         text: "\u25BE"
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.title
                         color: Theme.brand
                         rotation: entry.item.expanded ? 180 : 0
+                        Accessible.ignored: true
                         Behavior on rotation { NumberAnimation { duration: 180 } }
                     }
                 }
                 onClicked: entry.item.Toggle()
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.item.HeaderText.text
+                Accessible.description: entry.item.expanded ? qsTr("Expanded") : qsTr("Collapsed")
+                Accessible.onPressAction: entry.item.Toggle()
             }
             Item {
                 id: body
@@ -65,7 +70,7 @@ ColumnLayout {
                     width: parent.width - 32
                     text: entry.item.BodyText.text
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.label
                     color: Theme.muted
                 }
             }

@@ -8,7 +8,7 @@ import Quellix
 // shadow parts none of it shows would load with the first page.
 T.Button {
     id: control
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+    implicitWidth: Math.max(Theme.minimumTarget, implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 48
     topInset: 6
@@ -19,11 +19,22 @@ T.Button {
     font.pixelSize: Theme.body
     font.weight: Font.DemiBold
     font.capitalization: Font.MixedCase
+    // What a screen reader says; the caption unless a page names the button better.
+    property string accessibleName: text
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.accessibleName
+    Accessible.description: control.enabled ? "" : qsTr("Unavailable")
+    Accessible.focusable: true
+    // The stock press action of Qt 6.4 answers but does not click.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
 
     contentItem: Text {
         text: control.text
         font: control.font
-        color: !control.enabled ? "#9AA5B1" : control.highlighted ? "white" : Theme.brand
+        color: !control.enabled ? Theme.disabledText : control.highlighted ? "white" : Theme.brand
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -36,5 +47,15 @@ T.Button {
         border.width: control.flat || control.highlighted ? 0 : 1
         border.color: Theme.brand
         opacity: control.enabled ? 1 : 0.5
+        // The keyboard's place.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: parent.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focusRing
+            visible: control.visualFocus
+        }
     }
 }

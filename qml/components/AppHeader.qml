@@ -11,6 +11,7 @@ Rectangle {
 
     readonly property PageManager pages: Hub.PageManager
     readonly property UIPages current: pages.currentPage
+    readonly property bool menuOpen: Hub.HamburgerController.currentStateOfHamMenu
 
     RowLayout {
         anchors.fill: parent
@@ -20,17 +21,21 @@ Rectangle {
 
         IconButton {
             objectName: "backButton"
+            accessibleName: qsTr("Back")
             source: "../images/back.svg"
             visible: Hub.backButton.visible
             onClicked: Hub.backButton.click()
         }
         IconButton {
             objectName: "menuButton"
+            accessibleName: header.menuOpen ? qsTr("Close menu") : qsTr("Menu")
             source: "../images/menu.svg"
             onClicked: Hub.HamburgerController.ToggleSideMenu()
         }
         Label {
             objectName: "headerText"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: header.pages.HeaderText.text
             color: "white"
@@ -43,11 +48,13 @@ Rectangle {
         }
         IconButton {
             objectName: "colorMenuButton"
+            accessibleName: qsTr("Colour menu")
             source: "../images/palette.svg"
             onClicked: Hub.ToggleColorMenu()
         }
         IconButton {
             objectName: "homeButton"
+            accessibleName: qsTr("Home")
             source: "../images/home.svg"
             visible: Hub.HomemButton.visible && header.current !== null && header.current.showHomeButton
             onClicked: Hub.HomemButton.click()

@@ -22,6 +22,8 @@ Rectangle {
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
         visible: root.carousel.size > 0
+        Accessible.role: Accessible.Graphic
+        Accessible.name: Hub.accessibility.positionText(qsTr("Offer"), root.carousel.index, root.carousel.size)
     }
     Label {
         anchors.centerIn: parent
@@ -49,9 +51,16 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         visible: root.carousel.size > 1
-        width: 32
-        height: 32
-        radius: 16
+        width: Theme.minimumTarget
+        height: Theme.minimumTarget
+        radius: width / 2
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Previous offer")
+        Accessible.focusable: true
+        Accessible.onPressAction: root.carousel.Left()
+        Keys.onSpacePressed: root.carousel.Left()
+        Keys.onReturnPressed: root.carousel.Left()
         color: "#D9FFFFFF"
         Label {
             anchors.centerIn: parent
@@ -73,9 +82,16 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         visible: root.carousel.size > 1
-        width: 32
-        height: 32
-        radius: 16
+        width: Theme.minimumTarget
+        height: Theme.minimumTarget
+        radius: width / 2
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Next offer")
+        Accessible.focusable: true
+        Accessible.onPressAction: root.carousel.Right()
+        Keys.onSpacePressed: root.carousel.Right()
+        Keys.onReturnPressed: root.carousel.Right()
         color: "#D9FFFFFF"
         Label {
             anchors.centerIn: parent
@@ -91,6 +107,8 @@ Rectangle {
         }
     }
     Row {
+        // The dots repeat what the picture's name says.
+        Accessible.ignored: true
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8

@@ -22,6 +22,8 @@ ColumnLayout {
         visible: text !== ""
         color: Theme.muted
         font.pixelSize: Theme.caption
+        // The list says it as its name.
+        Accessible.ignored: true
     }
     RowLayout {
         Layout.fillWidth: true
@@ -33,6 +35,10 @@ ColumnLayout {
             model: root.dropdown ? root.dropdown.options : []
             enabled: root.dropdown ? root.dropdown.interactable : true
             onActivated: (index) => { if (root.dropdown) root.dropdown.setValue(index) }
+            Accessible.role: Accessible.ComboBox
+            Accessible.name: caption.text !== "" ? caption.text : root.objectName
+            Accessible.description: combo.currentIndex >= 0 ? combo.displayText : qsTr("Nothing chosen")
+            Accessible.onPressAction: combo.popup.visible ? combo.popup.close() : combo.popup.open()
             onModelChanged: root.sync()
             Component.onCompleted: root.sync()
             delegate: ItemDelegate {
@@ -41,6 +47,9 @@ ColumnLayout {
                 ForceUpdateChildWidth {}
                 text: modelData
                 highlighted: ListView.isCurrentItem
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData
+                Accessible.onPressAction: { combo.currentIndex = index; combo.activated(index); combo.popup.close() } // qmllint disable unqualified
                 // Entries the typed text does not match are left out of the open list (the
                 // filter is the enclosing list's; Qt 6.4 can't declare that bound access).
                 visible: !root.autocomplete || root.autocomplete.shownItems[index] !== false // qmllint disable unqualified
@@ -120,6 +129,7 @@ ColumnLayout {
                     visible: filter.cursorVisible && filter.fill.a > 0 // qmllint disable unqualified
                 }
                 onTextEdited: if (root.autocomplete) root.autocomplete.searchInputField.setText(text)
+                Accessible.name: qsTr("Filter %1").arg(caption.text)
                 onAccepted: if (root.autocomplete) root.autocomplete.searchInputField.endEdit()
                 // The list would take the key's release as a choice and close again.
                 Keys.onReleased: (event) => { event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter }
@@ -132,6 +142,7 @@ ColumnLayout {
         }
         IconButton {
             objectName: root.objectName + "Search"
+            accessibleName: qsTr("Search %1").arg(root.label !== "" ? root.label : qsTr("the list"))
             visible: root.searchable
             enabled: combo.enabled && combo.count > 0
             source: "../images/search.svg"

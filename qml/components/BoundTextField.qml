@@ -15,6 +15,10 @@ ColumnLayout {
     property alias validator: input.validator
     property alias horizontalAlignment: input.horizontalAlignment
     readonly property alias input: input
+    // Said after the name: what is wrong with the text, or a hint.
+    property string errorText
+    // What a screen reader calls the field: its caption, else its hint.
+    property string accessibleName: caption.text !== "" ? caption.text : input.placeholderText
     signal accepted()
     spacing: 4
 
@@ -23,6 +27,8 @@ ColumnLayout {
         visible: text !== ""
         color: Theme.muted
         font.pixelSize: Theme.caption
+        // The field says it as its name.
+        Accessible.ignored: true
     }
     TextField {
         id: input
@@ -34,6 +40,13 @@ ColumnLayout {
         onTextEdited: if (root.field) root.field.setText(text)
         onEditingFinished: if (root.field) root.field.endEdit()
         onAccepted: root.accepted()
+        // The style's grey hint is 2.6:1 on the field; the app's muted text is 4.5:1.
+        placeholderTextColor: Theme.muted
+        Accessible.name: root.accessibleName
+        // Qt 6.4 says no name for a password field: its description carries the name there.
+        Accessible.description: input.echoMode === TextInput.Password ? (root.errorText !== "" ? root.accessibleName + ", " + root.errorText : root.accessibleName)
+                              : root.errorText !== "" ? root.errorText
+                              : (root.accessibleName !== input.placeholderText ? input.placeholderText : "")
     }
     KeyboardField {
         input: root.input

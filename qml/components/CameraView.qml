@@ -93,7 +93,7 @@ Rectangle {
         contentItem: Text {
             text: "\u2715"
             color: "white"
-            font.pixelSize: 20
+            font.pixelSize: Math.round(20 * Theme.textScale)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -38,6 +38,7 @@ Rectangle {
             }
             IconButton {
                 objectName: "colorMenuClose"
+                accessibleName: qsTr("Close colour menu")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 source: "../images/back.svg"

@@ -10,6 +10,7 @@ Row {
     Image {
         id: icon
         sourceSize.width: 20; sourceSize.height: 20
+        Accessible.ignored: true
         anchors.verticalCenter: parent.verticalCenter
     }
     Label {

@@ -13,6 +13,7 @@ RowLayout {
     Image {
         source: "../images/document.svg"
         sourceSize.width: 24; sourceSize.height: 24
+        Accessible.ignored: true
     }
     Label {
         Layout.fillWidth: true
@@ -24,7 +25,7 @@ RowLayout {
     AppButton {
         objectName: root.objectName + "Open"
         visible: root.document?.OpenButton.visible ?? false
-        implicitHeight: 36
+        implicitHeight: Theme.minimumTarget
         highlighted: true
         text: root.document?.OpenButton.text ?? ""
         onClicked: root.document?.OpenButton.click()
@@ -32,7 +33,7 @@ RowLayout {
     AppButton {
         objectName: root.objectName + "Browser"
         visible: root.showBrowser
-        implicitHeight: 36
+        implicitHeight: Theme.minimumTarget
         flat: true
         text: root.document?.BrowserButton.text ?? ""
         onClicked: root.document?.BrowserButton.click()

@@ -52,9 +52,11 @@ Item {
                 visible: root.logo !== ""
                 source: root.logo
                 sourceSize.width: root.logoSize; sourceSize.height: root.logoSize
+                Accessible.ignored: true
             }
             Label {
                 objectName: "formTitle"
+                Accessible.role: Accessible.Heading
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: root.title

@@ -8,6 +8,9 @@ Rectangle {
     objectName: "loadingPanel"
     color: "#99000000"
     visible: Hub.loadingPanel.visible
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: qsTr("Please wait…")
+    Accessible.description: qsTr("Loading")
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -20,10 +23,12 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             running: parent.visible
             Material.accent: "white"
+            Accessible.ignored: true
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Please wait…"
+            Accessible.ignored: true
             color: "white"
             font.pixelSize: Theme.subtitle
         }

@@ -9,8 +9,15 @@ Rectangle {
     objectName: "messageBox"
     color: "#99000000"
     visible: box.root.visible
+    // A dialog read out as it appears: its text is its description.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Message")
+    Accessible.description: messageText.text.replace(/<[^>]*>/g, " ").replace(/&amp;/g, "&").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/\s+/g, " ").trim()
 
     MouseArea { anchors.fill: parent }
+    // The keyboard (and with it a screen reader) goes to the box's answer as it opens, so
+    // Enter or Space answers it.
+    onVisibleChanged: if (visible) answer.forceActiveFocus()
 
     Rectangle {
         anchors.centerIn: parent
@@ -33,9 +40,14 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: root.box.icon.source
                 sourceSize.width: 56; sourceSize.height: 56
+                // The text says what happened; the icon only repeats it.
+                Accessible.ignored: true
             }
             Text {
+                id: messageText
                 objectName: "messageText"
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: root.Accessible.description
                 width: parent.width
                 text: root.box.messageHtml
                 textFormat: Text.StyledText
@@ -56,6 +68,7 @@ Rectangle {
                     onClicked: root.box.button2.click()
                 }
                 AppButton {
+                    id: answer
                     objectName: "messageButton1"
                     width: Math.max(112, implicitWidth)
                     text: root.box.button1.text

@@ -16,5 +16,6 @@ Rectangle {
         height: width * 0.3
         name: "splash-bottom.svg"
         opacity: 0.12
+        Accessible.ignored: true
     }
 }

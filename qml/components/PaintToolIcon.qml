@@ -6,9 +6,10 @@ import Quellix
 AppButton {
     id: control
     property var tool
-    implicitHeight: 40
+    implicitHeight: Theme.minimumTarget
     padding: 6
-    font.pixelSize: 13
+    font.pixelSize: Theme.caption
+    implicitWidth: Math.max(Theme.minimumTarget, implicitContentWidth + leftPadding + rightPadding)
     enabled: tool ? tool.button.interactable : false
     onClicked: tool.button.click()
 }

@@ -52,6 +52,7 @@ Rectangle {
                 }
                 IconButton {
                     objectName: "payslipClose"
+                    accessibleName: qsTr("Close payment slip")
                     source: "../images/close.svg"
                     onClicked: root.payslip.Hide()
                 }

@@ -29,7 +29,7 @@ Rectangle {
             spacing: 12
             Label {
                 text: "Use a referral code"
-                font.pixelSize: 19
+                font.pixelSize: Math.round(19 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }

@@ -29,11 +29,12 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "Search"
                 color: "white"
-                font.pixelSize: 19
+                font.pixelSize: Math.round(19 * Theme.textScale)
                 font.weight: Font.DemiBold
             }
             IconButton {
                 objectName: "searchPanelClose"
+                accessibleName: qsTr("Close search")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 source: "../images/close.svg"
@@ -66,7 +67,7 @@ Rectangle {
                 visible: item.button.visible
                 height: visible ? implicitHeight : 0
                 text: item.label.text
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * Theme.textScale)
                 onClicked: row.item.button.click()
             }
         }

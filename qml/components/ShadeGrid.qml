@@ -29,6 +29,12 @@ GridView {
         width: grid.cellWidth // qmllint disable unqualified
         height: grid.cellHeight // qmllint disable unqualified
         chipHeight: grid.chipHeight // qmllint disable unqualified
+        required property int index
+        // Read out as its code, name and colour in words; pressing it picks the shade.
+        Accessible.role: Accessible.Button
+        Accessible.name: Hub.accessibility.shadeName(shadeCode, swatchColor)
+        Accessible.focusable: true
+        Accessible.onPressAction: grid.buttons.click(index) // qmllint disable unqualified
     }
 
     function rowAt(position) {

@@ -28,6 +28,8 @@ Item {
         x: root.menu.hamburgerMenu.anchoredX * root.unit
         visible: root.menu.hamburgerMenu.visible && x > -width
         color: Theme.surface
+        Accessible.role: Accessible.Pane
+        Accessible.name: qsTr("Menu")
 
         ColumnLayout {
             anchors.fill: parent
@@ -42,6 +44,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     source: "../images/logo.svg"
                     sourceSize.width: 72; sourceSize.height: 72
+                    Accessible.ignored: true
                 }
                 Label {
                     anchors.left: parent.left
@@ -64,9 +67,42 @@ Item {
                     text: item.title
                     font.pixelSize: Theme.subtitle
                     onClicked: item.activate()
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: item.title
+                    Accessible.description: enabled ? "" : qsTr("Unavailable")
+                    Accessible.onPressAction: if (enabled) item.activate()
                 }
             }
             Item { Layout.fillHeight: true }
+            // The app's own text size, over what the device already asks for.
+            Label {
+                id: largerTextCaption
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.fillWidth: true
+                text: qsTr("Larger text: %1%").arg(Math.round(largerText.value * 100))
+                color: Theme.text
+                font.pixelSize: Theme.body
+                Accessible.ignored: true
+            }
+            Slider {
+                id: largerText
+                objectName: "largerTextSlider"
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.fillWidth: true
+                implicitHeight: Theme.minimumTarget
+                from: 1.0
+                to: 1.5
+                stepSize: 0.1
+                snapMode: Slider.SnapAlways
+                value: Hub.accessibility.largerText
+                onMoved: Hub.accessibility.largerText = value
+                Accessible.name: qsTr("Larger text")
+                Accessible.description: largerTextCaption.text
+                Accessible.onIncreaseAction: { increase(); moved() }
+                Accessible.onDecreaseAction: { decrease(); moved() }
+            }
             Label {
                 Layout.margins: 16
                 text: Hub.buildVersionText.text

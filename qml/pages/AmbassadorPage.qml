@@ -37,7 +37,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.campaign.campaignTitle.text
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 20
+                        font.pixelSize: Math.round(20 * Theme.textScale)
                         font.weight: Font.DemiBold
                         color: "white"
                     }
@@ -46,7 +46,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.campaign.campaignDetails.text
                         wrapMode: Text.WordWrap
-                        color: "#D6E6F2"
+                        color: "white"
                     }
                 }
             }
@@ -68,7 +68,7 @@ Item {
                 Label {
                     Layout.topMargin: 8
                     text: "Submit a customer lead"
-                    font.pixelSize: 18
+                    font.pixelSize: Math.round(18 * Theme.textScale)
                     font.weight: Font.DemiBold
                     color: Theme.brand
                 }
@@ -115,10 +115,13 @@ Item {
                 Label {
                     text: "What does the customer need?"
                     color: Theme.muted
-                    font.pixelSize: 13
+                    font.pixelSize: Math.round(13 * Theme.textScale)
                 }
                 TextArea {
                     objectName: "leadDetails"
+                    placeholderTextColor: Theme.muted
+                    Accessible.name: qsTr("Details")
+                    Accessible.description: placeholderText
                     Layout.fillWidth: true
                     Layout.minimumHeight: 96
                     wrapMode: TextEdit.Wrap

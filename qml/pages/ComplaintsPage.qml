@@ -25,7 +25,9 @@ Item {
 
             Label {
                 text: "Tell us what went wrong"
-                font.pixelSize: 22
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(22 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -38,10 +40,13 @@ Item {
             Label {
                 text: "Details"
                 color: Theme.muted
-                font.pixelSize: 13
+                font.pixelSize: Math.round(13 * Theme.textScale)
             }
             TextArea {
                 objectName: "complaintDetails"
+                placeholderTextColor: Theme.muted
+                Accessible.name: qsTr("Details")
+                Accessible.description: placeholderText
                 Layout.fillWidth: true
                 Layout.minimumHeight: 140
                 wrapMode: TextEdit.Wrap
@@ -55,7 +60,7 @@ Item {
                 text: root.complaints.complaintDetailsIInput.text.length + " / "
                       + root.complaints.complaintDetailsIInput.characterLimit
                 color: Theme.muted
-                font.pixelSize: 12
+                font.pixelSize: Math.round(12 * Theme.textScale)
             }
             AppButton {
                 objectName: "complaintSubmit"

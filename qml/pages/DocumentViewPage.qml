@@ -54,21 +54,23 @@ Item {
                     spacing: 4
                     AppButton {
                         objectName: "documentZoomOut"
-                        implicitWidth: 44
-                        implicitHeight: 36
+                        implicitWidth: Theme.minimumTarget
+                        implicitHeight: Theme.minimumTarget
                         text: "−"
+                        accessibleName: qsTr("Zoom out")
                         onClicked: pages.renderScale = Math.max(0.25, pages.renderScale / 1.25)
                     }
                     AppButton {
                         objectName: "documentZoomIn"
-                        implicitWidth: 44
-                        implicitHeight: 36
+                        implicitWidth: Theme.minimumTarget
+                        implicitHeight: Theme.minimumTarget
                         text: "+"
+                        accessibleName: qsTr("Zoom in")
                         onClicked: pages.renderScale = Math.min(8, pages.renderScale * 1.25)
                     }
                     AppButton {
                         objectName: "documentFit"
-                        implicitHeight: 36
+                        implicitHeight: Theme.minimumTarget
                         flat: true
                         text: "Fit"
                         onClicked: pages.scaleToWidth(pages.width, pages.height)
@@ -76,14 +78,14 @@ Item {
                     Item { Layout.fillWidth: true }
                     AppButton {
                         objectName: "documentOpenExternally"
-                        implicitHeight: 36
+                        implicitHeight: Theme.minimumTarget
                         flat: true
                         text: Hub.documentViewer.OpenExternallyButton.text
                         onClicked: Hub.documentViewer.OpenExternallyButton.click()
                     }
                     AppButton {
                         objectName: "documentShare"
-                        implicitHeight: 36
+                        implicitHeight: Theme.minimumTarget
                         highlighted: true
                         text: Hub.documentViewer.ShareButton.text
                         onClicked: Hub.documentViewer.ShareButton.click()
@@ -95,6 +97,8 @@ Item {
         PdfMultiPageView {
             id: pages
             objectName: "documentPagesView"
+            Accessible.role: Accessible.Document
+            Accessible.name: qsTr("Document pages")
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

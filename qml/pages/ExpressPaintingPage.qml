@@ -36,6 +36,7 @@ Item {
                 }
                 IconButton {
                     objectName: "worksRefresh"
+                    accessibleName: qsTr("Refresh works")
                     source: "../images/refresh.svg"
                     onClicked: Hub.expressPaintingController.RefreshButton.click()
                 }
@@ -57,7 +58,6 @@ Item {
                         text: "Latest requests"
                         color: "white"
                         font.pixelSize: Theme.caption
-                        opacity: 0.85
                     }
                     Repeater {
                         id: progressLines
@@ -116,6 +116,8 @@ Item {
             Label {
                 visible: expressFaq.entries.count > 0
                 text: "Questions about express painting"
+                width: parent.width
+                wrapMode: Text.WordWrap
                 font.pixelSize: Theme.subtitle
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -138,6 +140,14 @@ Item {
             radius: Theme.radius
             color: tap.pressed ? "#E1EEF7" : "white"
             border.color: "#D6E6F2"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Work %1, %2").arg(card.item?.workHeader_Txt.text ?? "").arg(card.item?.progressBar_Txt.text ?? "")
+            Accessible.description: qsTr("Shows the work's status")
+            Accessible.focusable: true
+            Accessible.onPressAction: card.item?.button.click()
+            Keys.onReturnPressed: card.item?.button.click()
+            Keys.onSpacePressed: card.item?.button.click()
 
             MouseArea {
                 id: tap
@@ -160,8 +170,8 @@ Item {
                     }
                     AppButton {
                         objectName: "rateButton" + card.index
+                        accessibleName: qsTr("%1 work %2").arg(text).arg(card.item?.workHeader_Txt.text ?? "")
                         visible: card.item?.rateButton.visible ?? false
-                        implicitHeight: 36
                         highlighted: true
                         text: card.item?.rateButton.text ?? ""
                         onClicked: card.item?.rateButton.click()

@@ -23,7 +23,9 @@ Item {
 
             Label {
                 text: "Frequently asked questions"
-                font.pixelSize: 19
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(19 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }

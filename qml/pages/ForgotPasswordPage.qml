@@ -22,7 +22,7 @@ Item {
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Forgot your password?"
-            font.pixelSize: 22
+            font.pixelSize: Math.round(22 * Theme.textScale)
             font.weight: Font.DemiBold
             color: Theme.brand
         }

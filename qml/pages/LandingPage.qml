@@ -25,11 +25,12 @@ Item {
             Rectangle {
                 objectName: "landingUserPanel"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 64
+                Layout.preferredHeight: Math.max(64, helloColumn.implicitHeight + 16)
                 visible: root.userPanel !== null && root.userPanel.visible
                 radius: Theme.radius
                 color: Theme.brand
                 Column {
+                    id: helloColumn
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -43,7 +44,7 @@ Item {
                     Label {
                         text: Hub.authenticationManager.userPhoneNumber
                         font.pixelSize: Theme.body
-                        color: Theme.line
+                        color: "white"
                     }
                 }
             }
@@ -76,15 +77,28 @@ Item {
                         Layout.preferredHeight: 112
                         radius: Theme.radius
                         color: tap.pressed ? Theme.brandLight : Theme.surface
-                        border.color: Theme.line
+                        border.color: tile.activeFocus ? Theme.focusRing : Theme.line
+                        border.width: tile.activeFocus ? 2 : 1
+                        // Grows with its text, so the name never clips at larger text.
+                        Layout.minimumHeight: tileContent.implicitHeight + 16
+                        activeFocusOnTab: item.shown
+                        Accessible.role: Accessible.Button
+                        Accessible.name: tile.item.title
+                        Accessible.description: tile.item.usable ? "" : qsTr("Unavailable: sign in first")
+                        Accessible.focusable: true
+                        Accessible.onPressAction: if (tile.item.usable) tile.item.activate()
+                        Keys.onSpacePressed: if (tile.item.usable) tile.item.activate()
+                        Keys.onReturnPressed: if (tile.item.usable) tile.item.activate()
 
                         Column {
+                            id: tileContent
                             anchors.centerIn: parent
                             spacing: 8
                             Image {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 source: tile.item.icon
                                 sourceSize.width: 44; sourceSize.height: 44
+                                Accessible.ignored: true
                             }
                             Label {
                                 width: tile.width - 12
@@ -93,6 +107,7 @@ Item {
                                 text: tile.item.title
                                 font.pixelSize: Theme.caption
                                 color: Theme.text
+                                Accessible.ignored: true
                             }
                         }
                         MouseArea {

@@ -17,6 +17,9 @@ FormPage {
     TextField {
         id: phoneField
         objectName: "loginPhoneNumber"
+        placeholderTextColor: Theme.muted
+        Accessible.name: qsTr("Mobile number")
+        Accessible.description: placeholderText
         Layout.fillWidth: true
         placeholderText: "Mobile number (11 digits)"
         font.pixelSize: Theme.body
@@ -32,6 +35,9 @@ FormPage {
     TextField {
         id: passwordField
         objectName: "loginPassword"
+        placeholderTextColor: Theme.muted
+        Accessible.name: qsTr("Password")
+        Accessible.description: qsTr("Password")
         Layout.fillWidth: true
         placeholderText: "Password"
         font.pixelSize: Theme.body
@@ -42,7 +48,7 @@ FormPage {
         Keys.onReturnPressed: Hub.loginPageController.SignIn()
     }
     KeyboardField { input: passwordField; field: Hub.loginPageController.login_password }
-    CheckBox {
+    AppCheckBox {
         objectName: "loginRememberMe"
         text: "Remember me"
         font.pixelSize: Theme.body

@@ -47,7 +47,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.loyalty.userNameText.text
                         elide: Text.ElideRight
-                        font.pixelSize: 18
+                        font.pixelSize: Math.round(18 * Theme.textScale)
                         font.weight: Font.DemiBold
                         color: "white"
                     }
@@ -57,7 +57,7 @@ Item {
                         Label {
                             objectName: "loyaltyPoints"
                             text: root.loyalty.pointsText.text
-                            font.pixelSize: 34
+                            font.pixelSize: Math.round(34 * Theme.textScale)
                             font.weight: Font.Bold
                             color: "white"
                         }
@@ -65,7 +65,7 @@ Item {
                             Layout.alignment: Qt.AlignBottom
                             Layout.bottomMargin: 6
                             text: "points"
-                            color: "#D6E6F2"
+                            color: "white"
                         }
                         Item { Layout.fillWidth: true }
                         Rectangle {
@@ -89,7 +89,7 @@ Item {
                         Layout.topMargin: 8
                         implicitHeight: 56
                         radius: 8
-                        color: "#1AFFFFFF"
+                        color: Theme.brandDark
                         RowLayout {
                             anchors.fill: parent
                             anchors.leftMargin: 12
@@ -99,14 +99,14 @@ Item {
                                 spacing: 0
                                 Label {
                                     text: "Your referral code"
-                                    color: "#D6E6F2"
-                                    font.pixelSize: 12
+                                    color: "white"
+                                    font.pixelSize: Math.round(12 * Theme.textScale)
                                 }
                                 Label {
                                     objectName: "loyaltyReferralCode"
                                     text: root.loyalty.referalCodeShowText.text
                                     color: "white"
-                                    font.pixelSize: 18
+                                    font.pixelSize: Math.round(18 * Theme.textScale)
                                     font.weight: Font.DemiBold
                                     font.letterSpacing: 1
                                 }
@@ -124,7 +124,7 @@ Item {
 
             Label {
                 text: "Benefits"
-                font.pixelSize: 18
+                font.pixelSize: Math.round(18 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -143,7 +143,7 @@ Item {
                 visible: root.loyalty.personalPanel.visible
                 Layout.topMargin: 8
                 text: "Past activities"
-                font.pixelSize: 18
+                font.pixelSize: Math.round(18 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
@@ -165,7 +165,7 @@ Item {
                     implicitHeight: rowContent.implicitHeight + 24
                     radius: 10
                     color: "white"
-                    border.color: "#D6E6F2"
+                    border.color: "white"
                     RowLayout {
                         id: rowContent
                         x: 12
@@ -177,14 +177,14 @@ Item {
                             spacing: 2
                             Label {
                                 text: row.item.dateText.text
-                                font.pixelSize: 12
+                                font.pixelSize: Math.round(12 * Theme.textScale)
                                 color: Theme.muted
                             }
                             Label {
                                 Layout.fillWidth: true
                                 text: row.item.locationText.text
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: 15
+                                font.pixelSize: Math.round(15 * Theme.textScale)
                                 font.weight: Font.DemiBold
                                 color: Theme.text
                             }
@@ -206,7 +206,9 @@ Item {
                 visible: root.loyalty.personalPanel.visible || faqList.entries.count > 0
                 Layout.topMargin: 8
                 text: "Questions about the programme"
-                font.pixelSize: 18
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(18 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }

@@ -30,6 +30,7 @@ FormPage {
                 required property BaseToggleModifier modelData
                 required property int index
                 objectName: "calcTypeToggle" + index
+                Layout.fillHeight: true
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 modifier: modelData

@@ -33,6 +33,8 @@ FormPage {
     }
     BoundTextField {
         objectName: "signUpPassword"
+        // Qt 6.4 reads a password field's hint only, so the hint names it.
+        placeholderText: qsTr("Password")
         Layout.fillWidth: true
         label: "Password"
         echoMode: TextInput.Password
@@ -83,6 +85,7 @@ FormPage {
         spacing: 8
         BoundTextField {
             objectName: "signUpDobDay"
+            accessibleName: qsTr("Day of birth")
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             placeholderText: "DD"
@@ -93,6 +96,7 @@ FormPage {
         }
         BoundTextField {
             objectName: "signUpDobMonth"
+            accessibleName: qsTr("Month of birth")
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             placeholderText: "MM"
@@ -103,6 +107,7 @@ FormPage {
         }
         BoundTextField {
             objectName: "signUpDobYear"
+            accessibleName: qsTr("Year of birth")
             Layout.fillWidth: true
             Layout.preferredWidth: 2
             placeholderText: "YYYY"
@@ -118,7 +123,7 @@ FormPage {
         label: "Gender"
         dropdown: Hub.registrationPageController.signUp_gender
     }
-    CheckBox {
+    AppCheckBox {
         objectName: "signUpAgreement"
         Layout.fillWidth: true
         visible: Hub.registrationPageController.isUnderAgreement.visible

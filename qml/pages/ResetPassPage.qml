@@ -18,16 +18,22 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/logo.svg"
             sourceSize.width: 96; sourceSize.height: 96
+            Accessible.ignored: true
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Choose a new password"
-            font.pixelSize: 22
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Math.round(22 * Theme.textScale)
             font.weight: Font.DemiBold
             color: Theme.brand
         }
         BoundTextField {
             objectName: "resetPassword"
+            // Qt 6.4 reads a password field's hint only, so the hint names it.
+            placeholderText: qsTr("New password")
             Layout.fillWidth: true
             label: "New password"
             echoMode: TextInput.Password
@@ -36,6 +42,7 @@ Item {
         }
         BoundTextField {
             objectName: "resetPasswordVerify"
+            placeholderText: qsTr("Repeat the new password")
             Layout.fillWidth: true
             label: "Repeat the new password"
             echoMode: TextInput.Password

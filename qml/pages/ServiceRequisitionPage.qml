@@ -61,6 +61,9 @@ FormPage {
     }
     TextArea {
         objectName: "srDetails"
+        placeholderTextColor: Theme.muted
+        Accessible.name: qsTr("What do you need?")
+        Accessible.description: placeholderText
         Layout.fillWidth: true
         Layout.minimumHeight: 96
         wrapMode: TextEdit.Wrap
@@ -68,7 +71,7 @@ FormPage {
         text: Hub.serviceRequisitionController.sr_details.text
         onTextChanged: if (text !== Hub.serviceRequisitionController.sr_details.text) Hub.serviceRequisitionController.sr_details.setText(text)
     }
-    Switch {
+    AppSwitch {
         objectName: "srUsePoint"
         text: "Redeem loyalty points"
         checked: Hub.serviceRequisitionController.sr_UsePoint.isOn

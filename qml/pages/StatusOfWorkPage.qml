@@ -33,6 +33,7 @@ Item {
                 }
                 IconButton {
                     objectName: "leadsRefresh"
+                    accessibleName: qsTr("Refresh works")
                     source: "../images/refresh.svg"
                     onClicked: Hub.expressPaintingController.RefreshButton.click()
                 }
@@ -57,7 +58,10 @@ Item {
             border.color: "#D6E6F2"
 
             readonly property color badge: row.item?.StatusBGColor.color ?? "gray"
-            readonly property bool lightBadge: 0.299 * badge.r + 0.587 * badge.g + 0.114 * badge.b > 0.5
+            // Black or white words, whichever stands out more on the stage's colour (relative
+            // luminance above 0.179 takes black): the words, not the colour, tell the stage.
+            readonly property real badgeLuminance: 0.2126 * Math.pow(badge.r, 2.2) + 0.7152 * Math.pow(badge.g, 2.2) + 0.0722 * Math.pow(badge.b, 2.2)
+            readonly property bool lightBadge: badgeLuminance > 0.179
 
             ColumnLayout {
                 id: body
@@ -96,13 +100,14 @@ Item {
                             id: badgeText
                             anchors.centerIn: parent
                             text: row.item?.StatusText.text ?? ""
-                            color: row.lightBadge ? "#10181F" : "white"
+                            color: row.lightBadge ? "black" : "white"
                             font.pixelSize: Theme.overline
                             font.weight: Font.Bold
                         }
                     }
                     IconButton {
                         objectName: "leadCall" + row.index
+                        accessibleName: qsTr("Call %1").arg(row.item?.HeaderText.text ?? "")
                         visible: row.item?.CallButton.visible ?? false
                         source: "../images/phone.svg"
                         onClicked: row.item?.CallButton.click()

@@ -24,7 +24,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "Take a photo of your wall or choose one from your gallery, pick a Tovira shade and paint it with your finger."
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * Theme.textScale)
             color: Theme.text
         }
         AppButton {

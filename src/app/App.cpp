@@ -30,6 +30,7 @@
 #include "platform/Analytics.h"
 #include "platform/CredentialStore.h"
 #include "platform/Preferences.h"
+#include "app/AccessibilitySettings.h"
 #include "services/ServiceRequisitionController.h"
 #include "app/KeyboardRecoveryLinks.h"
 #include "colours/ColorBankGenerator.h"
@@ -110,6 +111,7 @@ void App::composeShell()
     messageBox = make(hub->MessageBoxController);
     pageManager = make(hub->PageManager);
     hamburger = make(hub->HamburgerController, m_platform.clock);
+    make(hub->accessibility, m_platform.preferences, m_platform.system ? m_platform.system->fontScale() : 1.0);
     errorLogger = new ErrorLogger(this);
     pageManager->setHub(hub);
     pageManager->setMessageBox(messageBox);

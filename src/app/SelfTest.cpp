@@ -7,6 +7,11 @@
 #include "location/SearchController.h"
 #include "visualiser/RuntimeCamera.h"
 #include "app/UIManager.h"
+#include "app/AccessibilitySettings.h"
+
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -83,4 +88,52 @@ int SelfTest::Run(App &app, QQmlApplicationEngine &engine)
     std::fprintf(stderr, "self-test: %zu pages shown, %d QML problem(s)\n", app.pageManager->uiPages().size(),
                  g_problems);
     return g_problems == 0 ? 0 : 1;
+}
+
+void SelfTest::ServePageTour(App &app, QQmlApplicationEngine &engine)
+{
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QStringList names;
+    for (UIPages *page : app.pageManager->uiPages())
+        names << page->objectName();
+    std::fprintf(stdout, "pages %s\n", qPrintable(names.join(QLatin1Char(' '))));
+    std::fflush(stdout);
+    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    auto *buffer = new QByteArray;
+    QObject::connect(input, &QObject::destroyed, [buffer] { delete buffer; });
+    const auto answerAfterFrame = [window] {
+        const auto say = [] {
+            std::fputs("ready\n", stdout);
+            std::fflush(stdout);
+        };
+        if (!window) {
+            say();
+            return;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, say, Qt::SingleShotConnection);
+        window->update();
+    };
+    QObject::connect(input, &QSocketNotifier::activated, &app, [&app, input, buffer, answerAfterFrame] {
+        char chunk[512];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            input->setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        buffer->append(chunk, n);
+        int end;
+        while ((end = buffer->indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(buffer->left(end)).trimmed();
+            buffer->remove(0, end + 1);
+            if (line.startsWith(QLatin1String("show "))) {
+                if (app.hub->HamburgerController->currentStateOfHamMenu())
+                    app.hub->HamburgerController->ToggleSideMenu();
+                app.pageManager->ShowPage(line.mid(5), true);
+            } else if (line.startsWith(QLatin1String("scale "))) {
+                app.hub->accessibility->setLargerText(line.mid(6).toDouble());
+            }
+            answerAfterFrame();
+        }
+    });
 }

@@ -109,6 +109,7 @@ class UIManager : public QObject
     QX_CONTROLLER(ResetPasswordController, resetPasswordController, "accounts/ResetPasswordController.h")
     QX_CONTROLLER(SearchController, searchController, "location/SearchController.h")
     QX_CONTROLLER(PhotoPicker, PhotoPicker, "platform/PhotoPicker.h")
+    QX_CONTROLLER(AccessibilitySettings, accessibility, "app/AccessibilitySettings.h")
 
 public:
     static inline UIManager *instance = nullptr;

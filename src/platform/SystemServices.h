@@ -27,6 +27,9 @@ public:
     virtual void share(const QString &text, const QString &subject) = 0;
     // True where `share` puts the text on the clipboard instead of a share sheet.
     virtual bool shareIsClipboard() const { return false; }
+    // The user's text size setting of the device as a factor (1 is the standard size). A
+    // desktop's text scaling already reaches the app as its screen's pixel ratio.
+    virtual qreal fontScale() const { return 1.0; }
 
     // What the user is told when nothing on the device takes a link.
     static QString NoHandlerMessage() { return QStringLiteral("No app was found to open this link."); }
