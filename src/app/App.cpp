@@ -355,7 +355,10 @@ void App::composeColours()
                                              [shades = hub->ColorCodesController](const ToviraColorCodes &s) {
                                                  shades->AskToRemoveMyShade(s);
                                              });
-    hub->WallPainter->ColorSpaceController->shadeName = [card](const QString &code) { return card->DisplayName(code); };
+    // Legends and the screen reader name a shade as the catalogue does.
+    const auto nameOf = [card](const QString &code) { return card->DisplayName(code); };
+    hub->WallPainter->ColorSpaceController->shadeName = nameOf;
+    hub->accessibility->catalogueName = nameOf;
     // My Shades tells the card whether its shade is saved.
     onPageShown("ShadeCard", hub->ColorCodesController, &ColorCodesController::GetUserShadesQuietly);
 }

@@ -114,7 +114,8 @@ private slots:
         // Save with the legend; the window is the screen.
         press("saveScreenshotButton");
         QTRY_VERIFY(f->item("paintLegend")->isVisible());
-        QTRY_COMPARE(f->item("legendLabel0")->property("text").toString(), code);
+        // The reference server's catalogue names every shade: the legend gives the code, then the name.
+        QTRY_VERIFY(f->item("legendLabel0")->property("text").toString().startsWith(code + QLatin1Char(' ')));
         // Where things are on the screen that is copied: the legend takes the toolbar's place.
         // A grab lays the legend out first (its row is positioned at the next polish), so the
         // places read below are where the copy will show them.
