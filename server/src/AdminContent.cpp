@@ -2,6 +2,7 @@
 // promotional banners, the FAQ lists (the express-painting questions among them) and the campaigns
 // with their leads as CSV. Every change rebuilds the lists the app loads.
 #include "AdminPage.h"
+#include "Seed.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,15 @@ std::string family(const std::string &raw)
     if (f.empty() || f.size() > 60 || !isCleanText(f))
         throw HttpError::field(400, "family", "Name the shade's family (at most 60 characters)");
     return f;
+}
+
+// A shade's name as shown in the app; empty leaves the naming to the catalogue (a name near its colour).
+std::string shadeName(const std::string &raw)
+{
+    const std::string n = trimSpaces(raw);
+    if (n.size() > 60 || !isCleanText(n))
+        throw HttpError::field(400, "name", "A shade's name is at most 60 characters of plain text");
+    return n;
 }
 
 // A date of the form YYYY-MM-DD, or empty.
@@ -127,13 +137,15 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
             search.resize(40);
         const int pageNo = int(query.count("page") ? number(query, "page", "The page", 1, 100000) : 1);
         const int per = 50;
-        // A search matches the start of a code or the family, whatever the case.
+        // A search matches the start of a code, the family or the name, whatever the case.
         std::string upperSearch = search;
         for (auto &c : upperSearch)
             c = char(std::toupper(static_cast<unsigned char>(c)));
-        auto q = db.query("SELECT id, shade_code, r, g, b, family, is_active FROM shades WHERE is_deleted = 0 AND "
-                          "(? = '' OR shade_code LIKE ? OR UPPER(family) LIKE ?) ORDER BY id LIMIT ? OFFSET ?",
-                          search, upperSearch + "%", "%" + upperSearch + "%", per + 1, int64_t(pageNo - 1) * per);
+        auto q = db.query("SELECT id, shade_code, r, g, b, family, is_active, name FROM shades WHERE is_deleted = 0 AND "
+                          "(? = '' OR shade_code LIKE ? OR UPPER(family) LIKE ? OR UPPER(name) LIKE ?) ORDER BY id "
+                          "LIMIT ? OFFSET ?",
+                          search, upperSearch + "%", "%" + upperSearch + "%", "%" + upperSearch + "%", per + 1,
+                          int64_t(pageNo - 1) * per);
         std::string rows;
         int n = 0;
         while (q.next()) {
@@ -141,7 +153,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                 break;
             const std::string hex = hexColour(channel(q.text(2)), channel(q.text(3)), channel(q.text(4)));
             rows += "<tr><td>" + swatch(hex) + "</td><td><a href=\"/admin/shades/" + std::to_string(q.i64(0)) + "\">" +
-                    esc(q.text(1)) + "</a></td><td>" + esc(q.text(5)) + "</td><td>" + hex + " (" + esc(q.text(2)) + ", " +
+                    esc(q.text(1)) + "</a></td><td>" + esc(q.text(7)) + "</td><td>" + esc(q.text(5)) + "</td><td>" + hex + " (" + esc(q.text(2)) + ", " +
                     esc(q.text(3)) + ", " + esc(q.text(4)) + ")</td><td>" + (q.flag(6) ? "in the catalogue" : "retired") +
                     "</td></tr>";
         }
@@ -153,22 +165,25 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
         }
         std::string body =
             "<h1>Shades</h1><form method=\"get\" action=\"/admin/shades\" class=\"filters\" role=\"search\"><label "
-            "for=\"q\">Code or family</label><input id=\"q\" name=\"q\" maxlength=\"40\" value=\"" +
+            "for=\"q\">Code, name or family</label><input id=\"q\" name=\"q\" maxlength=\"40\" value=\"" +
             esc(search) +
             "\"><button type=\"submit\">Search</button></form><p><a href=\"/admin/shades.csv\" download>Export the "
             "catalogue as CSV</a></p><table><caption>The catalogue</caption><thead><tr><th scope=\"col\">Colour</th><th "
-            "scope=\"col\">Code</th><th scope=\"col\">Family</th><th scope=\"col\">Value</th><th scope=\"col\">State</th>"
+            "scope=\"col\">Code</th><th scope=\"col\">Name</th><th scope=\"col\">Family</th><th scope=\"col\">Value</th><th scope=\"col\">State</th>"
             "</tr></thead><tbody>" +
-            (rows.empty() ? "<tr><td colspan=\"5\">No shade matches.</td></tr>" : rows) + "</tbody></table>" +
+            (rows.empty() ? "<tr><td colspan=\"6\">No shade matches.</td></tr>" : rows) + "</tbody></table>" +
             pager("/admin/shades", queryString({{"q", search}}), pageNo, n > per) +
             "<h2>Add a shade</h2><form method=\"post\" action=\"/admin/shades\" class=\"stack\">" + csrfField(who) +
             "<label for=\"code\">Code</label><input id=\"code\" name=\"code\" required maxlength=\"16\">"
+            "<label for=\"name\">Name (optional: left empty, the catalogue gives one)</label><input id=\"name\" "
+            "name=\"name\" maxlength=\"60\">"
             "<label for=\"colour\">Colour</label><input id=\"colour\" name=\"colour\" type=\"color\" value=\"#d9c8a9\">"
             "<label for=\"family\">Family</label><input id=\"family\" name=\"family\" required maxlength=\"60\" "
             "list=\"families\"><datalist id=\"families\">" +
             families +
             "</datalist><button type=\"submit\">Add the shade</button></form><h2>Import shades</h2><p>A CSV file with "
-            "the header <code>code,r,g,b,family,active</code>; a known code is updated, a new one added.</p>" +
+            "the header <code>code,r,g,b,family,active,name</code> (active and name may be left out); a known code is "
+            "updated, a new one added.</p>" +
             "<form method=\"post\" action=\"/admin/shades/import\" class=\"stack upload\" data-upload>" + csrfField(who) +
             "<label for=\"csv\">CSV file</label><input id=\"csv\" name=\"file\" type=\"file\" required "
             "accept=\".csv,text/csv\" data-type=\"text/csv\"><button type=\"submit\">Import</button><p class=\"error\" "
@@ -178,11 +193,11 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
 
     page(svr, "/admin/shades.csv", kAdmin, [](const httplib::Request &, httplib::Response &res, const Staff &) {
         Db &db = Db::local();
-        std::string csv = "code,r,g,b,family,active\n";
-        auto q = db.query("SELECT shade_code, r, g, b, family, is_active FROM shades WHERE is_deleted = 0 ORDER BY id");
+        std::string csv = "code,r,g,b,family,active,name\n";
+        auto q = db.query("SELECT shade_code, r, g, b, family, is_active, name FROM shades WHERE is_deleted = 0 ORDER BY id");
         while (q.next())
             csv += csvCell(q.text(0)) + "," + q.text(1) + "," + q.text(2) + "," + q.text(3) + "," + csvCell(q.text(4)) + "," +
-                   (q.flag(5) ? "1" : "0") + "\n";
+                   (q.flag(5) ? "1" : "0") + "," + csvCell(q.text(6)) + "\n";
         sendCsv(res, "tovira-shades.csv", csv);
     });
 
@@ -191,6 +206,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                Db &db = Db::local();
                const std::string code = shadeCode(field(form, "code"));
                const std::string fam = family(field(form, "family"));
+               const std::string name = shadeName(field(form, "name"));
                int r, g, b;
                if (!parseHexColour(field(form, "colour"), r, g, b))
                    throw HttpError::field(400, "colour", "Choose the colour");
@@ -201,9 +217,10 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                        throw HttpError::field(409, "code", "There is a shade " + code + " already");
                }
                const int64_t id = nextId(db, "shades");
-               db.run("INSERT INTO shades(id, shade_sequence, shade_code, r, g, b, family, is_deleted, is_active) "
-                      "VALUES(?,?,?,?,?,?,?,0,1)",
-                      id, std::to_string(id), code, std::to_string(r), std::to_string(g), std::to_string(b), fam);
+               db.run("INSERT INTO shades(id, shade_sequence, shade_code, r, g, b, family, is_deleted, is_active, name) "
+                      "VALUES(?,?,?,?,?,?,?,0,1,?)",
+                      id, std::to_string(id), code, std::to_string(r), std::to_string(g), std::to_string(b), fam, name);
+               nameNewShades(db);
                audit(db, who, "shade added", "shade " + code, hexColour(r, g, b) + ", " + fam);
                tx.commit();
                contentChanged(db, cache);
@@ -212,7 +229,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
 
     page(svr, R"(/admin/shades/(\d{1,9}))", kAdmin, [](const httplib::Request &req, httplib::Response &res, const Staff &who) {
         Db &db = Db::local();
-        auto q = db.query("SELECT shade_code, r, g, b, family, is_active FROM shades WHERE id = CAST(? AS BIGINT) "
+        auto q = db.query("SELECT shade_code, r, g, b, family, is_active, name FROM shades WHERE id = CAST(? AS BIGINT) "
                           "AND is_deleted = 0",
                           std::string(req.matches[1]));
         if (!q.next())
@@ -224,6 +241,8 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                            "</p><form method=\"post\" action=\"/admin/shades/" + id + "\" class=\"stack\">" +
                            csrfField(who) + "<label for=\"code\">Code</label><input id=\"code\" name=\"code\" required "
                            "maxlength=\"16\" value=\"" + esc(q.text(0)) +
+                           "\"><label for=\"name\">Name (optional: left empty, the catalogue gives one)</label><input "
+                           "id=\"name\" name=\"name\" maxlength=\"60\" value=\"" + esc(q.text(6)) +
                            "\"><label for=\"colour\">Colour</label><input id=\"colour\" name=\"colour\" type=\"color\" "
                            "value=\"" + hex + "\"><label for=\"family\">Family</label><input id=\"family\" name=\"family\" "
                            "required maxlength=\"60\" value=\"" + esc(q.text(4)) +
@@ -240,6 +259,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                const std::string id = req.matches[1];
                const std::string code = shadeCode(field(form, "code"));
                const std::string fam = family(field(form, "family"));
+               const std::string name = shadeName(field(form, "name"));
                int r, g, b;
                if (!parseHexColour(field(form, "colour"), r, g, b))
                    throw HttpError::field(400, "colour", "Choose the colour");
@@ -249,11 +269,12 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                    if (q.next())
                        throw HttpError::field(409, "code", "There is a shade " + code + " already");
                }
-               db.run("UPDATE shades SET shade_code = ?, r = ?, g = ?, b = ?, family = ? WHERE id = CAST(? AS BIGINT) "
+               db.run("UPDATE shades SET shade_code = ?, r = ?, g = ?, b = ?, family = ?, name = ? WHERE id = CAST(? AS BIGINT) "
                       "AND is_deleted = 0",
-                      code, std::to_string(r), std::to_string(g), std::to_string(b), fam, id);
+                      code, std::to_string(r), std::to_string(g), std::to_string(b), fam, name, id);
                if (db.changes() == 0)
                    throw HttpError(404, "There is no such shade");
+               nameNewShades(db);
                audit(db, who, "shade changed", "shade " + code, hexColour(r, g, b) + ", " + fam);
                tx.commit();
                contentChanged(db, cache);
@@ -281,7 +302,7 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
         [&cache](const httplib::Request &req, httplib::Response &res, const Staff &who, const Form &) {
             Db &db = Db::local();
             struct Row {
-                std::string code, family;
+                std::string code, family, name;
                 int r, g, b;
                 bool active;
             };
@@ -311,12 +332,14 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
                     continue;
                 }
                 const std::string where = "Line " + std::to_string(lineNo) + ": ";
-                if (f.size() < 5 || f.size() > 6)
-                    throw HttpError(400, where + "needs 5 or 6 fields");
+                if (f.size() < 5 || f.size() > 7)
+                    throw HttpError(400, where + "needs 5 to 7 fields");
                 Row row;
                 try {
                     row.code = shadeCode(f[0]);
                     row.family = family(f[4]);
+                    if (f.size() > 6)
+                        row.name = shadeName(f[6]);
                 } catch (const HttpError &e) {
                     throw HttpError(400, where + e.message);
                 }
@@ -339,20 +362,23 @@ void addAdminContentPages(HardenedServer &svr, ServerContext &ctx)
             int64_t id = nextId(db, "shades");
             int added = 0, changed = 0;
             for (const auto &row : rows) {
-                db.run("UPDATE shades SET r = ?, g = ?, b = ?, family = ?, is_active = ?, is_deleted = 0 WHERE shade_code = ?",
+                // A row without a name keeps the shade's name.
+                db.run("UPDATE shades SET r = ?, g = ?, b = ?, family = ?, is_active = ?, is_deleted = 0, "
+                       "name = CASE WHEN ? = '' THEN name ELSE ? END WHERE shade_code = ?",
                        std::to_string(row.r), std::to_string(row.g), std::to_string(row.b), row.family, row.active,
-                       row.code);
+                       row.name, row.name, row.code);
                 if (db.changes() > 0) {
                     ++changed;
                     continue;
                 }
-                db.run("INSERT INTO shades(id, shade_sequence, shade_code, r, g, b, family, is_deleted, is_active) "
-                       "VALUES(?,?,?,?,?,?,?,0,?)",
+                db.run("INSERT INTO shades(id, shade_sequence, shade_code, r, g, b, family, is_deleted, is_active, name) "
+                       "VALUES(?,?,?,?,?,?,?,0,?,?)",
                        id, std::to_string(id), row.code, std::to_string(row.r), std::to_string(row.g),
-                       std::to_string(row.b), row.family, row.active);
+                       std::to_string(row.b), row.family, row.active, row.name);
                 ++id;
                 ++added;
             }
+            nameNewShades(db);
             audit(db, who, "shades imported", "shades",
                   std::to_string(added) + " added, " + std::to_string(changed) + " updated");
             tx.commit();

@@ -438,6 +438,11 @@ void seedDemoAccount(Db &db, const std::string &assetsDir)
 
 } // namespace
 
+void nameNewShades(Db &db)
+{
+    nameShades(db);
+}
+
 bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
 {
     if (metaGet(db, "seeded") == "1") {

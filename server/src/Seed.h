@@ -9,6 +9,9 @@ namespace tovira {
 // withDemo adds the demo account with its well-known password (not for a database in production).
 bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo = true);
 
+// Names every shade that has no name yet (one near it by colour, each name given once).
+void nameNewShades(Db &db);
+
 inline constexpr const char *kDemoPhone = "01700000000";
 inline constexpr const char *kDemoPassword = "tovira123";
 } // namespace tovira

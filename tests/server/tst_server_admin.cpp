@@ -514,10 +514,11 @@ private slots:
                     return s;
             return json();
         };
-        QCOMPARE(a.act("/admin/shades", "code=qa-1&colour=%23102030&family=Blues").status, 303);
+        QCOMPARE(a.act("/admin/shades", "code=qa-1&name=Harbour+Mist&colour=%23102030&family=Blues").status, 303);
         QCOMPARE(a.act("/admin/shades", "code=QA-1&colour=%23102030&family=Blues").status, 409);
         QCOMPARE(a.act("/admin/shades", "code=bad code&colour=%23102030&family=Blues").status, 400);
         JCOMPARE(shade("QA-1")["r"], "16");
+        JCOMPARE(shade("QA-1")["name"], "Harbour Mist");
         const std::string id = std::to_string(shade("QA-1")["id"].get<int>());
         QCOMPARE(a.act("/admin/shades/" + id + "/retire").status, 303);
         QCOMPARE(shade("QA-1")["isActive"].get<bool>(), false);
@@ -529,8 +530,15 @@ private slots:
                      .status,
                  200);
         JCOMPARE(json::array({shade("QA-1")["b"], shade("QA-1")["isActive"], shade("QA-2")["g"]}), json::array({"3", true, "5"}));
+        // A row without a name keeps the shade's own; a new shade without one is named by its colour.
+        JCOMPARE(shade("QA-1")["name"], "Harbour Mist");
+        const std::string given = shade("QA-2")["name"].get<std::string>();
+        QVERIFY(!given.empty());
         const std::string csv = a.get("/admin/shades.csv").body;
-        QVERIFY(csv.find("\"QA-2\",4,5,6,\"Reds, warm\",1\n") != std::string::npos);
+        QVERIFY(csv.find("\"QA-2\",4,5,6,\"Reds, warm\",1,\"" + given + "\"\n") != std::string::npos);
+        QCOMPARE(a.upload("/admin/shades/import", "code,r,g,b,family,active,name\nQA-2,4,5,6,Reds,1,Brick Dust\n", "text/csv").status,
+                 200);
+        JCOMPARE(shade("QA-2")["name"], "Brick Dust");
 
         // Banners: shown between their dates, in their order.
         QCOMPARE(a.upload("/admin/banners?name=Gone&starts=2001-01-01&ends=2001-12-31&sequence=0", kPng, "image/png").status, 200);
