@@ -435,7 +435,59 @@ private slots:
         QCOMPARE(image->mapRectToScene(image->boundingRect()), before);
     }
 
-    // Every room before and after two surfaces are painted, for the eye.
+    // Zoomed in and panned, a tap still lands on the surface under the finger.
+    void tapWhileZoomed()
+    {
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        openRoomInApp(0);
+        PresetPicture *p = presets()->current();
+        PinchScroll *zoom = p->pinchScroll;
+        QQuickItem *area = f->item("presetTapArea");
+        zoom->Pinch(2.5, area->width() * 0.3, area->height() * 0.6);
+        f->clock.advance(2);
+        QCOMPARE(zoom->zoom(), 2.5);
+        zoom->Pan(-40, 25);
+        f->clock.advance(1);
+        QVERIFY(zoom->contentX() > 0 && zoom->contentY() > 0);
+        // Where a finger on the view lands in the room: the first point of a grid that is well
+        // inside one surface.
+        int expected = -1;
+        QPointF finger;
+        for (int j = 1; j < 9 && expected < 0; ++j)
+            for (int i = 1; i < 9 && expected < 0; ++i) {
+                finger = QPointF(i / 9.0, j / 9.0);
+                const double u = (area->width() * finger.x() + zoom->contentX()) / (area->width() * zoom->zoom());
+                const double v = (area->height() * finger.y() + zoom->contentY()) / (area->height() * zoom->zoom());
+                const QPoint px(int(u * p->room().size.width()), int(v * p->room().size.height()));
+                // Wholly that surface a few pixels around, since the finger lands on whole points.
+                const int s = p->room().surfaceAt(px);
+                bool inside = s >= 0;
+                for (int d = 0; d < 4 && inside; ++d)
+                    inside = p->room().surfaces[size_t(s)].coverageAt(px + QPoint(d % 2 ? 8 : -8, d / 2 ? 8 : -8)) == 255;
+                if (inside)
+                    expected = s;
+            }
+        QVERIFY(expected >= 0);
+        pick("CR2031", QColor(222, 196, 150));
+        tapPicture(finger.x(), finger.y());
+        QVERIFY(p->surface(expected)->shade().painted);
+        // A drag pans and paints nothing.
+        const QPoint from = area->mapToScene(QPointF(area->width() * 0.6, area->height() * 0.3)).toPoint();
+        const double x0 = zoom->contentX();
+        QTest::mousePress(f->window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(f->window(), from + QPoint(-10 * i, 0));
+        QTest::mouseRelease(f->window(), Qt::LeftButton, {}, from + QPoint(-50, 0));
+        QCOMPARE(zoom->contentX(), x0 + 50);
+        QVERIFY(!p->canRedo());
+        p->Undo();
+        QVERIFY(!p->anyPainted());
+    }
+
+    // Every room before and after two surfaces are painted, for the eye; the picture fills the
+    // width and stays put as two legend rows appear.
     void everyRoomPaintedInTheApp()
     {
         QVERIFY(f->loadQml());
@@ -453,6 +505,9 @@ private slots:
             const QString name = QString::fromUtf8(presetRooms()[size_t(room)].name.data());
             f->clock.frame();
             f->screenshot("preset-room-" + name + "-before");
+            QQuickItem *image = f->item("presetRoomImage");
+            const QRectF before = image->mapRectToScene(image->boundingRect());
+            QCOMPARE(before.width(), double(f->window()->width()));
             PresetPicture *p = presets()->current();
             // The two surfaces with the most pixels of their own.
             std::vector<std::pair<long, int>> sizes;
@@ -467,6 +522,7 @@ private slots:
             }
             QTRY_VERIFY(f->item(QString("presetLegendLabel%1").arg(PresetPaintingController::LegendButtonCount - 1)));
             f->clock.frame();
+            QCOMPARE(image->mapRectToScene(image->boundingRect()), before);
             f->screenshot("preset-room-" + name + "-painted");
         }
     }
