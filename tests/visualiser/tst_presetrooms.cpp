@@ -499,7 +499,7 @@ private slots:
         f->screenshot("preset-rooms");
         const QColor shades[][2] = {{QColor(142, 176, 160), QColor(120, 70, 50)},   {QColor(206, 170, 196), QColor(240, 236, 220)},
                                     {QColor(236, 200, 120), QColor(90, 120, 150)},  {QColor(250, 190, 120), QColor(70, 150, 200)},
-                                    {QColor(190, 210, 150), QColor(40, 40, 45)},    {QColor(240, 205, 160), QColor(120, 40, 40)}};
+                                    {QColor(190, 210, 150), QColor(214, 140, 90)},    {QColor(240, 205, 160), QColor(120, 40, 40)}};
         for (int room = 0; room < int(presetRooms().size()); ++room) {
             openRoomInApp(room);
             const QString name = QString::fromUtf8(presetRooms()[size_t(room)].name.data());

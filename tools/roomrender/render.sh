@@ -8,16 +8,16 @@
 #   tools/roomrender/render.sh --small        the small living room the tests measure
 #                                             (tests/visualiser/data/rooms/living), QUALITY 3
 #
-# Environment: THREADS (POV-Ray threads, default 4), QUALITY (radiosity: 1, the default, takes
-# 120 samples a point and about a minute for a full-size room with its id pass on four threads;
-# 2 doubles the samples and halves the spacing, several times slower), WORK (scratch folder,
-# default /tmp/roomrender). Needs povray, OpenCV and nlohmann-json
+# Environment: THREADS (POV-Ray threads, default 4), QUALITY (radiosity: 2, the default, takes
+# 240 samples a point, and a full-size room with its id pass about a minute and a half on four
+# threads of an idle machine; 1 is twice as fast and blotchier), WORK (scratch folder, default
+# /tmp/roomrender). Needs povray, OpenCV and nlohmann-json
 # (the baker is built into build-roombake/). Nothing in the app's build or tests renders.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 threads=${THREADS:-4}
-quality=${QUALITY:-1}
+quality=${QUALITY:-2}
 work=${WORK:-/tmp/roomrender}
 bake=$repo/build-roombake/roombake
 cmake -S "$here" -B "$repo/build-roombake" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
