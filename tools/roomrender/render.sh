@@ -11,8 +11,8 @@
 # Environment: THREADS (POV-Ray threads, default 4), QUALITY (radiosity: 2, the default, takes
 # 240 samples a point, and a full-size room with its id pass about a minute and a half on four
 # threads of an idle machine; 1 is twice as fast and blotchier), WORK (scratch folder, default
-# /tmp/roomrender). Needs povray, OpenCV and nlohmann-json
-# (the baker is built into build-roombake/). Nothing in the app's build or tests renders.
+# /tmp/roomrender). Installs povray and OpenCV when missing; the baker is built into
+# build-roombake/. Nothing in the app's build or tests renders.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -20,6 +20,7 @@ threads=${THREADS:-4}
 quality=${QUALITY:-2}
 work=${WORK:-/tmp/roomrender}
 bake=$repo/build-roombake/roombake
+"$repo/scripts/install-deps" povray libopencv-dev
 cmake -S "$here" -B "$repo/build-roombake" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 ninja -C "$repo/build-roombake" >/dev/null
 export OPENCV_IO_ENABLE_OPENEXR=1
