@@ -2,49 +2,53 @@ import QtQuick
 import QtQuick.Controls
 import Quellix
 
-// The prepared rooms: tap one to paint it.
+// The prepared rooms, two to a row: tap one to paint it.
 Item {
     id: root
     readonly property var presets: Hub.PresetPaintingController
+
+    Rectangle { anchors.fill: parent; color: "#F3F0EA" }
 
     GridView {
         id: grid
         objectName: "presetRoomGrid"
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: 8
         cellWidth: width / 2
-        cellHeight: cellWidth * 0.75 + 40
+        cellHeight: cellWidth * 4 / 3 + 34
         model: root.presets.rooms
         delegate: Item {
             id: cell
             required property var item
             required property int index
             width: GridView.view.width / 2
-            height: width * 0.75 + 40
+            height: width * 4 / 3 + 34
             Rectangle {
                 objectName: "presetRoom" + cell.index
                 anchors.fill: parent
-                anchors.margins: 6
-                radius: Theme.radius
+                anchors.margins: 5
+                radius: 8
                 color: Theme.surface
-                border.color: "#D5DEE6"
+                border.color: "#DDD6CB"
                 clip: true
                 Image {
                     id: thumb
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    height: width * 0.75
+                    anchors.margins: 1
+                    height: width * 4 / 3
                     source: cell.item.baseSource
-                    sourceSize.width: 400
+                    sourceSize.width: 360
                     fillMode: Image.PreserveAspectCrop
-                }
+                    }
                 Label {
                     anchors.top: thumb.bottom
+                    anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.topMargin: 6
+                    verticalAlignment: Text.AlignVCenter
                     text: cell.item.title
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.body
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }

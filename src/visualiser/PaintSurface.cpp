@@ -5,14 +5,13 @@
 
 #include <algorithm>
 
-PaintSurface::PaintSurface(const QString &name, const QImage &shading, QObject *parent)
-    : QObject(parent), m_shading(shading.convertToFormat(QImage::Format_ARGB32))
+PaintSurface::PaintSurface(PresetPicture *picture, int index, const QString &key, const QString &title, QObject *parent)
+    : QObject(parent), m_picture(picture), m_index(index), m_title(title)
 {
-    setObjectName(name);
-    surfaceImage = new ui::Image(name, this);
+    setObjectName(key);
+    surfaceImage = new ui::Image(key, this);
     surfaceImage->setColor(Qt::white);
-    surfaceImage->setPicture(m_shading);
-    button = new ui::Button(name, this);
+    button = new ui::Button(key, this);
 }
 
 void PaintSurface::Start(PresetPaintingController *controller, ColorManager *colorManager)
@@ -24,9 +23,9 @@ void PaintSurface::Start(PresetPaintingController *controller, ColorManager *col
     connect(button, &ui::Button::clicked, this, &PaintSurface::PaintWithColor);
 }
 
-bool PaintSurface::covers(QPoint p) const
+QString PaintSurface::LegendText(const QString &surface, const QString &shadeCode)
 {
-    return m_shading.rect().contains(p) && qAlpha(m_shading.pixel(p)) > 127;
+    return shadeCode.isEmpty() ? surface : surface + QStringLiteral(" — ") + shadeCode;
 }
 
 void PaintSurface::PaintWithColor()
@@ -36,22 +35,21 @@ void PaintSurface::PaintWithColor()
     if (!presetPainting || !presetPainting->canPaint())
         return;
     const ShadeColor c = presetPainting->selectedColor();
-    const QColor tint = QColor::fromRgbF(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), 1);
-    surfaceImage->setColor(tint);
-    // The tint multiplies the shading picture.
-    QImage tinted = m_shading;
-    const int r = tint.red(), g = tint.green(), b = tint.blue();
-    for (int y = 0; y < tinted.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(tinted.scanLine(y));
-        for (int x = 0; x < tinted.width(); ++x) {
-            const QRgb s = line[x];
-            if (qAlpha(s))
-                line[x] = qRgba(qRed(s) * r / 255, qGreen(s) * g / 255, qBlue(s) * b / 255, qAlpha(s));
-        }
+    const QColor colour = QColor::fromRgbF(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), 1);
+    m_picture->Paint(m_index, {true, colour, presetPainting->selectedColorShadeCode()});
+}
+
+void PaintSurface::show(const SurfaceShade &shade)
+{
+    m_shade = shade;
+    surfaceImage->setColor(shade.painted ? shade.colour : QColor(Qt::white));
+    if (!LegendButton)
+        return;
+    if (!shade.painted) {
+        LegendButton->root->setVisible(false);
+        return;
     }
-    surfaceImage->setPicture(tinted);
-    if (LegendButton) {
-        LegendButton->image->setColor(tint);
-        LegendButton->label->setText(presetPainting->selectedColorShadeCode());
-    }
+    LegendButton->root->setVisible(true);
+    LegendButton->image->setColor(shade.colour);
+    LegendButton->label->setText(LegendText(m_title, shade.code));
 }

@@ -1,15 +1,16 @@
 #pragma once
-// One paintable surface of a prepared room: its shading picture, tinted by the shade it was
-// given (the colour multiplies the shading, so the room's light shows through), and the legend
-// button it took.
+// One paintable surface of a prepared room: the legend button it took, and the shade it shows.
+// A tap paints it with the selected shade through its picture (PresetPicture), which keeps the
+// pixels and the history.
 #include "platform/ui/Widgets.h"
 
 #include <QObject>
 
 class ColorManager;
 class PresetPaintingController;
+class PresetPicture;
 
-// A legend button of the room page: the shade's colour and its code.
+// A legend button of the room page: the shade's colour and the surface's legend text.
 class PresetLegendButton : public QObject
 {
     Q_OBJECT
@@ -26,24 +27,44 @@ public:
     }
 };
 
+// What a surface shows: its base colour, or a shade.
+struct SurfaceShade
+{
+    bool painted = false;
+    QColor colour;
+    QString code;
+    bool operator==(const SurfaceShade &) const = default;
+};
+
 class PaintSurface : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
     QX_CONSTANT(ui::Image, surfaceImage)
     QX_CONSTANT(ui::Button, button)
 
 public:
-    PaintSurface(const QString &name, const QImage &shading, QObject *parent = nullptr);
+    PaintSurface(PresetPicture *picture, int index, const QString &key, const QString &title, QObject *parent = nullptr);
 
     // Takes a legend button, hides it, and answers taps.
     void Start(PresetPaintingController *controller, ColorManager *colorManager);
     Q_INVOKABLE void PaintWithColor();
-    // Whether the surface covers that pixel of the room picture.
-    bool covers(QPoint pixel) const;
+
+    // The legend text of a surface painted with a shade: "Left wall — CR2031".
+    static QString LegendText(const QString &surface, const QString &shadeCode);
+
+    QString title() const { return m_title; }
+    int index() const { return m_index; }
+    const SurfaceShade &shade() const { return m_shade; }
+    // Shows `shade` on the surface's image colour and legend button (the picture repaints).
+    void show(const SurfaceShade &shade);
 
     ColorManager *presetPainting = nullptr;
     PresetLegendButton *LegendButton = nullptr;
 
 private:
-    QImage m_shading;
+    PresetPicture *m_picture;
+    int m_index;
+    QString m_title;
+    SurfaceShade m_shade;
 };

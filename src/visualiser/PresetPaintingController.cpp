@@ -8,41 +8,115 @@
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
 #include "platform/paint/ScreenCapture.h"
+#include "visualiser/PinchScroll.h"
 #include "visualiser/PresetRoomCatalogue.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 QString text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
-QString roomFile(const QString &room, const QString &file)
-{
-    return QStringLiteral(":/qt/qml/Quellix/images/rooms/%1/%2.png").arg(room, file);
-}
 } // namespace
 
-PresetPicture::PresetPicture(const QString &name, const QString &title) : m_title(title)
+PresetRoomEntry::PresetRoomEntry(const QString &name, const QString &title, QObject *parent)
+    : QObject(parent), m_title(title)
 {
     setObjectName(name);
-    surfaces = new ui::ItemList(QStringLiteral("Surfaces"), this);
 }
 
-QUrl PresetPicture::baseSource() const
+QUrl PresetRoomEntry::baseSource() const
 {
-    return QUrl(QStringLiteral("qrc") + roomFile(objectName(), QStringLiteral("base")));
+    return QUrl(QStringLiteral("qrc") + presetRoomFolder(objectName().toStdString()) + QStringLiteral("/base.jpg"));
+}
+
+PresetPicture::PresetPicture(std::shared_ptr<const preset::RoomPicture> room, platform::Clock *clock, QObject *parent)
+    : QObject(parent), m_room(std::move(room)), m_pixels(m_room->base)
+{
+    setObjectName(m_room->name);
+    pinchScroll = new PinchScroll(clock, this);
+    pinchScroll->setIsOn(true);
+    surfaces = new ui::ItemList(QStringLiteral("Surfaces"), this);
+    picture = new ui::Image(QStringLiteral("RoomPicture"), this);
+    for (int i = 0; i < int(m_room->surfaces.size()); ++i) {
+        const preset::RoomSurface &s = m_room->surfaces[size_t(i)];
+        surfaces->instantiate<PaintSurface>(this, i, s.key, s.name);
+    }
+    m_history.push_back(State(m_room->surfaces.size()));
+    picture->setPicture(m_pixels);
 }
 
 void PresetPicture::TapAt(double u, double v)
 {
-    const QPoint p(int(u * PresetRoomWidth), int(v * PresetRoomHeight));
-    // The last surface lies on top.
-    for (int i = surfaces->count() - 1; i >= 0; --i)
-        if (auto *s = surfaces->itemAt<PaintSurface>(i); s->covers(p)) {
-            s->button->click();
-            return;
+    if (!(u >= 0 && u < 1 && v >= 0 && v < 1))
+        return;
+    const QPoint p(int(u * m_room->size.width()), int(v * m_room->size.height()));
+    if (const int i = m_room->surfaceAt(p); i >= 0)
+        surface(i)->button->click();
+}
+
+void PresetPicture::Paint(int i, const SurfaceShade &shade)
+{
+    if (i < 0 || i >= surfaces->count())
+        return;
+    State next = m_history[m_at];
+    if (next[size_t(i)] == shade)
+        return;
+    next[size_t(i)] = shade;
+    record(std::move(next));
+}
+
+void PresetPicture::ResetRoom()
+{
+    const State plain(m_history[m_at].size());
+    if (m_history[m_at] != plain)
+        record(plain);
+}
+
+void PresetPicture::record(State next)
+{
+    m_history.resize(m_at + 1);
+    m_history.push_back(std::move(next));
+    m_at = m_history.size() - 1;
+    apply(m_history[m_at]);
+}
+
+void PresetPicture::Undo()
+{
+    if (m_at == 0)
+        return;
+    --m_at;
+    apply(m_history[m_at]);
+}
+
+void PresetPicture::Redo()
+{
+    if (m_at + 1 >= m_history.size())
+        return;
+    ++m_at;
+    apply(m_history[m_at]);
+}
+
+void PresetPicture::apply(const State &state)
+{
+    std::vector<std::optional<preset::Rgb>> shades(state.size());
+    for (size_t i = 0; i < state.size(); ++i)
+        if (state[i].painted)
+            shades[i] = preset::linearOf(state[i].colour);
+    bool changed = false;
+    for (int i = 0; i < surfaces->count(); ++i)
+        if (surface(i)->shade() != state[size_t(i)]) {
+            surface(i)->show(state[size_t(i)]);
+            m_room->paintSurface(m_pixels, i, shades);
+            changed = true;
         }
+    if (changed)
+        picture->setPicture(m_pixels);
+    setAnyPainted(std::any_of(state.begin(), state.end(), [](const SurfaceShade &s) { return s.painted; }));
+    setCanUndo(m_at > 0);
+    setCanRedo(m_at + 1 < m_history.size());
 }
 
 PresetPaintingController::PresetPaintingController(UIManager *hub, platform::Gallery *gallery,
@@ -55,8 +129,9 @@ PresetPaintingController::PresetPaintingController(UIManager *hub, platform::Gal
         LegendButtons->instantiate<PresetLegendButton>()->root->setVisible(false);
     rooms = new ui::ItemList(QStringLiteral("Rooms"), this);
     for (const PresetRoomSpec &spec : presetRooms())
-        rooms->instantiate<PresetPicture>(text(spec.name), text(spec.title));
+        rooms->instantiate<PresetRoomEntry>(text(spec.name), text(spec.title));
     controls = new ui::Element(QStringLiteral("PresetControls"), this);
+    m_currentRoom = -1;
     disableForSS = {controls};
 }
 
@@ -65,13 +140,19 @@ void PresetPaintingController::PreparePresetImage(int room)
     const auto &all = presetRooms();
     if (room < 0 || room >= int(all.size()))
         return;
-    const PresetRoomSpec &spec = all[size_t(room)];
-    PreparePresetImage([&spec](ui::ItemList *root) {
-        auto *picture = root->instantiate<PresetPicture>(text(spec.name), text(spec.title));
-        for (std::string_view s : spec.surfaces)
-            picture->surfaces->instantiate<PaintSurface>(text(s), QImage(roomFile(text(spec.name), text(s))));
-        return picture;
-    });
+    const QString name = text(all[size_t(room)].name);
+    if (!m_loaded || m_loaded->name != name) {
+        QString error;
+        auto loaded = preset::RoomPicture::load(presetRoomFolder(all[size_t(room)].name), &error);
+        if (!loaded) {
+            qCWarning(lcVisualiser) << error;
+            ShowMessage(QStringLiteral("This room could not be opened."));
+            return;
+        }
+        m_loaded = std::move(loaded);
+    }
+    PreparePresetImage([this](ui::ItemList *root) { return root->instantiate<PresetPicture>(m_loaded, m_hub->clock()); });
+    setCurrentRoom(room);
 }
 
 void PresetPaintingController::PreparePresetImage(const std::function<PresetPicture *(ui::ItemList *)> &make)
@@ -80,7 +161,9 @@ void PresetPaintingController::PreparePresetImage(const std::function<PresetPict
     for (int i = 0; i < LegendButtons->count(); ++i)
         CurrentStack.push_back(LegendButtons->itemAt<PresetLegendButton>(i));
     TransformExtention::RemoveChildTransforms(presetImageRoot);
+    setCurrentRoom(-1);
     PresetPicture *picture = make(presetImageRoot);
+    emit currentPictureChanged();
     for (int i = 0; i < picture->surfaces->count(); ++i)
         picture->surfaces->itemAt<PaintSurface>(i)->Start(this, m_hub->ColorManager);
     m_hub->PageManager->ShowPage(QStringLiteral("PresetImageEdit"), false);

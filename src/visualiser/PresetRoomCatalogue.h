@@ -1,8 +1,8 @@
 #pragma once
-// The prepared rooms: their names, titles and paintable surfaces, shared by the room generator
-// (tools/roomgen) and the preset painter. Pictures live in qml/images/rooms/<room>/: base.png
-// (the whole room) and one <surface>.png per surface (its shading, transparent elsewhere).
-#include <array>
+// The preset rooms in the order the chooser shows them. Each is a folder baked by
+// tools/roomrender (qml/images/rooms/<name>: base.jpg, room.json, one <surface>.png a surface),
+// compiled into the app's resources.
+#include <QString>
 #include <string_view>
 #include <vector>
 
@@ -10,18 +10,18 @@ struct PresetRoomSpec
 {
     std::string_view name;
     std::string_view title;
-    std::vector<std::string_view> surfaces;
 };
 
 inline const std::vector<PresetRoomSpec> &presetRooms()
 {
     static const std::vector<PresetRoomSpec> rooms{
-        {"living", "Living Room", {"backwall", "sidewall", "ceiling", "door", "trim"}},
-        {"bedroom", "Bedroom", {"backwall", "sidewall", "ceiling", "wardrobe", "trim"}},
-        {"kitchen", "Kitchen", {"wall", "backsplash", "cabinets", "ceiling"}},
-        {"housefront", "House Front", {"facade", "roof", "door", "windowframes", "boundary"}},
+        {"living", "Living Room"}, {"bedroom", "Bedroom"}, {"kitchen", "Kitchen"},
+        {"kids", "Children's Room"}, {"balcony", "Balcony"}, {"housefront", "House Front"},
     };
     return rooms;
 }
 
-constexpr int PresetRoomWidth = 800, PresetRoomHeight = 600;
+inline QString presetRoomFolder(std::string_view name)
+{
+    return QStringLiteral(":/qt/qml/Quellix/images/rooms/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+}

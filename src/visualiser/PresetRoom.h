@@ -1,0 +1,63 @@
+#pragma once
+// A rendered preset room as tools/roomrender bakes it: the base picture and, per paintable
+// surface, its coverage of each pixel (the coverages of a pixel add up to at most 255, exactly
+// 255 where everything is paint) and its light, the linear colour the pixel takes per unit of
+// reflectance. A surface given a shade of linear reflectance r shows light × r, so every shadow,
+// bounce and texture of the render stays.
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace preset {
+
+using Rgb = std::array<float, 3>; // linear, 0..1
+
+// sRGB (0..1, gamma encoded) to linear, and linear to an 8-bit sRGB code.
+float srgbToLinear(float c);
+uchar linearToSrgb8(float l);
+Rgb linearOf(const QColor &c);
+
+struct RoomSurface
+{
+    QString key;
+    QString name;              // shown in the legend ("Left wall")
+    QRect rect;                // bounds in the room picture
+    Rgb base{};                // reflectance of the base render
+    std::vector<uchar> coverage; // rect.width() × rect.height(), 0..255
+    std::vector<float> light;  // 3 a pixel (RGB), linear
+
+    uchar coverageAt(QPoint p) const
+    {
+        return rect.contains(p) ? coverage[size_t((p.y() - rect.y()) * rect.width() + p.x() - rect.x())] : 0;
+    }
+};
+
+class RoomPicture
+{
+public:
+    // Reads <folder>/room.json, base.jpg and one <key>.png a surface; null with `error` set when
+    // any is missing or inconsistent.
+    static std::shared_ptr<const RoomPicture> load(const QString &folder, QString *error = nullptr);
+
+    QString name;
+    QString title;
+    QSize size;
+    QImage base; // Format_RGB32
+    std::vector<RoomSurface> surfaces;
+
+    // The surface with the largest coverage of that pixel, or -1.
+    int surfaceAt(QPoint p) const;
+    // Repaints surface `s` into `image` (the room's size, Format_RGB32) with each surface's
+    // reflectance: `shades[i]`, or its base colour when none. Pixels it shares with other
+    // surfaces mix all of them by coverage.
+    void paintSurface(QImage &image, int s, const std::vector<std::optional<Rgb>> &shades) const;
+
+private:
+    void paintEdge(QRgb *out, QPoint p, const std::vector<std::optional<Rgb>> &shades) const;
+};
+
+} // namespace preset
