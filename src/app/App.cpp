@@ -359,6 +359,7 @@ void App::composeColours()
     const auto nameOf = [card](const QString &code) { return card->DisplayName(code); };
     hub->WallPainter->ColorSpaceController->shadeName = nameOf;
     hub->accessibility->catalogueName = nameOf;
+    hub->PresetPaintingController->shadeName = nameOf;
     // My Shades tells the card whether its shade is saved.
     onPageShown("ShadeCard", hub->ColorCodesController, &ColorCodesController::GetUserShadesQuietly);
 }

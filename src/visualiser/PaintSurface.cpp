@@ -16,6 +16,7 @@ PaintSurface::PaintSurface(PresetPicture *picture, int index, const QString &key
 
 void PaintSurface::Start(PresetPaintingController *controller, ColorManager *colorManager)
 {
+    m_controller = controller;
     LegendButton = controller->GetLegendButton();
     if (LegendButton)
         LegendButton->root->setVisible(false);
@@ -23,9 +24,12 @@ void PaintSurface::Start(PresetPaintingController *controller, ColorManager *col
     connect(button, &ui::Button::clicked, this, &PaintSurface::PaintWithColor);
 }
 
-QString PaintSurface::LegendText(const QString &surface, const QString &shadeCode)
+QString PaintSurface::LegendText(const QString &surface, const QString &shadeCode, const QString &shadeName)
 {
-    return shadeCode.isEmpty() ? surface : surface + QStringLiteral(" — ") + shadeCode;
+    if (shadeCode.isEmpty())
+        return surface;
+    const QString shade = shadeName.isEmpty() || shadeName == shadeCode ? shadeCode : shadeCode + QLatin1Char(' ') + shadeName;
+    return surface + QStringLiteral(" — ") + shade;
 }
 
 void PaintSurface::PaintWithColor()
@@ -51,5 +55,6 @@ void PaintSurface::show(const SurfaceShade &shade)
     }
     LegendButton->root->setVisible(true);
     LegendButton->image->setColor(shade.colour);
-    LegendButton->label->setText(LegendText(m_title, shade.code));
+    const bool named = m_controller && m_controller->shadeName;
+    LegendButton->label->setText(LegendText(m_title, shade.code, named ? m_controller->shadeName(shade.code) : QString()));
 }

@@ -50,8 +50,9 @@ public:
     void Start(PresetPaintingController *controller, ColorManager *colorManager);
     Q_INVOKABLE void PaintWithColor();
 
-    // The legend text of a surface painted with a shade: "Left wall — CR2031".
-    static QString LegendText(const QString &surface, const QString &shadeCode);
+    // The legend text of a surface painted with a shade: "Left wall — CR2031 Creamy Linen" (the
+    // name left out where the catalogue has none).
+    static QString LegendText(const QString &surface, const QString &shadeCode, const QString &shadeName = {});
 
     QString title() const { return m_title; }
     int index() const { return m_index; }
@@ -63,6 +64,7 @@ public:
     PresetLegendButton *LegendButton = nullptr;
 
 private:
+    PresetPaintingController *m_controller = nullptr;
     PresetPicture *m_picture;
     int m_index;
     QString m_title;

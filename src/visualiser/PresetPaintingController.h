@@ -114,6 +114,8 @@ public:
 
     std::vector<ui::Element *> disableForSS;
     std::vector<PresetLegendButton *> CurrentStack;
+    // The catalogue's name of a shade (the code where it has none); set where the catalogue is composed.
+    std::function<QString(const QString &)> shadeName;
 
 signals:
     void currentPictureChanged();

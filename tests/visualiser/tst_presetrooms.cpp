@@ -333,16 +333,20 @@ private slots:
     {
         QTest::addColumn<QString>("surface");
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("shade") << "Left wall" << "CR2031" << "Left wall — CR2031";
-        QTest::newRow("no code yet") << "Ceiling" << "" << "Ceiling";
+        QTest::newRow("named shade") << "Left wall" << "CR2031" << "Creamy Linen" << "Left wall — CR2031 Creamy Linen";
+        QTest::newRow("shade without a name") << "Left wall" << "CR2031" << "" << "Left wall — CR2031";
+        QTest::newRow("name is the code") << "Door" << "CR2031" << "CR2031" << "Door — CR2031";
+        QTest::newRow("no code yet") << "Ceiling" << "" << "" << "Ceiling";
     }
     void legendTexts()
     {
         QFETCH(QString, surface);
         QFETCH(QString, code);
+        QFETCH(QString, name);
         QFETCH(QString, text);
-        QCOMPARE(PaintSurface::LegendText(surface, code), text);
+        QCOMPARE(PaintSurface::LegendText(surface, code, name), text);
     }
 
     void saveNamesTheFileAndHidesTheControls()
