@@ -7,13 +7,14 @@ import QtQuick.Controls
 Rectangle {
     id: root
     property BaseToggleModifier modifier
-    implicitHeight: 44
+    implicitHeight: Math.max(44, caption.implicitHeight + 12)
     radius: 8
     color: modifier ? modifier.toggleBackground.color : "white"
     border.width: 1
     border.color: Theme.brand
 
     Label {
+        id: caption
         anchors.fill: parent
         anchors.margins: 6
         text: root.modifier ? root.modifier.toggle.text : ""

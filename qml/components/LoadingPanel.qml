@@ -23,7 +23,7 @@ Rectangle {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Please wait…"
+            text: qsTr("Please wait…")
             color: "white"
             font.pixelSize: Theme.subtitle
         }

@@ -27,7 +27,7 @@ Rectangle {
             color: Theme.brand
             Label {
                 anchors.centerIn: parent
-                text: "Search"
+                text: qsTr("Search")
                 color: "white"
                 font.pixelSize: 19
                 font.weight: Font.DemiBold
@@ -44,7 +44,7 @@ Rectangle {
             objectName: "searchInput"
             Layout.fillWidth: true
             Layout.margins: 12
-            placeholderText: "Type part of the name"
+            placeholderText: qsTr("Type part of the name")
             field: root.search.searchInput
         }
         ListView {

@@ -57,7 +57,7 @@ Item {
                 model: Hub.sideMenu.entries
                 delegate: ItemDelegate {
                     required property NavigationEntry item
-                    objectName: "sideMenu" + item.title.replace(/ /g, "")
+                    objectName: "sideMenu" + item.key.replace(/ /g, "")
                     Layout.fillWidth: true
                     visible: item.shown
                     enabled: item.usable
@@ -65,6 +65,41 @@ Item {
                     font.pixelSize: Theme.subtitle
                     onClicked: item.activate()
                 }
+            }
+            // The language: each name in its own script, so anyone finds theirs.
+            Label {
+                Layout.leftMargin: 16
+                Layout.topMargin: 12
+                text: "Language / ভাষা"
+                color: Theme.muted
+                font.pixelSize: Theme.caption
+            }
+            RowLayout {
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                spacing: 8
+                AppButton {
+                    objectName: "languageEnglish"
+                    text: "English"
+                    highlighted: !Hub.language.bengali
+                    onClicked: Hub.language.SetLanguage("en")
+                }
+                AppButton {
+                    objectName: "languageBengali"
+                    text: "বাংলা"
+                    highlighted: Hub.language.bengali
+                    onClicked: Hub.language.SetLanguage("bn")
+                }
+            }
+            Switch {
+                objectName: "englishDigits"
+                Layout.leftMargin: 8
+                Layout.fillWidth: true
+                visible: Hub.language.bengali
+                text: qsTr("Numbers in English digits")
+                font.pixelSize: Theme.label
+                checked: Hub.language.englishDigits
+                onToggled: Hub.language.SetEnglishDigits(checked)
             }
             Item { Layout.fillHeight: true }
             Label {

@@ -16,16 +16,18 @@ QtObject {
     readonly property int headerHeight: 56
     readonly property int radius: 12
 
-    // Type scale (pixel sizes).
-    readonly property int display: 28   // the app's name on the splash page
-    readonly property int headline: 22  // the title of a page's content
-    readonly property int title: 19     // the header, section titles, totals
-    readonly property int subtitle: 16  // message text, menu entries, emphasised lines
-    readonly property int body: 15      // buttons, list rows, running text
-    readonly property int label: 14     // small buttons and toggles
-    readonly property int caption: 13   // field captions, tile names, column heads
-    readonly property int overline: 12  // badges
-    readonly property int symbol: 38    // glyphs drawn as text (rating stars)
+    // Type scale (pixel sizes), times the reader's font scale (the platform's large-text
+    // setting; the layout checks run at 1.3).
+    property real fontScale: 1.0
+    readonly property int display: Math.round(28 * fontScale)   // the app's name on the splash page
+    readonly property int headline: Math.round(22 * fontScale)  // the title of a page's content
+    readonly property int title: Math.round(19 * fontScale)     // the header, section titles, totals
+    readonly property int subtitle: Math.round(16 * fontScale)  // message text, menu entries, emphasised lines
+    readonly property int body: Math.round(15 * fontScale)      // buttons, list rows, running text
+    readonly property int label: Math.round(14 * fontScale)     // small buttons and toggles
+    readonly property int caption: Math.round(13 * fontScale)   // field captions, tile names, column heads
+    readonly property int overline: Math.round(12 * fontScale)  // badges
+    readonly property int symbol: Math.round(38 * fontScale)    // glyphs drawn as text (rating stars)
 
     // Spacing.
     readonly property int pageMargin: 24

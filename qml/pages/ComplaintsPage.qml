@@ -22,7 +22,7 @@ Item {
             spacing: 10
 
             Label {
-                text: "Tell us what went wrong"
+                text: qsTr("Tell us what went wrong")
                 font.pixelSize: 22
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -30,11 +30,11 @@ Item {
             BoundComboBox {
                 objectName: "complaintType"
                 Layout.fillWidth: true
-                label: "Complaint type"
+                label: qsTr("Complaint type")
                 dropdown: root.complaints.complaintTypeDropdown
             }
             Label {
-                text: "Details"
+                text: qsTr("Details")
                 color: Theme.muted
                 font.pixelSize: 13
             }
@@ -43,7 +43,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 140
                 wrapMode: TextEdit.Wrap
-                placeholderText: "What happened, where and when…"
+                placeholderText: qsTr("What happened, where and when…")
                 text: root.complaints.complaintDetailsIInput.text
                 onTextChanged: if (text !== root.complaints.complaintDetailsIInput.text)
                                    root.complaints.complaintDetailsIInput.setText(text)
@@ -66,7 +66,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
-                text: "Prefer to talk to us? The hotline is free to call."
+                text: qsTr("Prefer to talk to us? The hotline is free to call.")
                 wrapMode: Text.WordWrap
                 color: Theme.muted
             }

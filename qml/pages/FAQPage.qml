@@ -22,7 +22,7 @@ Item {
             spacing: 12
 
             Label {
-                text: "Frequently asked questions"
+                text: qsTr("Frequently asked questions")
                 font.pixelSize: 19
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -40,7 +40,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                text: "Still have a question? Our hotline is free to call."
+                text: qsTr("Still have a question? Our hotline is free to call.")
                 wrapMode: Text.WordWrap
                 color: Theme.muted
             }

@@ -8,17 +8,17 @@ FormPage {
     id: root
     logo: "../images/logo.svg"
     logoSize: 110
-    title: "Welcome back"
-    subtitle: "Sign in with your mobile number"
+    title: qsTr("Welcome back")
+    subtitle: qsTr("Sign in with your mobile number")
     primaryName: "loginSignIn"
-    primaryText: "Sign In"
+    primaryText: qsTr("Sign In")
     onPrimaryClicked: Hub.loginPageController.SignIn()
 
     TextField {
         id: phoneField
         objectName: "loginPhoneNumber"
         Layout.fillWidth: true
-        placeholderText: "Mobile number (11 digits)"
+        placeholderText: qsTr("Mobile number (11 digits)")
         font.pixelSize: Theme.body
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -33,7 +33,7 @@ FormPage {
         id: passwordField
         objectName: "loginPassword"
         Layout.fillWidth: true
-        placeholderText: "Password"
+        placeholderText: qsTr("Password")
         font.pixelSize: Theme.body
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
@@ -44,7 +44,7 @@ FormPage {
     KeyboardField { input: passwordField; field: Hub.loginPageController.login_password }
     CheckBox {
         objectName: "loginRememberMe"
-        text: "Remember me"
+        text: qsTr("Remember me")
         font.pixelSize: Theme.body
         checked: Hub.loginPageController.rememberMe.isOn
         onToggled: Hub.loginPageController.rememberMe.setIsOn(checked)
@@ -54,7 +54,7 @@ FormPage {
         AppButton {
             objectName: "loginGuest"
             Layout.fillWidth: true
-            text: "Continue as Guest"
+            text: qsTr("Continue as Guest")
             onClicked: {
                 Hub.loginPageController.GuestLogin()
                 Hub.PageManager.Open("Landing")
@@ -66,14 +66,14 @@ FormPage {
                 objectName: "loginForgotPassword"
                 Layout.fillWidth: true
                 flat: true
-                text: "Forgot password?"
+                text: qsTr("Forgot password?")
                 onClicked: Hub.PageManager.Open("ForgotPassword")
             }
             AppButton {
                 objectName: "loginRegister"
                 Layout.fillWidth: true
                 flat: true
-                text: "Create an account"
+                text: qsTr("Create an account")
                 onClicked: Hub.PageManager.Open("Registration")
             }
         }

@@ -15,7 +15,7 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            text: "Shades you saved from the colour picker"
+            text: qsTr("Shades you saved from the colour picker")
             color: Theme.muted
             font.pixelSize: 13
             wrapMode: Text.WordWrap
@@ -33,7 +33,7 @@ Item {
                 visible: mine.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "No saved shades yet. Pick a colour from a photo and save the shade you like."
+                text: qsTr("No saved shades yet. Pick a colour from a photo and save the shade you like.")
                 color: Theme.muted
             }
         }

@@ -111,14 +111,14 @@ Item {
             spacing: 8
             Switch {
                 objectName: "presetPaintSwitch"
-                text: "Paint"
+                text: qsTr("Paint")
                 checked: Hub.ColorManager.canPaint
                 onToggled: root.presets.ChangePresetImagePaintingStatus(checked)
             }
             AppButton {
                 objectName: "presetColoursButton"
                 Layout.fillWidth: true
-                text: "Colours"
+                text: qsTr("Colours")
                 icon.source: "../images/palette.svg"
                 onClicked: Hub.ToggleColorMenu()
             }
@@ -126,7 +126,7 @@ Item {
                 objectName: "presetSaveButton"
                 Layout.fillWidth: true
                 highlighted: true
-                text: "Save"
+                text: qsTr("Save")
                 onClicked: root.presets.TakeScreenshotAndSave()
             }
         }

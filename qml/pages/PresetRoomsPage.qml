@@ -43,7 +43,7 @@ Item {
                     anchors.top: thumb.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.topMargin: 6
-                    text: cell.item.title
+                    text: qsTranslate("Quellix", cell.item.title)
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     color: Theme.text

@@ -21,7 +21,7 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Choose a new password"
+            text: qsTr("Choose a new password")
             font.pixelSize: 22
             font.weight: Font.DemiBold
             color: Theme.brand
@@ -29,7 +29,7 @@ Item {
         BoundTextField {
             objectName: "resetPassword"
             Layout.fillWidth: true
-            label: "New password"
+            label: qsTr("New password")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             field: root.reset.resetPasswordField
@@ -37,7 +37,7 @@ Item {
         BoundTextField {
             objectName: "resetPasswordVerify"
             Layout.fillWidth: true
-            label: "Repeat the new password"
+            label: qsTr("Repeat the new password")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             field: root.reset.resetPasswordVerifyField
@@ -47,7 +47,7 @@ Item {
             objectName: "resetSubmit"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            text: "Change Password"
+            text: qsTr("Change Password")
             highlighted: true
             onClicked: root.reset.ResetPasswordRequest()
         }

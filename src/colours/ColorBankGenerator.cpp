@@ -22,11 +22,11 @@ ColorBankGenerator::ColorBankGenerator(UIManager *hub, ColorManager *colorManage
     ColorBankScrollRect = new ScrollRect(QStringLiteral("ColorBankScrollRect"), this);
     SearchPanel = new ColorButtonGrid(QStringLiteral("SearchPanel"), hub, colorManager, this);
     NoResultsMessage = new ui::Label(QStringLiteral("NoResultsMessage"), this, false);
-    NoResultsMessage->setText(QStringLiteral("No shade code contains this text."));
+    NoResultsMessage->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No shade code contains this text.")));
     bankSearchField = new ui::TextField(QStringLiteral("BankSearchField"), this);
-    bankSearchField->setPlaceholder(QStringLiteral("Search by shade code"));
+    bankSearchField->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Search by shade code")));
     menuSearchField = new ui::TextField(QStringLiteral("MenuSearchField"), this);
-    menuSearchField->setPlaceholder(QStringLiteral("Search by shade code"));
+    menuSearchField->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Search by shade code")));
     familyButtons = new ui::ItemList(QStringLiteral("FamilyButtons"), this);
 
     connect(bankSearchField, &ui::TextField::textChanged, this,

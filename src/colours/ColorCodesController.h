@@ -52,10 +52,10 @@ public:
     static QString CatalogueFailedText(int status);
     static QString UserShadesFailedText(int status);
     static inline const QString EmptyCatalogueText =
-        QStringLiteral("Server returned <color=yellow>0</color> color codes! Color of happiness will not work ");
-    static inline const QString NoUserShadesText = QStringLiteral("You haven't saved any shades!");
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Server returned <color=yellow>0</color> color codes! Color of happiness will not work "));
+    static inline const QString NoUserShadesText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "You haven't saved any shades!"));
     // A guest has no shades on the server to list.
-    static inline const QString GuestShadesText = QStringLiteral("Please Login to see your saved shades.");
+    static inline const QString GuestShadesText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please Login to see your saved shades."));
 
 signals:
     void toviraColorCodesChanged();

@@ -49,7 +49,7 @@ ColorPickerManager::ColorPickerManager(UIManager *hub, ColorCodesController *sha
     pickedColor->setVisible(false);
     basePanelForColors = new ui::ItemList(QStringLiteral("BasePanelForColors"), this);
     sampleAverage = new ui::Toggle(QStringLiteral("SampleAverage"), this);
-    sampleAverage->setText(QStringLiteral("Sample 5×5"));
+    sampleAverage->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Sample 5×5")));
 }
 
 void ColorPickerManager::Start()
@@ -90,18 +90,18 @@ void ColorPickerManager::TakePictureFromGallery(int maxSize)
 {
     QPointer<ColorPickerManager> self(this);
     const QString permission = m_gallery->pickImage(
-        QStringLiteral("Select an image"), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Select an image")), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
             if (!self || path.isEmpty())
                 return;
             const QImage picture = platform::Gallery::loadPicture(path, maxSize);
             if (picture.isNull()) {
-                ShowMessage(QStringLiteral("Couldn't load texture from ") + path);
+                ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Couldn't load texture from %1"), {ui::plain(path)}));
                 return;
             }
             self->AssignTextureandProceed(picture);
         });
     if (permission != QLatin1String("Granted"))
-        ShowMessage(QStringLiteral("Please allow the app to read your photos."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please allow the app to read your photos.")));
 }
 
 void ColorPickerManager::AssignTextureandProceed(const QImage &texture)
@@ -194,7 +194,7 @@ void ColorPickerManager::GetColor(const QPoint &pixelCoordintate)
         swatch->swatch->setColor(c.toQColor());
         swatch->Initialize(shade);
         const double delta = ColourDifference::CIEDE2000(tapped, ColourDifference::SrgbToLab(c.r, c.g, c.b));
-        swatch->deltaText->setText(QStringLiteral("ΔE00 ") + ColourDifference::FormatDelta(delta));
+        swatch->deltaText->setText(ui::compose("ΔE00 %1", {ui::number(std::round(delta * 10) / 10, 1)}));
         swatch->bandText->setText(ColourDifference::Band(delta));
     }
 }
@@ -212,7 +212,7 @@ void ColorPickerManager::ShowSaveShadeMenu()
 
 void ColorPickerManager::SaveMyShade()
 {
-    AskQuestion(SaveQuestion(currentToBeSavedCode.shadeCode), QStringLiteral("Yes"), QStringLiteral("No"),
+    AskQuestion(SaveQuestion(currentToBeSavedCode.shadeCode), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Yes")), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No")),
                 [self = QPointer<ColorPickerManager>(this)] {
                     if (self)
                         self->SendSaveMyShadeRequest();

@@ -114,11 +114,11 @@ public:
     // The surface that shows the photo, scaled to keep its proportions (x, y, thickness).
     QVector3D surfaceScale() const { return m_surfaceScale; }
 
-    static inline const QString GuestText = QStringLiteral("Please Login to Save your shades.");
-    static inline const QString SavedText = QStringLiteral("Color Saved To <color=yellow>My Shades</color>");
+    static inline const QString GuestText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please Login to Save your shades."));
+    static inline const QString SavedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Color Saved To <color=yellow>My Shades</color>"));
     static QString SaveQuestion(const QString &shadeCode)
     {
-        return QStringLiteral("Do you want to save <color=yellow>") + shadeCode + QStringLiteral("</color> to My Shades?");
+        return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Do you want to save <color=yellow>%1</color> to My Shades?"), {ui::plain(shadeCode)});
     }
 
 signals:

@@ -243,6 +243,6 @@ void LoyaltyProgramController::ShareReferalCode()
     platform::SystemServices *system = m_hub->system();
     system->share(text, QStringLiteral("Download Tovira Quellix"));
     if (system->shareIsClipboard())
-        ShowSuccess(QStringLiteral("The invitation with your referral code <color=yellow>")
-                    + LoyaltyProgramData->user.referralCode + QStringLiteral("</color> has been copied to the clipboard."));
+        ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "The invitation with your referral code <color=yellow>%1</color> has been copied to the clipboard."),
+                                {ui::plain(LoyaltyProgramData->user.referralCode)}));
 }

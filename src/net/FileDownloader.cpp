@@ -122,7 +122,7 @@ void FileDownloader::step(Routine *routine)
     m_clock->cancel(routine->frame);
     routine->frame = 0;
     if (!reply) {
-        fail(routine, QStringLiteral("The download was interrupted"));
+        fail(routine, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The download was interrupted")));
         return;
     }
     const QByteArray rest = reply->readAll();

@@ -215,9 +215,9 @@ void DesktopGallery::savePng(const QByteArray &png, const QString &album, const 
             answer(a);
     };
     if (!isPlainName(album) || !isPlainName(fileName))
-        return reply({false, {}, QStringLiteral("The album and file names must be plain names.")});
+        return reply({false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The album and file names must be plain names."))});
     if (png.isEmpty())
-        return reply({false, {}, QStringLiteral("There is no picture to save.")});
+        return reply({false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "There is no picture to save."))});
     QDir dir(m_pictures);
     if (!dir.mkpath(album) || !dir.cd(album))
         return reply({false, {}, QStringLiteral("The folder %1 cannot be made.").arg(dir.filePath(album))});

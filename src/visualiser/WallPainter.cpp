@@ -47,12 +47,13 @@ WallPainter::WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Galler
     clearTool = new PaintToolButton(PaintToolButton::Tool::Clear, rawImage->canvas, this);
     saveLayerTool = new PaintToolButton(PaintToolButton::Tool::SaveLayer, rawImage->canvas, this);
     keepShading = new ui::Toggle(QStringLiteral("KeepShading"), this);
-    keepShading->setText(QStringLiteral("Keep shading"));
+    keepShading->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Keep shading")));
     keepShading->setIsOn(true);
     fillTool = new ui::Toggle(QStringLiteral("FillTool"), this);
-    fillTool->setText(QStringLiteral("Fill"));
+    //: A paint tool: fills a whole area with the chosen shade.
+    fillTool->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Fill")));
     zoomSwitch = new ui::Toggle(QStringLiteral("ZoomSwitch"), this);
-    zoomSwitch->setText(QStringLiteral("Zoom"));
+    zoomSwitch->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Zoom")));
     connect(zoomSwitch, &ui::Toggle::valueChanged, ColorSpaceController->pinchScroll, &PinchScroll::TurnOnZoom);
     fillTolerance = new ui::Slider(QStringLiteral("FillTolerance"), this);
     fillTolerance->setMaxValue(12);
@@ -111,7 +112,7 @@ void WallPainter::TakePictureFromGalleryColorSpace(int maxSize)
 {
     QPointer<WallPainter> self(this);
     const QString permission = m_gallery->pickImage(
-        QStringLiteral("Select an image"), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Select an image")), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
             qCDebug(lcVisualiser).noquote() << "Image path: " + path;
             if (!self || path.isEmpty())
                 return;

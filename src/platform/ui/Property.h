@@ -24,3 +24,23 @@ public:                                                                      \
     Type *name = nullptr;                                                    \
                                                                              \
 private:
+
+// A notifying property of a text the user reads (a label, a button's caption, a placeholder,
+// a list of options): C++ reads and sets the English text, the view reads it in the current
+// language (ui::Translation) and is told to read it again when the language changes.
+#define QX_SHOWN_PROPERTY(Type, name, setter)                                \
+    Q_PROPERTY(Type name READ name##Shown WRITE setter NOTIFY name##Changed) \
+public:                                                                      \
+    Type name() const { return m_##name; }                                   \
+    Type name##Shown() const { return ui::Translation::instance().shown(m_##name); } \
+    void setter(const Type &value)                                           \
+    {                                                                        \
+        if (m_##name == value)                                               \
+            return;                                                          \
+        m_##name = value;                                                    \
+        emit name##Changed();                                                \
+    }                                                                        \
+    Q_SIGNAL void name##Changed();                                           \
+                                                                             \
+private:                                                                     \
+    Type m_##name{};

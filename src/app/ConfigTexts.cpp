@@ -1,0 +1,56 @@
+// The texts the user reads that come from data rather than code: config/app.json (menu titles,
+// page headers, list entries) and the preset rooms' titles (visualiser/PresetRoomCatalogue.h),
+// marked for the translation tools; the views show them translated. A check in the tests keeps
+// this list and the configuration in step.
+#include <QtGlobal>
+
+namespace {
+
+[[maybe_unused]] const char *const kConfigTexts[] = {
+    QT_TRANSLATE_NOOP("Quellix", "Loyalty Program"),
+    QT_TRANSLATE_NOOP("Quellix", "Express Painting"),
+    QT_TRANSLATE_NOOP("Quellix", "My Works"),
+    QT_TRANSLATE_NOOP("Quellix", "Paint Calculator"),
+    QT_TRANSLATE_NOOP("Quellix", "Colour Bank"),
+    QT_TRANSLATE_NOOP("Quellix", "Colour Picker"),
+    QT_TRANSLATE_NOOP("Quellix", "Paint Your Wall"),
+    QT_TRANSLATE_NOOP("Quellix", "Preset Rooms"),
+    QT_TRANSLATE_NOOP("Quellix", "Dealer Locator"),
+    QT_TRANSLATE_NOOP("Quellix", "Complaints"),
+    QT_TRANSLATE_NOOP("Quellix", "FAQ"),
+    QT_TRANSLATE_NOOP("Quellix", "Ambassador"),
+    QT_TRANSLATE_NOOP("Quellix", "Home"),
+    QT_TRANSLATE_NOOP("Quellix", "Inspiration"),
+    QT_TRANSLATE_NOOP("Quellix", "Illusion"),
+    QT_TRANSLATE_NOOP("Quellix", "Questions and Answers"),
+    QT_TRANSLATE_NOOP("Quellix", "Sign Out"),
+    QT_TRANSLATE_NOOP("Quellix", "Login"),
+    QT_TRANSLATE_NOOP("Quellix", "Registration"),
+    QT_TRANSLATE_NOOP("Quellix", "Verify Your Number"),
+    QT_TRANSLATE_NOOP("Quellix", "Forgot Password"),
+    QT_TRANSLATE_NOOP("Quellix", "Reset Password"),
+    QT_TRANSLATE_NOOP("Quellix", "Password Changed"),
+    QT_TRANSLATE_NOOP("Quellix", "Express Painting Service"),
+    QT_TRANSLATE_NOOP("Quellix", "My Express Painting"),
+    QT_TRANSLATE_NOOP("Quellix", "Status of Work"),
+    QT_TRANSLATE_NOOP("Quellix", "Rate the Service"),
+    QT_TRANSLATE_NOOP("Quellix", "Document"),
+    QT_TRANSLATE_NOOP("Quellix", "Estimate Details"),
+    QT_TRANSLATE_NOOP("Quellix", "My Shades"),
+    QT_TRANSLATE_NOOP("Quellix", "Pick a Colour"),
+    QT_TRANSLATE_NOOP("Quellix", "Visualiser"),
+    QT_TRANSLATE_NOOP("Quellix", "Paint the Room"),
+    QT_TRANSLATE_NOOP("Quellix", "Ambassador Campaign"),
+    QT_TRANSLATE_NOOP("Quellix", "Products Only"),
+    QT_TRANSLATE_NOOP("Quellix", "No shade code contains this text."),
+    QT_TRANSLATE_NOOP("Quellix", "Male"),
+    QT_TRANSLATE_NOOP("Quellix", "Female"),
+    QT_TRANSLATE_NOOP("Quellix", "Other"),
+    QT_TRANSLATE_NOOP("Quellix", "Living Room"),
+    QT_TRANSLATE_NOOP("Quellix", "Bedroom"),
+    QT_TRANSLATE_NOOP("Quellix", "Kitchen"),
+    QT_TRANSLATE_NOOP("Quellix", "House Front"),
+    QT_TRANSLATE_NOOP("Quellix", "Unknown"),
+};
+
+} // namespace
