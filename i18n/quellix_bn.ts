@@ -74,6 +74,14 @@
         <source>My Shades</source>
         <translation>আমার শেড</translation>
     </message>
+    <message>
+        <source>Families</source>
+        <translation>রঙের পরিবার</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>খুঁজুন</translation>
+    </message>
 </context>
 <context>
     <name>ColorOfHappinessPage</name>
@@ -142,6 +150,14 @@
     <message>
         <source>District</source>
         <translation>জেলা</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>ডিলার</translation>
+    </message>
+    <message>
+        <source>Experience Zone</source>
+        <translation>এক্সপেরিয়েন্স জোন</translation>
     </message>
 </context>
 <context>
@@ -497,7 +513,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>আগের অবস্থা</translation>
+        <translation>ফিরিয়ে নিন</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -1372,6 +1388,54 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <source>space</source>
         <extracomment>The space bar of the on-screen keyboard.</extracomment>
         <translation>স্পেস</translation>
+    </message>
+    <message>
+        <source>Whites</source>
+        <translation>সাদা</translation>
+    </message>
+    <message>
+        <source>Creams</source>
+        <translation>ক্রিম</translation>
+    </message>
+    <message>
+        <source>Yellows</source>
+        <translation>হলুদ</translation>
+    </message>
+    <message>
+        <source>Oranges</source>
+        <translation>কমলা</translation>
+    </message>
+    <message>
+        <source>Reds</source>
+        <translation>লাল</translation>
+    </message>
+    <message>
+        <source>Pinks</source>
+        <translation>গোলাপি</translation>
+    </message>
+    <message>
+        <source>Violets</source>
+        <translation>বেগুনি</translation>
+    </message>
+    <message>
+        <source>Blues</source>
+        <translation>নীল</translation>
+    </message>
+    <message>
+        <source>Aquas</source>
+        <translation>আকাশি-সবুজ</translation>
+    </message>
+    <message>
+        <source>Greens</source>
+        <translation>সবুজ</translation>
+    </message>
+    <message>
+        <source>Earths</source>
+        <translation>মাটির রং</translation>
+    </message>
+    <message>
+        <source>Greys</source>
+        <translation>ধূসর</translation>
     </message>
 </context>
 <context>

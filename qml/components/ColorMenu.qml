@@ -82,8 +82,8 @@ Rectangle {
             id: tabs
             objectName: "colorMenuTabs"
             Layout.fillWidth: true
-            TabButton { objectName: "colorMenuFamilies"; text: "Families" }
-            TabButton { objectName: "colorMenuSearch"; text: "Search" }
+            TabButton { objectName: "colorMenuFamilies"; text: qsTr("Families") }
+            TabButton { objectName: "colorMenuSearch"; text: qsTr("Search") }
             TabButton { objectName: "colorMenuMine"; text: qsTr("My Shades"); visible: root.signedIn; width: visible ? implicitWidth : 0 }
             onCurrentIndexChanged: {
                 if (currentIndex === 1 && root.bank.SearchPanel.count === 0 && !root.bank.NoResultsMessage.visible)

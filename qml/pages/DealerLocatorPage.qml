@@ -36,8 +36,8 @@ FormPage {
             Layout.fillWidth: true
             visible: dealerList.count > 0
             spacing: 16
-            DealerLegend { source: "../images/dealer-location.svg"; text: "Dealer" }
-            DealerLegend { source: "../images/dealer-experience-zone.svg"; text: "Experience Zone" }
+            DealerLegend { source: "../images/dealer-location.svg"; text: qsTr("Dealer") }
+            DealerLegend { source: "../images/dealer-experience-zone.svg"; text: qsTr("Experience Zone") }
             Item { Layout.fillWidth: true }
         },
         ListView {

@@ -288,6 +288,8 @@ private slots:
         ui::TextField *name = f.app->registrationPageController->signUp_fullName;
         QCOMPARE(name->text(), QStringLiteral("রং করা"));
         QCOMPARE(f.item("signUpFullNameInput")->property("text").toString(), QStringLiteral("রং করা"));
+        const Finding keys = inspect(f.window(), true);
+        QVERIFY2(keys.english.isEmpty() && keys.clipped.isEmpty(), qPrintable((keys.english + keys.clipped).join(u'\n')));
         f.screenshot(QStringLiteral("bn-keyboard"));
 
         name->setText(QString());
@@ -362,6 +364,13 @@ private slots:
         for (const QString &s : menu.english + menu.clipped)
             problems << QStringLiteral("side menu: ") + s;
         f.screenshot(prefix + QStringLiteral("side-menu"));
+        f.app->hamburger->ToggleSideMenu();
+        f.app->hub->ToggleColorMenu();
+        f.clock.advance(1.0);
+        const Finding colours = inspect(f.window(), bengali);
+        for (const QString &s : colours.english + colours.clipped)
+            problems << QStringLiteral("colour menu: ") + s;
+        f.screenshot(prefix + QStringLiteral("colour-menu"));
         if (!problems.isEmpty())
             qWarning().noquote() << problems.join(QLatin1Char('\n'));
         QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + QStringLiteral(" problems (listed above)")));

@@ -130,7 +130,7 @@ private slots:
         const std::function<void(const QJsonValue &, const QString &)> walk = [&](const QJsonValue &v, const QString &key) {
             static const QStringList shown = {QStringLiteral("title"), QStringLiteral("HeaderText"),
                                               QStringLiteral("calculatorTypes"), QStringLiteral("genderOptions"),
-                                              QStringLiteral("noResultsText")};
+                                              QStringLiteral("noResultsText"), QStringLiteral("families")};
             if (v.isObject()) {
                 const QJsonObject object = v.toObject();
                 for (auto it = object.begin(); it != object.end(); ++it)
@@ -138,7 +138,7 @@ private slots:
             }
             else if (v.isArray())
                 for (const QJsonValue &e : v.toArray())
-                    walk(e, key);
+                    walk(key == QLatin1String("families") ? e.toObject().value(QLatin1String("name")) : e, key);
             else if (v.isString() && shown.contains(key) && !v.toString().isEmpty() && !marked.contains(v.toString()))
                 unmarked << key + QStringLiteral(": ") + v.toString();
         };
