@@ -111,7 +111,7 @@ void LoyaltyProgramController::SetLoyaltyData(const HttpResponse &response)
         return;
     const User &user = LoyaltyProgramData->user;
     userNameText->setText(user.fullName);
-    pointsText->setText(QString::number(user.points));
+    pointsText->setText(ui::compose("%1", {ui::integer(user.points)}));
     userCategoryText->setText(user.pointsCategory);
     referalCodeShowText->setText(user.referralCode);
     GetPastActivityRecords();

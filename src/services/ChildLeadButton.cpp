@@ -40,7 +40,7 @@ void ChildLeadButton::Initialize(const ChildLeadModel &lead)
     StatusBGColor->setColor(lead.StatusColor());
     StatusText->setText(lead.Status);
     ProgressSlider->setValue(lead.Progress());
-    ProgressText->setText(QString::number(lead.Progress()) + QLatin1Char('%'));
+    ProgressText->setText(ui::compose("%1%", {ui::integer(lead.Progress())}));
     CallButton->setVisible(!lead.ContactNumber.isEmpty());
     disconnect(CallButton, &ui::Button::clicked, nullptr, nullptr);
     connect(CallButton, &ui::Button::clicked, this, &ChildLeadButton::Call);
