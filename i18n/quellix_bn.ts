@@ -1437,6 +1437,38 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <source>Greys</source>
         <translation>ধূসর</translation>
     </message>
+    <message>
+        <source>Hi, I invite you to Enjoy tovira quellix. This is the quickest way to test tovira products and service requisition. Download the the app from Google Play Store or Apple App Store and Use the code -%1 to get bonus points.</source>
+        <translation>আসসালামু আলাইকুম! Tovira Quellix অ্যাপটি ব্যবহার করে দেখুন। Tovira-র পণ্য দেখা আর সার্ভিসের অনুরোধ করার সবচেয়ে সহজ উপায় এটি। Google Play Store বা Apple App Store থেকে অ্যাপটি ডাউনলোড করুন, আর বোনাস পয়েন্ট পেতে -%1 কোডটি ব্যবহার করুন।</translation>
+    </message>
+    <message>
+        <source>The document address is not valid: %1</source>
+        <translation>কাগজটির ঠিকানা সঠিক নয়: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>%1 ফোল্ডারটি তৈরি করা যায়নি</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 লেখা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 লেখা যায়নি</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>সার্ভারের উত্তর %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 সেভ করা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>%1 ফোল্ডারটি তৈরি করা যাচ্ছে না।</translation>
+    </message>
 </context>
 <context>
     <name>ReferralCodeDialog</name>
