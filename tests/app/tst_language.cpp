@@ -17,7 +17,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QtTest>
@@ -139,6 +142,19 @@ private slots:
                                                          QT_TRANSLATE_NOOP("Quellix", "</color>, a <color=yellow>"))});
         QCOMPARE(list, QStringLiteral("Please choose a <color=yellow>Surface Type</color>, a <color=yellow>Brand</color> before calculating."));
         QCOMPARE(t.shown(list), QStringLiteral("হিসাব করার আগে <color=yellow>দেয়ালের ধরন</color>, <color=yellow>ব্র্যান্ড</color> বেছে নিন।"));
+    }
+
+    // Bengali is drawn in Noto Sans Bengali (fonts-noto-core), whatever face the rest uses.
+    void bengaliFace()
+    {
+        QTextLayout layout(QStringLiteral("রং করা"), QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun &run : runs)
+            QCOMPARE(run.rawFont().familyName(), QStringLiteral("Noto Sans Bengali"));
     }
 
     // The side menu switches at once: the header, the tiles, the menu and a message in the box

@@ -14,6 +14,8 @@
 #include "loyalty/LoyaltyProgramController.h"
 #include "loyalty/PastActivityRecord.h"
 #include "net/FilePaths.h"
+#include "services/ExpressPaintingController.h"
+#include "services/IndividualWorkManager.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -113,6 +115,15 @@ private slots:
         QVERIFY2(!f->app->messageBox->isShown(), qPrintable(f->message()));
         expectNothingClipped(QStringLiteral("my works"));
         f->screenshot(QStringLiteral("bn-e2e-my-works"));
+        // The first work's leads, with their stages and documents.
+        ui::ItemList *works = f->app->hub->expressPaintingController->sr_WorkContentPanel;
+        QTRY_VERIFY_WITH_TIMEOUT(works->count() >= 1, 20000);
+        works->itemAt<IndividualWorkManager>(0)->button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(f->currentPage(), QStringLiteral("StatusOfWork"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->loading(), 20000);
+        f->clock.advance(1);
+        expectNothingClipped(QStringLiteral("status of work"));
+        f->screenshot(QStringLiteral("bn-e2e-status-of-work"));
     }
 };
 
