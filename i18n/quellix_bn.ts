@@ -1469,6 +1469,22 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <source>The folder %1 cannot be made.</source>
         <translation>%1 ফোল্ডারটি তৈরি করা যাচ্ছে না।</translation>
     </message>
+    <message>
+        <source>Estimated price is for products, application, and supervision, but may vary based on other factors.</source>
+        <translation>আনুমানিক দামে পণ্য, রং করার কাজ আর তদারকি ধরা আছে; অন্যান্য কারণে এটি কমবেশি হতে পারে।</translation>
+    </message>
+    <message>
+        <source>Estimated price is for application and supervision. Additional cost will be incurred for product purchase, and may vary based on other factors.</source>
+        <translation>আনুমানিক দামে রং করার কাজ আর তদারকি ধরা আছে। পণ্য কেনার খরচ আলাদা লাগবে, আর অন্যান্য কারণে দাম কমবেশি হতে পারে।</translation>
+    </message>
+    <message>
+        <source>Estimated price is for supervision only. Additional cost will be incurred for application by painters which will be Tk. 6 to Tk.8 per square feet, and for products separately, and may vary based on other factors.</source>
+        <translation>আনুমানিক দামে শুধু তদারকি ধরা আছে। রংমিস্ত্রির কাজের জন্য প্রতি বর্গফুটে ৬ থেকে ৮ টাকা আর পণ্যের দাম আলাদা লাগবে, এবং অন্যান্য কারণে দাম কমবেশি হতে পারে।</translation>
+    </message>
+    <message>
+        <source>You must Enter Details of Your Requirement</source>
+        <translation>আপনার কী দরকার, তা বিস্তারিত লিখুন</translation>
+    </message>
 </context>
 <context>
     <name>ReferralCodeDialog</name>

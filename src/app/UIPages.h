@@ -30,7 +30,6 @@ public:
     {
         setObjectName(name);
         m_showHomeButton = true;
-        connect(&ui::Translation::instance(), &ui::Translation::languageChanged, this, &UIPages::HeaderTextChanged);
     }
 
     void ShowPage();

@@ -414,17 +414,17 @@ void PaintCalculationManager::OnCalculateButtonPressMessage()
     }
     switch (packagesDropdown->value()) {
     case 0:
-        ShowMessage(QStringLiteral("Estimated price is for products, application, and supervision, but may vary based on other "
-                            "factors."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimated price is for products, application, and supervision, but may vary based on other "
+                            "factors.")));
         break;
     case 1:
-        ShowMessage(QStringLiteral("Estimated price is for application and supervision. Additional cost will be incurred for "
-                            "product purchase, and may vary based on other factors."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimated price is for application and supervision. Additional cost will be incurred for "
+                            "product purchase, and may vary based on other factors.")));
         break;
     case 2:
-        ShowMessage(QStringLiteral("Estimated price is for supervision only. Additional cost will be incurred for application by "
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimated price is for supervision only. Additional cost will be incurred for application by "
                             "painters which will be Tk. 6 to Tk.8 per square feet, and for products separately, and may "
-                            "vary based on other factors."));
+                            "vary based on other factors.")));
         break;
     default:
         break;

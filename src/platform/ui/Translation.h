@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QTranslator;
@@ -68,6 +69,12 @@ public:
         int decimals = 0;
     };
     void remember(const QString &english, const char *source, std::vector<Arg> args, int count);
+    // `signal` of `object` fires on every change of language or digits from now on.
+    template<class T>
+    void follow(const T *object, void (T::*signal)())
+    {
+        connect(this, &Translation::languageChanged, const_cast<T *>(object), signal);
+    }
     // A marked source text in the current language (with %n still in it).
     QString lookUp(const char *source, int count = -1) const;
 

@@ -52,11 +52,7 @@ class Label : public ui::Element
     QX_SHOWN_PROPERTY(QString, text, setText)
 
 public:
-    explicit Label(const QString &name = {}, QObject *parent = nullptr, bool visible = true)
-        : Element(name, parent, visible)
-    {
-        connect(&Translation::instance(), &Translation::languageChanged, this, &Label::textChanged);
-    }
+    using Element::Element;
 };
 
 class Button : public ui::Element
@@ -71,7 +67,6 @@ public:
         : Element(name, parent)
     {
         m_interactable = true;
-        connect(&Translation::instance(), &Translation::languageChanged, this, &Button::textChanged);
     }
     // What the view calls when the user presses the button.
     Q_INVOKABLE void click()
@@ -102,7 +97,6 @@ public:
         : Element(name, parent)
     {
         m_interactable = true;
-        connect(&Translation::instance(), &Translation::languageChanged, this, &TextField::placeholderChanged);
     }
     // Typing: the text the user would see, cut at the character limit (0 = none).
     Q_INVOKABLE void setText(const QString &value)
@@ -142,7 +136,6 @@ public:
     {
         m_interactable = true;
         connect(this, &Dropdown::optionsChanged, this, &Dropdown::valueChangedSignal);
-        connect(&Translation::instance(), &Translation::languageChanged, this, &Dropdown::optionsChanged);
         connect(this, &Dropdown::expandedChanged, this, [this] {
             if (m_expanded)
                 s_open = this;
@@ -183,7 +176,14 @@ public:
     {
         return m_value >= 0 && m_value < m_options.size() ? m_options.at(m_value) : QString();
     }
-    QString shownCurrentText() const { return Translation::instance().shown(currentText()); }
+    QString shownCurrentText() const
+    {
+        if (!m_optionsFollows) {
+            m_optionsFollows = true;
+            Translation::instance().follow(this, &Dropdown::optionsChanged);
+        }
+        return Translation::instance().shown(currentText());
+    }
     void clearOptions() { setOptions({}); }
     // New options with the first one selected, without notifying listeners.
     void replaceOptions(const QStringList &options)
@@ -217,7 +217,6 @@ public:
     explicit Toggle(const QString &name = {}, QObject *parent = nullptr) : Element(name, parent)
     {
         m_interactable = true;
-        connect(&Translation::instance(), &Translation::languageChanged, this, &Toggle::textChanged);
     }
     bool isOn() const { return m_isOn; }
     Q_INVOKABLE void setIsOn(bool on)
