@@ -142,6 +142,15 @@ private slots:
                                                          QT_TRANSLATE_NOOP("Quellix", "</color>, a <color=yellow>"))});
         QCOMPARE(list, QStringLiteral("Please choose a <color=yellow>Surface Type</color>, a <color=yellow>Brand</color> before calculating."));
         QCOMPARE(t.shown(list), QStringLiteral("হিসাব করার আগে <color=yellow>দেয়ালের ধরন</color>, <color=yellow>ব্র্যান্ড</color> বেছে নিন।"));
+
+        // A long run composes without end (a countdown every second); a text still on screen
+        // keeps its Bengali however many came after it.
+        const QString points = ui::compose("%1", {ui::integer(1235)});
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 3000; ++i)
+                ui::compose(QT_TRANSLATE_NOOP("Quellix", "Send the code again in %1 s"), {ui::integer(100000 + round * 3000 + i)});
+            QCOMPARE(t.shown(points), QStringLiteral("১২৩৫"));
+        }
     }
 
     // Bengali is drawn in Noto Sans Bengali (fonts-noto-core), whatever face the rest uses.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -14,9 +15,10 @@ const QLocale &bengali()
     return locale;
 }
 
-// Composed texts kept for the view; a long run (a countdown's every second) starts afresh
-// rather than growing without end: what is on screen is composed again within a second.
-constexpr qsizetype kComposedLimit = 4096;
+// Composed texts kept for the view, in two generations so that they never grow without end (a
+// countdown composes a text every second): when the newer one is full the older is dropped;
+// a text still shown is carried over into the newer one when the view reads it.
+constexpr qsizetype kComposedLimit = 2048;
 
 } // namespace
 
@@ -67,9 +69,13 @@ QString Translation::shown(const QString &text) const
 {
     if (!m_translator || text.isEmpty())
         return text;
-    const auto composed = m_composed.constFind(text);
-    if (composed == m_composed.cend())
-        return lookUp(text.toUtf8().constData());
+    auto composed = m_composed.constFind(text);
+    if (composed == m_composed.cend()) {
+        const auto older = m_olderComposed.constFind(text);
+        if (older == m_olderComposed.cend())
+            return lookUp(text.toUtf8().constData());
+        composed = m_composed.insert(text, *older);
+    }
     QString out = lookUp(composed->source, composed->count);
     if (composed->count >= 0)
         out.replace(QLatin1String("%n"), integer(composed->count));
@@ -175,7 +181,7 @@ QString Translation::date(QDate day) const
 void Translation::remember(const QString &english, const char *source, std::vector<Arg> args, int count)
 {
     if (m_composed.size() >= kComposedLimit)
-        m_composed.clear();
+        m_olderComposed = std::exchange(m_composed, {});
     m_composed.insert(english, Composed{source, std::move(args), count});
 }
 

@@ -96,7 +96,8 @@ private:
     QString m_language = QStringLiteral("en");
     bool m_englishDigits = false;
     std::unique_ptr<QTranslator> m_translator;
-    QHash<QString, Composed> m_composed;
+    mutable QHash<QString, Composed> m_composed;
+    QHash<QString, Composed> m_olderComposed;
 };
 
 // Values of a composed text: plain text (as is), a marked text (translated), a number, an
