@@ -136,6 +136,22 @@
         <source>Prefer to talk to us? The hotline is free to call.</source>
         <translation>সরাসরি কথা বলতে চান? হটলাইনে কল করা সম্পূর্ণ ফ্রি।</translation>
     </message>
+    <message>
+        <source>Your complaints</source>
+        <translation>আপনার অভিযোগসমূহ</translation>
+    </message>
+    <message>
+        <source>Tovira&apos;s answer: </source>
+        <translation>Tovira-র উত্তর: </translation>
+    </message>
+    <message>
+        <source>We are looking into it; the answer will appear here.</source>
+        <translation>আমরা বিষয়টি দেখছি; উত্তর এখানে দেখা যাবে।</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>নিষ্পন্ন</translation>
+    </message>
 </context>
 <context>
     <name>DealerLocatorPage</name>
@@ -524,10 +540,6 @@
         <translation>মুছুন</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>লেয়ার</translation>
-    </message>
-    <message>
         <source>Brush ▲</source>
         <translation>ব্রাশ ▲</translation>
     </message>
@@ -540,10 +552,6 @@
         <translation>ছায়া রাখুন</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>ভরাট</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>জুম</translation>
     </message>
@@ -554,6 +562,18 @@
     <message>
         <source>Save</source>
         <translation>সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Pick surface</source>
+        <translation>দেয়াল বাছুন</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>ব্রাশ</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>মুছুন</translation>
     </message>
 </context>
 <context>
@@ -1344,11 +1364,6 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <translation>ছায়া রাখুন</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <extracomment>A paint tool: fills a whole area with the chosen shade.</extracomment>
-        <translation>ভরাট</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>জুম</translation>
     </message>
@@ -1484,6 +1499,11 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
     <message>
         <source>You must Enter Details of Your Requirement</source>
         <translation>আপনার কী দরকার, তা বিস্তারিত লিখুন</translation>
+    </message>
+    <message>
+        <source>Pick surface</source>
+        <extracomment>A paint tool: tap a wall to paint the whole surface in the chosen shade.</extracomment>
+        <translation>দেয়াল বাছুন</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,9 @@ Item {
                 canvas: root.painter.rawImage.canvas
                 keepShading: root.painter.keepShading.isOn
                 interactive: !root.zoom.isOn
-                tool: root.painter.fillTool.isOn ? "fill" : "brush"
+                tool: root.painter.tool === "pick" ? "fill" : root.painter.tool === "mask" ? "mask" : "brush"
                 onTapped: (point) => root.painter.FillAt(point)
+                onMaskStroke: (from, to) => root.painter.MaskStroke(from, to)
             }
         }
 
@@ -162,7 +163,6 @@ Item {
                 PaintToolIcon { objectName: "undoButton"; Layout.fillWidth: true; text: qsTr("Undo"); tool: root.painter.undoTool }
                 PaintToolIcon { objectName: "redoButton"; Layout.fillWidth: true; text: qsTr("Redo"); tool: root.painter.redoTool }
                 PaintToolIcon { objectName: "clearButton"; Layout.fillWidth: true; text: qsTr("Clear"); tool: root.painter.clearTool }
-                PaintToolIcon { objectName: "saveLayerButton"; Layout.fillWidth: true; text: qsTr("Layer"); tool: root.painter.saveLayerTool }
                 AppButton {
                     objectName: "brushPanelButton"
                     Layout.fillWidth: true
@@ -170,6 +170,37 @@ Item {
                     font.pixelSize: 13
                     text: root.space.currentStateOfBrushSlider ? qsTr("Brush ▲") : qsTr("Brush ▼")
                     onClicked: root.space.ToggleBrushPower()
+                }
+            }
+            // The tool a finger on the picture uses.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: [
+                        { name: "pick", text: qsTr("Pick surface") },
+                        { name: "brush", text: qsTr("Brush") },
+                        { name: "erase", text: qsTr("Erase") },
+                        { name: "mask", text: qsTr("Mask") }
+                    ]
+                    delegate: Button {
+                        id: toolButton
+                        required property var modelData
+                        objectName: toolButton.modelData.name + "ToolButton"
+                        Layout.fillWidth: true
+                        implicitHeight: 38
+                        font.pixelSize: 12
+                        text: toolButton.modelData.text
+                        checkable: true
+                        checked: Hub.WallPainter.tool === toolButton.modelData.name
+                        // The tool in use is marked by a tinted plate.
+                        background: Rectangle {
+                            radius: 6
+                            color: toolButton.checked ? "#D3E6F4" : "transparent"
+                            border.color: toolButton.checked ? "#0478B9" : "#D5DEE6"
+                        }
+                        onClicked: Hub.WallPainter.SetTool(toolButton.modelData.name)
+                    }
                 }
             }
             RowLayout {
@@ -181,13 +212,6 @@ Item {
                     font.pixelSize: 12
                     checked: root.painter.keepShading.isOn
                     onToggled: root.painter.keepShading.setIsOn(checked)
-                }
-                Switch {
-                    objectName: "fillSwitch"
-                    text: qsTr("Fill")
-                    font.pixelSize: 12
-                    checked: root.painter.fillTool.isOn
-                    onToggled: root.painter.fillTool.setIsOn(checked)
                 }
                 Switch {
                     objectName: "zoomSwitch"

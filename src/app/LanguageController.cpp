@@ -6,7 +6,10 @@ LanguageController::LanguageController(platform::Preferences *preferences, const
     : QObject(parent), m_preferences(preferences)
 {
     auto &translation = ui::Translation::instance();
-    connect(&translation, &ui::Translation::languageChanged, this, &LanguageController::changed);
+    connect(&translation, &ui::Translation::languageChanged, this, [this] {
+        ++m_revision;
+        emit changed();
+    });
     // One process may build the app more than once (the tests): each starts from its own store.
     const QString chosen = m_preferences->GetString(LanguageKey(), ui::Translation::systemLanguage(system));
     translation.setEnglishDigits(m_preferences->GetInt(EnglishDigitsKey(), 0) != 0);

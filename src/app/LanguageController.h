@@ -17,6 +17,8 @@ class LanguageController : public QObject
     Q_PROPERTY(QString language READ language NOTIFY changed)
     Q_PROPERTY(bool bengali READ bengali NOTIFY changed)
     Q_PROPERTY(bool englishDigits READ englishDigits WRITE SetEnglishDigits NOTIFY changed)
+    // Counts the changes of language or digits: a binding that passes it to shown() follows them.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     static QString LanguageKey() { return QStringLiteral("language"); }
@@ -40,11 +42,17 @@ public:
         return ui::Translation::instance().number(value, decimals);
     }
     Q_INVOKABLE QString digits(const QString &text) const { return ui::Translation::instance().digits(text); }
-    Q_INVOKABLE QString shown(const QString &text) const { return ui::Translation::instance().shown(text); }
+    Q_INVOKABLE QString shown(const QString &text, int revision = 0) const
+    {
+        Q_UNUSED(revision)
+        return ui::Translation::instance().shown(text);
+    }
+    int revision() const { return m_revision; }
 
 signals:
     void changed();
 
 private:
     platform::Preferences *m_preferences;
+    int m_revision = 0;
 };

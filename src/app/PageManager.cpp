@@ -142,6 +142,8 @@ void PageManager::OnBackButtonPressed()
         m_hub->ToggleColorMenu();
         return;
     }
+    if (m_currentPage && m_currentPage->interceptBack && m_currentPage->interceptBack())
+        return;
     const bool blocked = m_currentPage && m_currentPage->blockBackButtonAction();
     if (!m_breadcrumb.isEmpty()) {
         if (!blocked) {

@@ -25,6 +25,9 @@ class UIPages : public QObject
 public:
     // Sends the page-view event; installed by the analytics wiring.
     static inline std::function<void(const QString &pageName)> pageViewed;
+    // Asked first when the back action would leave the page; true when the page took the action
+    // itself (for example to ask before unsaved work is thrown away).
+    std::function<bool()> interceptBack;
 
     explicit UIPages(const QString &name, QObject *parent = nullptr) : QObject(parent)
     {

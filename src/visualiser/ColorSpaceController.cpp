@@ -55,7 +55,7 @@ void ColorSpaceController::SaveImageWithLegend()
     for (const auto &[code, color] : usedColors->entries()) {
         auto *entry = colorSpaceLegendRoot->instantiate<LegendEntry>();
         entry->image->setColor(color.toQColor());
-        entry->label->setText(code);
+        entry->label->setText(LegendLabel(code));
     }
     regularView->setVisible(false);
     screenShotView->setVisible(true);
@@ -88,8 +88,11 @@ void ColorSpaceController::CaptureScreenshot()
                 return;
             }
             self->m_gallery->savePng(png, Album, name, [self](const platform::Gallery::SaveAnswer &answer) {
-                if (answer.success)
+                if (answer.success) {
                     ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)}));
+                    if (self)
+                        emit self->saved();
+                }
                 else
                     ShowMessage(NotSavedText);
                 if (self)

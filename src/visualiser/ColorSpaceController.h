@@ -87,6 +87,9 @@ public:
     void CaptureScreenshot();
     bool capturing() const { return m_capturing; }
 
+    // The text under a shade's swatch in the legend.
+    static QString LegendLabel(const QString &shadeCode) { return shadeCode; }
+
     // The gallery file name for a screen of that size on that day.
     static QString FileName(QSize screen, const QDate &day);
 
@@ -95,6 +98,8 @@ public:
 
 signals:
     void brushPanelChanged();
+    // The picture with its legend is in the gallery.
+    void saved();
 
 private:
     void restoreViews();

@@ -9,6 +9,21 @@ PinchScroll::PinchScroll(platform::Clock *clock, QObject *parent) : QObject(pare
     m_zoom = 1;
 }
 
+void PinchScroll::TurnOnZoom(bool b)
+{
+    setIsOn(b);
+    if (b)
+        return;
+    m_clock->cancel(m_zoomRoutine);
+    m_zoomRoutine = 0;
+    m_clock->cancel(m_spring);
+    m_spring = 0;
+    m_target = 1;
+    setZoom(1);
+    setContentX(0);
+    setContentY(0);
+}
+
 void PinchScroll::Pinch(double factor, double cx, double cy)
 {
     if (!m_isOn || !(factor > 0))

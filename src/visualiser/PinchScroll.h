@@ -23,8 +23,8 @@ public:
     explicit PinchScroll(platform::Clock *clock, QObject *parent = nullptr);
 
     double targetZoom() const { return m_target; }
-    // Switches panning and zooming on or off.
-    Q_INVOKABLE void TurnOnZoom(bool b) { setIsOn(b); }
+    // Switches panning and zooming on or off; off returns to the whole picture.
+    Q_INVOKABLE void TurnOnZoom(bool b);
     // A pinch step: the fingers' spread changed by `factor` about (cx, cy) in the viewport.
     Q_INVOKABLE void Pinch(double factor, double cx, double cy);
     Q_INVOKABLE void PinchEnded() { KeepLimit(); }

@@ -27,11 +27,25 @@ Settings::~Settings()
         Instance = nullptr;
 }
 
+// A mask that covers nothing, of the canvas's size: masking on with nothing painted protects
+// nothing, and inverted allows nothing.
+QImage Settings::blankMask()
+{
+    if (m_blank.size() != Canvas->size()) {
+        m_blank = QImage(Canvas->size(), QImage::Format_Grayscale8);
+        m_blank.fill(0);
+    }
+    return m_blank;
+}
+
 void Settings::Step()
 {
     if (!Canvas)
         return;
-    Canvas->setMask(EnableMask->isOn() ? MaskTexture : QImage(), InvertMask->isOn());
+    // The mask protects what it covers; inverted, painting lands only there. Without a picture of
+    // its own the panel uses the one painted on the canvas with the mask tool.
+    const QImage mask = !EnableMask->isOn() ? QImage() : MaskTexture.isNull() ? Canvas->maskPicture() : MaskTexture;
+    Canvas->setMask(mask.isNull() && EnableMask->isOn() ? blankMask() : mask, !InvertMask->isOn());
     paint::Brush brush = Canvas->brush();
     if (Canvas->brushSerial() != m_seenBrush) {
         // Another brush: the panel shows its values, and nothing is pushed this frame.

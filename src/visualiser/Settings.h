@@ -30,10 +30,13 @@ public:
 
     paint::PaintCanvas *Canvas;
     ColorManager *colorManager;
+    // The mask used when EnableMask is on (light = covered); null: the one painted on the canvas.
     QImage MaskTexture;
     // The blur effect's template; its copy is what the brush gets.
     paint::BlurEffect BlurPost;
 
 private:
+    QImage blankMask();
     int m_seenBrush = -1;
+    QImage m_blank;
 };

@@ -3,6 +3,7 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "app/UIPages.h"
 #include "colours/ColorManager.h"
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
@@ -50,14 +51,35 @@ WallPainter::WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Galler
     keepShading->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Keep shading")));
     keepShading->setIsOn(true);
     fillTool = new ui::Toggle(QStringLiteral("FillTool"), this);
-    //: A paint tool: fills a whole area with the chosen shade.
-    fillTool->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Fill")));
+    //: A paint tool: tap a wall to paint the whole surface in the chosen shade.
+    fillTool->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Pick surface")));
+    fillTool->setIsOn(true);
+    connect(fillTool, &ui::Toggle::valueChanged, this, [this](bool on) {
+        if (on != (m_tool == QLatin1String("pick")))
+            SetTool(on ? QStringLiteral("pick") : QStringLiteral("brush"));
+    });
     zoomSwitch = new ui::Toggle(QStringLiteral("ZoomSwitch"), this);
     zoomSwitch->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Zoom")));
     connect(zoomSwitch, &ui::Toggle::valueChanged, ColorSpaceController->pinchScroll, &PinchScroll::TurnOnZoom);
     fillTolerance = new ui::Slider(QStringLiteral("FillTolerance"), this);
-    fillTolerance->setMaxValue(12);
-    fillTolerance->setValue(4);
+    fillTolerance->setMaxValue(paint::SurfacePainter::MaxTolerance);
+    fillTolerance->setValue(paint::SurfacePainter::DefaultTolerance);
+    m_surfaces = std::make_unique<paint::SurfacePainter>(rawImage->canvas);
+    // A stroke paints on the surface under its first dab, lit as that surface is.
+    connect(rawImage->canvas, &paint::PaintCanvas::strokeStarting, this,
+            [this](QPointF at) { m_surfaces->StrokeStarting(at, float(fillTolerance->value())); });
+    connect(rawImage->canvas, &paint::PaintCanvas::entryPushed, this, [this](int index) {
+        m_entryShades.resize(size_t(index));
+        if (m_savedPosition > index)
+            m_savedPosition = -1; // the saved state can no longer be reached by undo and redo
+        const bool paints = rawImage->canvas->entryKind(index) == paint::PaintCanvas::EntryKind::Paint;
+        if (paints && !colorManager)
+            Start();
+        m_entryShades.emplace_back(paints ? colorManager->selectedColorShadeCode() : QString(),
+                                   paints ? colorManager->selectedColor() : ShadeColor{});
+    });
+    connect(ColorSpaceController, &ColorSpaceController::saved, this,
+            [this] { m_savedPosition = rawImage->canvas->historyPosition(); });
     // Undo and redo follow the history at once as well as every frame.
     connect(rawImage->canvas, &paint::PaintCanvas::historyChanged, this, [this] {
         undoTool->Step();
@@ -133,6 +155,9 @@ void WallPainter::AssignTextureandProceed(const QImage &texture)
     rawImage->setVisible(false);
     rawImage->canvas->BeginInitialization();
     rawImage->canvas->EndInitialization(texture);
+    m_surfaces->photoChanged();
+    m_entryShades.clear();
+    m_savedPosition = 0;
     imageMap = rawImage->canvas->picture();
     emit rawImage->pictureChanged();
     m_hub->PageManager->ShowPage(QStringLiteral("PaintColor"), false);
@@ -148,12 +173,39 @@ void WallPainter::AddToUsedColor()
     usedColors.set(colorManager->selectedColorShadeCode(), colorManager->selectedColor());
 }
 
+UsedColors WallPainter::ShadesOnTheWall() const
+{
+    UsedColors out;
+    const int done = std::min<int>(rawImage->canvas->historyPosition(), int(m_entryShades.size()));
+    for (int i = 0; i < done; ++i) {
+        if (rawImage->canvas->entryKind(i) == paint::PaintCanvas::EntryKind::Clear)
+            out.clear();
+        else if (rawImage->canvas->entryKind(i) == paint::PaintCanvas::EntryKind::Paint) {
+            const auto &[code, colour] = m_entryShades[size_t(i)];
+            bool seen = false;
+            for (const auto &e : out.entries())
+                seen = seen || e.first == code;
+            if (!seen)
+                out.set(code, colour);
+        }
+    }
+    return out;
+}
+
+bool WallPainter::hasUnsavedPaint() const
+{
+    return rawImage->canvas->isInitialised() && rawImage->canvas->historyPosition() != m_savedPosition &&
+           !ShadesOnTheWall().empty();
+}
+
 void WallPainter::SendDataAndTakeSS()
 {
     if (!colorManager)
         Start();
-    usedColors.clear();
-    usedColors.set(colorManager->selectedColorShadeCode(), colorManager->selectedColor());
+    // Every shade on the wall, in the order first used; with nothing painted, the shade selected.
+    usedColors = ShadesOnTheWall();
+    if (usedColors.empty())
+        usedColors.set(colorManager->selectedColorShadeCode(), colorManager->selectedColor());
     ColorSpaceController->usedColors = &usedColors;
     ColorSpaceController->SaveImageWithLegend();
 }
@@ -166,32 +218,51 @@ void WallPainter::UndoColorSpaceEdit()
 
 QImage WallPainter::FillRegion(QPoint p, float tolerance) const
 {
-    if (imageMap.isNull() || !QRect(QPoint(), imageMap.size()).contains(p))
-        return {};
-    // The filler works on its own copy: the photo stays as it is.
-    QImage work = imageMap.convertToFormat(QImage::Format_RGBA8888);
-    QColor seed = work.pixelColor(p);
-    seed.setAlpha(0); // no photo pixel is transparent, so filled pixels are told apart by alpha
-    TextureFloodFIller filler(&work, false);
-    filler.FloodFillArea(p.x(), work.height() - 1 - p.y(), seed, tolerance);
-    QImage region(work.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < work.height(); ++y) {
-        const uchar *in = work.constScanLine(y);
-        uchar *out = region.scanLine(y);
-        for (int x = 0; x < work.width(); ++x)
-            out[x] = in[x * 4 + 3] == 0 ? 255 : 0;
-    }
-    return region;
+    return m_surfaces->selector().select(p, tolerance).alpha;
 }
 
 void WallPainter::FillAt(QPointF canvasPoint)
 {
-    paint::PaintCanvas *canvas = rawImage->canvas;
-    if (!canvas->paintingEnabled())
+    m_surfaces->Tap(QPoint(int(canvasPoint.x()), int(canvasPoint.y())), float(fillTolerance->value()));
+}
+
+void WallPainter::SetTool(const QString &tool)
+{
+    static const QStringList tools{QStringLiteral("pick"), QStringLiteral("brush"), QStringLiteral("erase"),
+                                   QStringLiteral("mask")};
+    if (!tools.contains(tool) || tool == m_tool)
         return;
-    const QImage region = FillRegion(QPoint(int(canvasPoint.x()), int(canvasPoint.y())), float(fillTolerance->value()));
-    if (!region.isNull())
-        canvas->FillRegion(region);
+    m_tool = tool;
+    rawImage->canvas->setErasing(tool == QLatin1String("erase"));
+    fillTool->setIsOn(tool == QLatin1String("pick"));
+    if (tool == QLatin1String("mask"))
+        settings->EnableMask->setIsOn(true);
+    rawImage->canvas->setMaskOverlay(tool == QLatin1String("mask") || settings->EnableMask->isOn());
+    emit toolChanged();
+}
+
+void WallPainter::MaskStroke(QPointF from, QPointF to)
+{
+    // Half the brush size: the mask is laid as precisely as paint.
+    rawImage->canvas->PaintMask(from, to, float(settings->SizeSlider->value()) / 2);
+}
+
+bool WallPainter::askBeforeLeaving()
+{
+    if (m_leaving || !hasUnsavedPaint())
+        return false;
+    QPointer<WallPainter> self(this);
+    AskQuestion(DiscardText, QStringLiteral("Yes"), QStringLiteral("No"), [self] {
+        if (!self)
+            return;
+        // The question closes first, so the back action it repeats leaves the page.
+        if (MessageBoxController::instance)
+            MessageBoxController::instance->Hide();
+        self->m_leaving = true;
+        self->m_hub->PageManager->OnBackButtonPressed();
+        self->m_leaving = false;
+    });
+    return true;
 }
 
 void WallPainter::OnPageShown()
@@ -200,6 +271,10 @@ void WallPainter::OnPageShown()
     if (!colorManager)
         Start();
     m_hub->HomemButton->setVisible(false);
+    if (UIPages *page = m_hub->PageManager->FindPage(QStringLiteral("PaintColor")); page && !page->interceptBack) {
+        QPointer<WallPainter> self(this);
+        page->interceptBack = [self] { return self && self->askBeforeLeaving(); };
+    }
     if (!m_frames)
         m_frames = m_hub->clock()->everyFrame([this] { Step(); });
 }
@@ -219,6 +294,7 @@ void WallPainter::OnPageHidden()
 void WallPainter::Step()
 {
     settings->Step();
+    rawImage->canvas->setMaskOverlay(m_tool == QLatin1String("mask") || settings->EnableMask->isOn());
     undoTool->Step();
     redoTool->Step();
     clearTool->Step();

@@ -1,15 +1,17 @@
 #pragma once
 // Paint Your Wall: a photo from the camera or the gallery becomes the canvas; the user paints it
-// with the selected shade (strokes, or a tap-to-fill of a region of similar colour) and saves a
-// screenshot with a legend of the shade to the gallery.
+// with the selected shade (a tap paints the whole surface under it; the brush, the eraser and a
+// protecting mask refine it) and saves a screenshot with a legend of the shades on the wall.
 #include "colours/ColorButtonBehavior.h"
 #include "platform/Clock.h"
 #include "platform/paint/PaintCanvas.h"
+#include "platform/paint/SurfacePainter.h"
 #include "platform/ui/Widgets.h"
 #include "visualiser/ColorSpaceController.h"
 
 #include <QImage>
 #include <QObject>
+#include <memory>
 
 class ColorManager;
 class RuntimeCamera;
@@ -65,9 +67,12 @@ class WallPainter : public QObject
     QX_CONSTANT(ui::Toggle, fillTool)
     QX_CONSTANT(ui::Toggle, zoomSwitch)
     QX_CONSTANT(ui::Slider, fillTolerance)
+    // "pick" (a tap paints the surface), "brush", "erase" or "mask" (protects what it covers).
+    Q_PROPERTY(QString tool READ tool NOTIFY toolChanged)
 
 public:
     static constexpr int GalleryMaxSize = 1024;
+    static inline const QString DiscardText = QStringLiteral("Discard your painting?");
 
     WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Gallery *gallery, paint::ScreenCapture *screen,
                 QObject *parent = nullptr);
@@ -95,11 +100,20 @@ public:
     Q_INVOKABLE void AddToUsedColor();
     Q_INVOKABLE void SendDataAndTakeSS();
     Q_INVOKABLE void UndoColorSpaceEdit();
-    // Tap-to-fill at a canvas point (x right, y down): the region of the photo similar to the
-    // tapped pixel, within the tolerance, takes the brush colour, as one history entry.
+    // A tap at a canvas point (x right, y down): the surface under it takes the brush colour, as
+    // one history entry.
     Q_INVOKABLE void FillAt(QPointF canvasPoint);
-    // The region a fill at that point would take (non-zero = in), on the photo.
+    // The region a tap at that point would paint (grey level = coverage), on the photo.
     QImage FillRegion(QPoint canvasPixel, float tolerance) const;
+    QString tool() const { return m_tool; }
+    Q_INVOKABLE void SetTool(const QString &tool);
+    // The mask tool's finger moved from `from` to `to` (canvas pixels).
+    Q_INVOKABLE void MaskStroke(QPointF from, QPointF to);
+    // The shades on the wall now, in the order first used (taken back by undo, emptied by clear).
+    UsedColors ShadesOnTheWall() const;
+    // Paint that is not in a saved picture yet.
+    bool hasUnsavedPaint() const;
+    paint::SurfacePainter *surfacePainter() const { return m_surfaces.get(); }
 
     // The wall painter's page became active / inactive.
     void OnPageShown();
@@ -115,10 +129,21 @@ public:
     QObject *clearObject() const;
     QObject *saveLayerObject() const;
 
+signals:
+    void toolChanged();
+
 private:
+    bool askBeforeLeaving();
+
     UIManager *m_hub;
     RuntimeCamera *m_camera;
     platform::Gallery *m_gallery;
     platform::Clock::Handle m_frames = 0;
     bool m_active = false;
+    bool m_leaving = false;
+    QString m_tool = QStringLiteral("pick");
+    std::unique_ptr<paint::SurfacePainter> m_surfaces;
+    // The shade of each history entry that laid paint (empty code: erase or clear).
+    std::vector<std::pair<QString, ShadeColor>> m_entryShades;
+    int m_savedPosition = 0;
 };

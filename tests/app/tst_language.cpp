@@ -149,7 +149,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             for (int i = 0; i < 3000; ++i)
                 ui::compose(QT_TRANSLATE_NOOP("Quellix", "Send the code again in %1 s"), {ui::integer(100000 + round * 3000 + i)});
-            QCOMPARE(t.shown(points), QStringLiteral("১২৩৫"));
+            QCOMPARE(t.shown(points), QStringLiteral("১,২৩৫"));
         }
     }
 

@@ -93,8 +93,9 @@ private slots:
         QTRY_VERIFY(!f->item("colorMenu")->isVisible());
         const QColor shade = hub()->ColorManager->selectedQColor();
 
-        // A stroke across the wall, drawn with the mouse.
+        // A stroke across the wall, drawn with the mouse and the brush.
         QQuickItem *view = f->item("paintCanvas");
+        press("brushToolButton");
         auto at = [&](double u, double v) { return view->mapToScene(QPointF(view->width() * u, view->height() * v)).toPoint(); };
         QTest::mousePress(f->window(), Qt::LeftButton, {}, at(0.1, 0.3));
         for (int i = 1; i <= 8; ++i)
@@ -102,7 +103,7 @@ private slots:
         QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at(0.5, 0.3));
         QCOMPARE(canvas->historySize(), 1);
         // The door filled in one tap: it stops at the door's edge.
-        press("fillSwitch");
+        press("pickToolButton");
         press("paintCanvas", QPointF(view->width() * 0.85, view->height() * 0.8));
         QCOMPARE(canvas->historySize(), 2);
         const QImage layer = canvas->FirstLayerPicture();

@@ -2,6 +2,7 @@
 // tool button states, the legend and the gallery file name, tap-to-fill, keeping the photo's
 // shading, and the page in the real QML from a gallery photo to a saved screenshot.
 #include "AppFixture.h"
+#include "WallScenes.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -515,6 +516,76 @@ private slots:
 
     // --- the page ----------------------------------------------------------------------------
 
+    // A generated room: one tap paints the wall, a second shade on it, Back asks before the
+    // paint is thrown away, and the saved picture's legend names both shades in order.
+    void tapPaintsAGeneratedRoom()
+    {
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        const wallscenes::Scene room = wallscenes::generate(0, QSize(800, 600), 7);
+        screen.size = QSize(412, 915);
+        f->app->pageManager->ShowPage("Visualiser", true);
+        painter()->AssignTextureandProceed(room.photo);
+        QTRY_VERIFY(f->item("paintCanvas") && f->item("paintCanvas")->width() > 200);
+        pick("TL2208", QColor(38, 170, 171));
+        f->clock.frame();
+        f->clock.frame();
+        f->screenshot("wall-painter-room-before");
+        QQuickItem *view = f->item("paintCanvas");
+        const auto at = [&](QPoint p) {
+            return view->mapToScene(QPointF((p.x() + 0.5) * view->width() / 800, (p.y() + 0.5) * view->height() / 600)).toPoint();
+        };
+        QTest::mouseClick(f->window(), Qt::LeftButton, {}, at(room.litTap));
+        QCOMPARE(canvas()->historySize(), 1);
+        QImage painted(800, 600, QImage::Format_Grayscale8);
+        const QImage layer = canvas()->FirstLayerPicture();
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                painted.scanLine(y)[x] = qAlpha(layer.pixel(x, y)) >= 128 ? 255 : 0;
+        const wallscenes::Score score = wallscenes::score(room, painted);
+        QVERIFY2(score.iou >= 0.85 && score.leak <= 0.03, qPrintable(QString("%1 %2").arg(score.iou).arg(score.leak)));
+        f->clock.frame();
+        f->screenshot("wall-painter-room-after");
+
+        // A second shade over part of the wall with the brush.
+        pick("RD5120", QColor(150, 62, 72));
+        f->clock.frame();
+        f->clock.frame();
+        QVERIFY(f->click("brushToolButton"));
+        QTest::mousePress(f->window(), Qt::LeftButton, {}, at(room.shadowTap));
+        QTest::mouseMove(f->window(), at(room.shadowTap + QPoint(30, 20)));
+        QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at(room.shadowTap + QPoint(60, 40)));
+        QCOMPARE(canvas()->historySize(), 2);
+
+        // Back with unsaved paint asks; "No" stays.
+        hub()->OnBackKey();
+        QCOMPARE(f->message(), WallPainter::DiscardText);
+        box()->button2->click();
+        QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("PaintColor"));
+
+        struct WindowScreen : paint::ScreenCapture
+        {
+            QSize screenSize() const override { return {412, 915}; }
+        } windowScreen;
+        painter()->ColorSpaceController->setScreen(&windowScreen);
+        QVERIFY(f->click("saveScreenshotButton"));
+        QTRY_VERIFY(f->item("paintLegend")->isVisible());
+        QTRY_COMPARE(f->item("legendLabel0")->property("text").toString(), QString("TL2208"));
+        QCOMPARE(f->item("legendLabel1")->property("text").toString(), QString("RD5120"));
+        f->clock.advance(0.5);
+        QTRY_VERIFY(f->message().startsWith(ColorSpaceController::SavedText));
+        const QImage shot(f->message().mid(ColorSpaceController::SavedText.size()));
+        QVERIFY(!shot.isNull());
+        QQuickItem *second = f->item("legendSwatch1");
+        QCOMPARE(shot.pixelColor(second->mapToScene(QPointF(20, 20)).toPoint()).rgb(), QColor(150, 62, 72).rgb());
+        box()->Hide();
+        // Saved: Back leaves without asking.
+        QVERIFY(!painter()->hasUnsavedPaint());
+        hub()->OnBackKey();
+        QVERIFY(f->app->pageManager->currentPage()->objectName() != QString("PaintColor"));
+    }
+
     void paintAPhotoInTheApp()
     {
         QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
@@ -567,6 +638,9 @@ private slots:
 
         // A stroke with the mouse across the wall.
         QQuickItem *view = f->item("paintCanvas");
+        QCOMPARE(painter()->tool(), QString("pick"));
+        press("brushToolButton");
+        QCOMPARE(painter()->tool(), QString("brush"));
         auto at = [&](double u, double v) { return view->mapToScene(QPointF(view->width() * u, view->height() * v)).toPoint(); };
         QTest::mousePress(f->window(), Qt::LeftButton, {}, at(0.1, 0.3));
         for (int i = 1; i <= 6; ++i)
@@ -574,8 +648,8 @@ private slots:
         QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at(0.58, 0.48));
         QVERIFY(canvas()->CanUndo());
         QTRY_VERIFY(f->item("undoButton")->isEnabled());
-        // Tap-to-fill the door.
-        press("fillSwitch");
+        // A tap paints the door.
+        press("pickToolButton");
         QVERIFY(painter()->fillTool->isOn());
         press("paintCanvas", QPointF(view->width() * 0.85, view->height() * 0.8));
         QCOMPARE(canvas()->historySize(), 2);

@@ -1,7 +1,9 @@
 #include "platform/paint/PaintCanvas.h"
 #include "platform/paint/PixelLoops.h"
+#include "platform/paint/WallSelection.h"
 
 #include <QtEndian>
+#include <opencv2/core/utility.hpp>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -24,9 +26,65 @@ inline quint8 to8(float v)
     return quint8(std::clamp(int(std::lround(v * 255.0f)), 0, 255));
 }
 
+// A delta that is one value all over (inside a fill) is that value after a marker byte: five
+// bytes, a size compressed data never has (its header alone is four bytes, zlib's stream six).
+constexpr int UniformSize = 5;
+
+// A delta of long runs (a fill's edge: its colour, its anti-aliased border, nothing) is kept as
+// runs after an 'R': a count (16 bits) and a word each. zlib's output starts with the length,
+// 16384 big-endian, so a zero byte: the three forms never meet.
+QByteArray runs(const quint32 *words)
+{
+    QByteArray out;
+    out.reserve(1024);
+    out.append('R');
+    for (int i = 0; i < TilePixels;) {
+        int j = i + 1;
+        while (j < TilePixels && words[j] == words[i])
+            ++j;
+        const quint16 n = quint16(j - i);
+        out.append(reinterpret_cast<const char *>(&n), sizeof n);
+        out.append(reinterpret_cast<const char *>(words + i), sizeof(quint32));
+        if (out.size() > TilePixels / 2)
+            return {}; // no long runs: zlib does better
+        i = j;
+    }
+    out.squeeze();
+    return out;
+}
+
+bool unruns(const QByteArray &packed, quint32 *t)
+{
+    const char *p = packed.constData() + 1, *end = packed.constData() + packed.size();
+    int at = 0;
+    while (p + 6 <= end) {
+        quint16 n;
+        quint32 w;
+        std::memcpy(&n, p, sizeof n);
+        std::memcpy(&w, p + 2, sizeof w);
+        p += 6;
+        if (at + n > TilePixels)
+            return false;
+        for (int k = 0; k < n; ++k)
+            t[at + k] ^= w;
+        at += n;
+    }
+    return at == TilePixels;
+}
+
 // One tile's delta, compressed and trimmed to what it holds.
 QByteArray pack(const quint32 *words)
 {
+    bool uniform = true;
+    for (int i = 1; i < TilePixels && uniform; ++i)
+        uniform = words[i] == words[0];
+    if (uniform) {
+        QByteArray one(UniformSize, 'U');
+        std::memcpy(one.data() + 1, words, sizeof(quint32));
+        return one;
+    }
+    if (QByteArray r = runs(words); !r.isEmpty())
+        return r;
     QByteArray packed = qCompress(reinterpret_cast<const uchar *>(words), TilePixels * int(sizeof(quint32)), 1);
     packed.squeeze();
     return packed;
@@ -206,6 +264,10 @@ struct PaintCanvas::StrokeState
     QPointF last;
     float carry = 0; // path length since the last dab
     bool anyDab = false;
+    bool erase = false;
+    // Tiles of a fill that it covers wholly and opaquely where nothing was painted: they take the
+    // colour as one value, without coverage or compositing.
+    std::vector<int> solid;
 };
 
 PaintCanvas::PaintCanvas(QObject *parent) : QObject(parent) {}
@@ -232,16 +294,18 @@ void PaintCanvas::EndInitialization(const QImage &picture)
         m_dirty.insert(i);
     if (!m_mask.isNull() && m_mask.size() != m_picture.size())
         m_mask = m_mask.scaled(m_picture.size());
-    // The photo's mean luminance: a wall of average light shows the shade as it is.
-    double sum = 0;
-    const int step = std::max(1, int(std::sqrt(double(m_picture.width()) * m_picture.height() / 65536.0)));
-    qint64 n = 0;
-    for (int y = 0; y < m_picture.height(); y += step) {
+    // The photo's linear luminance, the light that "Keep shading" carries onto the paint.
+    const int w = m_picture.width(), h = m_picture.height();
+    m_luma.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const quint32 *>(m_picture.constScanLine(y));
-        for (int x = 0; x < m_picture.width(); x += step, ++n)
-            sum += 0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]);
+        quint16 *out = m_luma.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            out[x] = quint16(std::lround(paint::linearLuminance(line[x]) * 65535.0f));
     }
-    m_refLuma = n ? std::clamp(float(sum / n / 255.0), 0.15f, 1.0f) : 0.5f;
+    m_surfaceId.clear();
+    m_surfaceRef.assign(1, 0.18f);
+    m_currentSurface = 0;
     emit historyChanged();
     emit changed();
 }
@@ -260,19 +324,135 @@ void PaintCanvas::replaceBrush(const Brush &brush)
     ++m_brushSerial;
 }
 
-void PaintCanvas::setMask(const QImage &mask, bool invert)
+void PaintCanvas::setMask(const QImage &mask, bool invert, QRect changed)
 {
+    const auto showAgain = [this](QRect r) {
+        if (!m_maskOverlay || m_stale.empty())
+            return;
+        r &= QRect(QPoint(), m_layer.size());
+        if (r.isEmpty())
+            return;
+        for (int ty = r.top() / TileSize; ty <= r.bottom() / TileSize; ++ty)
+            for (int tx = r.left() / TileSize; tx <= r.right() / TileSize; ++tx) {
+                const int tile = ty * m_layer.tilesX() + tx;
+                markDirty(tile, r.intersected(m_layer.tileRect(tile)).translated(-tx * TileSize, -ty * TileSize));
+            }
+        emit this->changed();
+    };
     m_invertMask = invert;
     if (mask.isNull()) {
-        m_mask = QImage();
+        m_maskApplied = false;
         return;
     }
+    m_maskApplied = true;
     if (mask.cacheKey() == m_mask.cacheKey() && mask.size() == m_picture.size())
         return;
+    const bool wasNull = m_mask.isNull();
     QImage gray = mask.convertToFormat(QImage::Format_Grayscale8);
     if (!m_picture.isNull() && gray.size() != m_picture.size())
         gray = gray.scaled(m_picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_mask = gray;
+    showAgain(wasNull || changed.isNull() ? QRect(QPoint(), m_layer.size()) : changed);
+}
+
+void PaintCanvas::setMaskOverlay(bool on)
+{
+    if (on == m_maskOverlay)
+        return;
+    m_maskOverlay = on;
+    if (!m_mask.isNull())
+        for (int tile = 0; tile < m_layer.tileCount(); ++tile)
+            markDirty(tile);
+    emit changed();
+}
+
+void PaintCanvas::PaintMask(QPointF from, QPointF to, float radius, bool clear)
+{
+    if (m_picture.isNull())
+        return;
+    if (m_mask.isNull() || m_mask.size() != m_picture.size()) {
+        m_mask = QImage(m_picture.size(), QImage::Format_Grayscale8);
+        m_mask.fill(0);
+    }
+    radius = std::max(1.0f, radius);
+    const QRect box = QRectF(from, to).normalized().adjusted(-radius - 1, -radius - 1, radius + 1, radius + 1).toAlignedRect() &
+                      QRect(QPoint(), m_mask.size());
+    if (box.isEmpty())
+        return;
+    // The distance of each pixel to the segment, with a one-pixel soft rim.
+    const QPointF d = to - from;
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        uchar *row = m_mask.scanLine(y);
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF p(x + 0.5, y + 0.5);
+            double t = len2 > 0 ? ((p - from).x() * d.x() + (p - from).y() * d.y()) / len2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            const QPointF q = from + d * t - p;
+            const double dist = std::sqrt(q.x() * q.x() + q.y() * q.y());
+            const int c = int(std::clamp((radius + 0.5 - dist) * 255.0, 0.0, 255.0));
+            if (clear)
+                row[x] = uchar(std::min<int>(row[x], 255 - c));
+            else if (c > row[x])
+                row[x] = uchar(c);
+        }
+    }
+    if (m_maskOverlay)
+        for (int ty = box.top() / TileSize; ty <= box.bottom() / TileSize; ++ty)
+            for (int tx = box.left() / TileSize; tx <= box.right() / TileSize; ++tx) {
+                const int tile = ty * m_layer.tilesX() + tx;
+                markDirty(tile, box.intersected(m_layer.tileRect(tile)).translated(-tx * TileSize, -ty * TileSize));
+            }
+    emit changed();
+}
+
+int PaintCanvas::addSurface(float referenceLuminance)
+{
+    // Ids are a byte: past 255 surfaces the last one is reused.
+    if (m_surfaceRef.size() < 256)
+        m_surfaceRef.push_back(std::max(1e-3f, referenceLuminance));
+    else
+        m_surfaceRef.back() = std::max(1e-3f, referenceLuminance);
+    m_currentSurface = int(m_surfaceRef.size()) - 1;
+    return m_currentSurface;
+}
+
+int PaintCanvas::surfaceAt(QPoint p) const
+{
+    if (m_surfaceId.empty() || !QRect(QPoint(), m_layer.size()).contains(p))
+        return 0;
+    return m_surfaceId[size_t(p.y()) * size_t(m_layer.size().width()) + size_t(p.x())];
+}
+
+float PaintCanvas::surfaceReference(int surface) const
+{
+    return m_surfaceRef[size_t(std::clamp(surface, 0, int(m_surfaceRef.size()) - 1))];
+}
+
+// Pixels of the tile with coverage and no surface yet take the current one.
+void PaintCanvas::claimSurface(int tile, const quint8 *coverage, quint64 rows)
+{
+    if (!m_currentSurface)
+        return;
+    const int w = m_layer.size().width();
+    if (m_surfaceId.empty())
+        m_surfaceId.assign(size_t(w) * size_t(m_layer.size().height()), 0);
+    const QRect r = m_layer.tileRect(tile);
+    const quint8 id = quint8(m_currentSurface);
+    for (int y = 0; y < r.height(); ++y) {
+        if (!(rows & (quint64(1) << y)))
+            continue;
+        quint8 *ids = m_surfaceId.data() + size_t(r.y() + y) * size_t(w) + size_t(r.x());
+        if (!coverage) {
+            for (int x = 0; x < r.width(); ++x)
+                ids[x] = ids[x] ? ids[x] : id;
+            continue;
+        }
+        const quint8 *c = coverage + y * TileSize;
+        for (int x = 0; x < r.width(); ++x)
+            if (c[x] && !ids[x])
+                ids[x] = id;
+    }
 }
 
 void PaintCanvas::releaseStroke()
@@ -316,10 +496,17 @@ void PaintCanvas::BeginStroke(QPointF at)
         return;
     if (m_stroke)
         EndStroke();
+    emit strokeStarting(at);
     m_stroke = std::make_unique<StrokeState>();
     m_stroke->brush = m_brush;
     const auto &c = m_brush.color;
     m_stroke->blend.prepare(qRgb(to8(c[0]), to8(c[1]), to8(c[2])));
+    if (m_erasing) {
+        // Nothing laid, the rest kept by (1 − coverage): paint taken away.
+        m_stroke->erase = true;
+        m_stroke->blend.src.fill(0);
+        m_stroke->brush.postEffects.clear();
+    }
     m_stroke->opacity = to8(c[3]);
     m_stroke->byTile.resize(size_t(m_layer.tileCount()));
     m_stroke->last = at;
@@ -415,7 +602,7 @@ void PaintCanvas::Dab(QPointF at)
     if (box.isEmpty())
         return;
     s.anyDab = true;
-    const bool plain = !s.brush.selfOverlay && m_mask.isNull();
+    const bool plain = !s.brush.selfOverlay && !masking();
     const pixels::Loops &loops = pixels::loops();
     const float cx = float(at.x()), cy = float(at.y());
     const int tx0 = box.left() / TileSize, tx1 = box.right() / TileSize;
@@ -469,7 +656,7 @@ void PaintCanvas::Dab(QPointF at)
                 const int ly = y - tileY, lxa = xa - tileX, lxb = xb - tileX;
                 quint8 *cov = t.coverage.get() + ly * TileSize;
                 const quint8 *in = st.row(sy) + (xa - ox);
-                const quint8 *mask = m_mask.isNull() ? nullptr : m_mask.constScanLine(y) + xa;
+                const quint8 *mask = masking() ? m_mask.constScanLine(y) + xa : nullptr;
                 for (int i = 0; i <= xb - xa; ++i) {
                     quint32 c = in[i];
                     if (!c)
@@ -501,7 +688,8 @@ void PaintCanvas::compositeTile(int tile)
     quint32 *out = m_layer.ensureTile(tile);
     quint32 *before = t.source ? t.before.get() : nullptr;
     const quint8 *cov = t.coverage.get();
-    const pixels::CompositeFn composite = pixels::loops().composite;
+    // The vector loops lay the colour opaque; taking paint away needs the table-driven one.
+    const pixels::CompositeFn composite = m_stroke->erase ? pixels::scalarLoops().composite : pixels::loops().composite;
     // Only the rows' spans that changed since the last composite.
     for (int y = 0; y < TileSize; ++y) {
         const int a = t.first[size_t(y)], b = t.last[size_t(y)];
@@ -602,22 +790,47 @@ void PaintCanvas::EndStroke()
         applyBlur(blur.width);
     flushStroke();
     Entry entry;
-    std::vector<quint32> delta(TilePixels);
-    for (int tile : m_stroke->touched) {
-        const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
-        const quint32 *after = m_layer.tile(tile);
-        if (!after)
-            continue; // touched at the circle's rim without a pixel: still never painted
-        quint32 any = 0;
-        for (int y = 0; y < TileSize; ++y) {
-            quint32 *d = delta.data() + y * TileSize;
-            t.delta(y, after, d);
-            for (int x = 0; x < TileSize; ++x)
-                any |= d[x];
+    // Each touched tile's delta is worked out and packed on its own (a fill's edge has hundreds
+    // of tiles), side by side; they go into the entry in the order touched.
+    const std::vector<int> &touched = m_stroke->touched;
+    std::vector<QByteArray> packed(touched.size());
+    cv::parallel_for_(cv::Range(0, int(touched.size())), [&](const cv::Range &range) {
+        std::vector<quint32> delta(TilePixels);
+        for (int i = range.start; i < range.end; ++i) {
+            const int tile = touched[size_t(i)];
+            const StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
+            const quint32 *after = m_layer.tile(tile);
+            if (!after)
+                continue; // touched at the circle's rim without a pixel: still never painted
+            quint32 any = 0;
+            for (int y = 0; y < TileSize; ++y) {
+                quint32 *d = delta.data() + y * TileSize;
+                t.delta(y, after, d);
+                for (int x = 0; x < TileSize; ++x)
+                    any |= d[x];
+            }
+            if (any)
+                packed[size_t(i)] = pack(delta.data());
         }
-        if (any)
-            entry.tiles.emplace_back(tile, pack(delta.data()));
+    }, double(touched.size()) / 8);
+    for (size_t i = 0; i < touched.size(); ++i) {
+        if (!packed[i].isEmpty())
+            entry.tiles.emplace_back(touched[i], std::move(packed[i]));
+        if (!m_stroke->erase)
+            claimSurface(touched[i], m_stroke->byTile[size_t(touched[i])]->coverage.get(),
+                         m_stroke->byTile[size_t(touched[i])]->rows);
     }
+    if (!m_stroke->solid.empty()) {
+        const quint32 colour = m_stroke->blend.src[255];
+        for (int tile : m_stroke->solid) {
+            quint32 *t = m_layer.ensureTile(tile);
+            std::fill(t, t + TilePixels, colour);
+            entry.tiles.emplace_back(tile, pack(t)); // before was clear: the delta is the colour
+            claimSurface(tile, nullptr, ~quint64(0));
+            markDirty(tile);
+        }
+    }
+    entry.kind = m_stroke->erase ? EntryKind::Erase : EntryKind::Paint;
     releaseStroke();
     if (!entry.tiles.empty())
         pushEntry(std::move(entry));
@@ -629,16 +842,20 @@ void PaintCanvas::pushEntry(Entry entry)
     m_history.resize(size_t(m_done));
     m_history.push_back(std::move(entry));
     m_done = int(m_history.size());
+    emit entryPushed(m_done - 1);
     emit historyChanged();
 }
 
-void PaintCanvas::FillRegion(const QImage &region)
+void PaintCanvas::FillRegion(const QImage &region, QRect bounds)
 {
     if (!m_painting || m_picture.isNull() || region.size() != m_picture.size())
         return;
     if (m_stroke)
         EndStroke();
-    const QImage mask = region.convertToFormat(QImage::Format_Grayscale8);
+    const QImage mask = region.format() == QImage::Format_Grayscale8 ? region
+                                                                      : region.convertToFormat(QImage::Format_Grayscale8);
+    const QRect all(QPoint(), m_picture.size());
+    bounds = bounds.isNull() ? all : bounds & all;
     Brush brush = m_brush;
     brush.selfOverlay = false;
     brush.postEffects.clear();
@@ -648,44 +865,83 @@ void PaintCanvas::FillRegion(const QImage &region)
     m_stroke->blend.prepare(qRgb(to8(c[0]), to8(c[1]), to8(c[2])));
     m_stroke->opacity = to8(c[3]);
     m_stroke->byTile.resize(size_t(m_layer.tileCount()));
-    for (int tile = 0; tile < m_layer.tileCount(); ++tile) {
-        const QRect r = m_layer.tileRect(tile);
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const quint8 *in = mask.constScanLine(y);
-            const quint8 *limit = m_mask.isNull() ? nullptr : m_mask.constScanLine(y);
-            for (int x = r.left(); x <= r.right(); ++x) {
-                if (!in[x])
-                    continue;
-                quint32 v = 255;
-                if (limit)
-                    v = m_invertMask ? 255u - limit[x] : limit[x];
-                v = mul255(v, m_stroke->opacity);
-                if (!v)
-                    continue;
-                if (!m_stroke->byTile[size_t(tile)]) {
-                    touchTile(tile);
-                    m_stroke->byTile[size_t(tile)]->initAll();
-                    m_stroke->byTile[size_t(tile)]->grow(0, 0, TileSize - 1, TileSize - 1);
+    // Coverage = region × opacity × what the mask allows, per pixel.
+    std::array<quint8, 256> byOpacity{};
+    for (quint32 v = 0; v < 256; ++v)
+        byOpacity[v] = quint8(mul255(v, m_stroke->opacity));
+    if (!bounds.isEmpty())
+        for (int ty = bounds.top() / TileSize; ty <= bounds.bottom() / TileSize; ++ty)
+            for (int tx = bounds.left() / TileSize; tx <= bounds.right() / TileSize; ++tx) {
+                const int tile = ty * m_layer.tilesX() + tx;
+                const QRect r = m_layer.tileRect(tile);
+                if (m_stroke->opacity == 255 && !masking() && m_layer.isClear(tile) && r.width() == TileSize &&
+                    r.height() == TileSize) {
+                    static const auto full = [] {
+                        std::array<quint8, TileSize> a;
+                        a.fill(255);
+                        return a;
+                    }();
+                    bool solid = true;
+                    for (int y = r.top(); y <= r.bottom() && solid; ++y)
+                        solid = std::memcmp(mask.constScanLine(y) + r.x(), full.data(), TileSize) == 0;
+                    if (solid) {
+                        m_stroke->solid.push_back(tile);
+                        continue;
+                    }
                 }
-                m_stroke->byTile[size_t(tile)]->coverage[size_t(y - r.top()) * TileSize + (x - r.left())] = quint8(v);
+                quint8 *cov = nullptr;
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    const quint8 *in = mask.constScanLine(y) + r.x();
+                    const quint8 *limit = masking() ? m_mask.constScanLine(y) + r.x() : nullptr;
+                    // Rows the region misses cost one scan for zero bytes.
+                    int first = 0;
+                    while (first < r.width() && !in[first])
+                        ++first;
+                    if (first == r.width())
+                        continue;
+                    if (!cov) {
+                        touchTile(tile);
+                        StrokeState::Tile &t = *m_stroke->byTile[size_t(tile)];
+                        t.initAll();
+                        t.grow(0, 0, TileSize - 1, TileSize - 1);
+                        cov = t.coverage.get();
+                    }
+                    quint8 *row = cov + (y - r.y()) * TileSize;
+                    for (int x = first; x < r.width(); ++x) {
+                        quint32 v = byOpacity[in[x]];
+                        if (limit && v)
+                            v = mul255(v, m_invertMask ? 255u - limit[x] : limit[x]);
+                        row[x] = quint8(v);
+                    }
+                }
+                if (cov)
+                    markDirty(tile);
             }
-        }
-        if (m_stroke->byTile[size_t(tile)])
-            markDirty(tile);
-    }
     EndStroke();
 }
 
 void PaintCanvas::applyDelta(const Entry &entry)
 {
     for (const auto &[tile, packed] : entry.tiles) {
-        const QByteArray raw = qUncompress(packed);
-        if (raw.size() != TilePixels * int(sizeof(quint32)))
-            continue;
-        quint32 *t = m_layer.ensureTile(tile);
-        const auto *d = reinterpret_cast<const quint32 *>(raw.constData());
-        for (int i = 0; i < TilePixels; ++i)
-            t[i] ^= d[i];
+        quint32 *t;
+        if (packed.size() == UniformSize) {
+            quint32 d;
+            std::memcpy(&d, packed.constData() + 1, sizeof d);
+            t = m_layer.ensureTile(tile);
+            for (int i = 0; i < TilePixels; ++i)
+                t[i] ^= d;
+        } else if (packed.startsWith('R')) {
+            t = m_layer.ensureTile(tile);
+            unruns(packed, t);
+        } else {
+            const QByteArray raw = qUncompress(packed);
+            if (raw.size() != TilePixels * int(sizeof(quint32)))
+                continue;
+            t = m_layer.ensureTile(tile);
+            const auto *d = reinterpret_cast<const quint32 *>(raw.constData());
+            for (int i = 0; i < TilePixels; ++i)
+                t[i] ^= d[i];
+        }
         // Taken back to nothing: the next stroke there need not keep what it was.
         m_layer.recheckClear(tile);
         markDirty(tile);
@@ -732,8 +988,10 @@ void PaintCanvas::ClearAll()
         m_layer.clearTile(tile);
         markDirty(tile);
     }
-    if (!entry.tiles.empty())
+    if (!entry.tiles.empty()) {
+        entry.kind = EntryKind::Clear;
         pushEntry(std::move(entry));
+    }
     emit changed();
 }
 
@@ -776,6 +1034,35 @@ void PaintCanvas::markDirty(int tile, QRect local)
     m_stale[size_t(tile)] |= local;
 }
 
+void PaintCanvas::prepareTiles(const std::vector<int> &tiles, bool keepShading)
+{
+    flushStroke();
+    // What each tile needs redone is settled here; the tiles are then independent (each writes
+    // its own picture from the photo and the layer, which nothing changes meanwhile), so they
+    // are redone side by side.
+    std::vector<std::pair<int, QRect>> todo;
+    for (int tile : tiles) {
+        if (size_t(tile) >= m_shown.size())
+            continue;
+        QImage &shown = m_shown[size_t(tile)];
+        QRect part = m_stale[size_t(tile)];
+        if (shown.isNull() || bool(m_shownShading[size_t(tile)]) != keepShading) {
+            const QRect r = m_layer.tileRect(tile);
+            shown = QImage(r.size(), QImage::Format_ARGB32);
+            part = QRect(QPoint(), r.size());
+            m_shownShading[size_t(tile)] = keepShading;
+        }
+        m_stale[size_t(tile)] = QRect();
+        part &= shown.rect();
+        if (!part.isEmpty())
+            todo.emplace_back(tile, part);
+    }
+    cv::parallel_for_(cv::Range(0, int(todo.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i)
+            redisplay(todo[size_t(i)].first, todo[size_t(i)].second, keepShading);
+    }, double(todo.size()) / 16);
+}
+
 QImage PaintCanvas::displayTile(int tile, bool keepShading)
 {
     QImage &shown = m_shown[size_t(tile)];
@@ -793,14 +1080,43 @@ QImage PaintCanvas::displayTile(int tile, bool keepShading)
     return shown;
 }
 
+namespace {
+
+// Linear light (index = value × LitScale, values up to LitSize / LitScale) to sRGB, with what lies
+// above the knee rolled off smoothly towards white instead of clipped.
+constexpr int LitScale = 8192, LitSize = 4 * LitScale;
+constexpr float Knee = 0.8f;
+const std::array<quint8, LitSize> &litToSrgb()
+{
+    static const auto table = [] {
+        std::array<quint8, LitSize> t{};
+        for (int i = 0; i < LitSize; ++i) {
+            double v = (i + 0.5) / LitScale;
+            if (v > Knee)
+                v = Knee + (1 - Knee) * (1 - std::exp(-(v - Knee) / (1 - Knee)));
+            const double e = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+            t[size_t(i)] = quint8(std::clamp(int(std::lround(e * 255)), 0, 255));
+        }
+        // A value that lands exactly on a pixel level (a lit-as-typical wall) keeps it.
+        for (int c = 0; c < 256; ++c) {
+            const int i = int(srgbToLinear()[size_t(c)] * LitScale);
+            if (i < LitSize && srgbToLinear()[size_t(c)] <= Knee)
+                t[size_t(i)] = quint8(c);
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 // The photo with the paint over it in `local` of the tile.
 void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
 {
     QImage &shown = m_shown[size_t(tile)];
     const QRect r = m_layer.tileRect(tile);
     const quint32 *paint = layerTile(tile);
-    // The photo's light as a factor: luminance over the reference, 8.8 fixed point.
-    const quint32 invRef = quint32(256.0f / m_refLuma);
+    const int w = m_layer.size().width();
     // 255 / alpha in 8.16, to take premultiplied paint back to its colour without dividing.
     static const auto unpremultiply = [] {
         std::array<quint32, 256> t{};
@@ -808,51 +1124,79 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
             t[size_t(a)] = quint32((255u << 16) / quint32(a));
         return t;
     }();
+    const auto &lin = srgbToLinear();
+    const auto &lit = litToSrgb();
+    // Per surface: the factor from luminance (0..65535) to a table index, for a colour of 1.
+    std::vector<float> scale(m_surfaceRef.size());
+    for (size_t i = 0; i < scale.size(); ++i)
+        scale[i] = float(LitScale) / (65535.0f * m_surfaceRef[i]);
+    scale[0] = scale[size_t(std::clamp(m_currentSurface, 0, int(scale.size()) - 1))];
+    const bool overlay = m_maskOverlay && !m_mask.isNull();
     for (int y = local.top(); y <= local.bottom(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(shown.scanLine(y));
         const auto *photoLine = reinterpret_cast<const quint32 *>(m_picture.constScanLine(r.y() + y)) + r.x();
+        const size_t row = size_t(r.y() + y) * size_t(w) + size_t(r.x());
+        const quint16 *luma = m_luma.data() + row;
+        const quint8 *ids = m_surfaceId.empty() ? nullptr : m_surfaceId.data() + row;
         if (!paint) {
             std::memcpy(line + local.left(), photoLine + local.left(), size_t(local.width()) * 4);
-            continue;
-        }
-        const quint32 *p = paint + y * TileSize;
-        for (int x = local.left(); x <= local.right(); ++x) {
-            const quint32 photo = photoLine[x];
-            const quint32 l = p[x];
-            const quint32 a = l >> 24;
-            if (!a) {
-                line[x] = photo;
-                continue;
-            }
-            quint32 pr = (l >> 16) & 0xff, pg = (l >> 8) & 0xff, pb = l & 0xff;
-            if (a == 255) {
-                // Opaque paint: the photo shows only through its light.
-                if (keepShading) {
-                    const quint32 luma = (77 * qRed(photo) + 150 * qGreen(photo) + 29 * qBlue(photo)) >> 8;
-                    const quint32 scale = ((luma * invRef) * 257u) >> 8;
-                    pr = std::min<quint32>(255, (pr * scale) >> 16);
-                    pg = std::min<quint32>(255, (pg * scale) >> 16);
-                    pb = std::min<quint32>(255, (pb * scale) >> 16);
+        } else {
+            const quint32 *p = paint + y * TileSize;
+            quint32 lastColour = 0;
+            float lr = 0, lg = 0, lb = 0;
+            for (int x = local.left(); x <= local.right(); ++x) {
+                const quint32 photo = photoLine[x];
+                const quint32 l = p[x];
+                const quint32 a = l >> 24;
+                if (!a) {
+                    line[x] = photo;
+                    continue;
                 }
-                line[x] = 0xff000000u | (pr << 16) | (pg << 8) | pb;
-                continue;
+                quint32 pr = (l >> 16) & 0xff, pg = (l >> 8) & 0xff, pb = l & 0xff;
+                if (keepShading) {
+                    if (a != 255) {
+                        const quint32 un = unpremultiply[a];
+                        pr = std::min<quint32>(255, (pr * un + 0x8000) >> 16);
+                        pg = std::min<quint32>(255, (pg * un + 0x8000) >> 16);
+                        pb = std::min<quint32>(255, (pb * un + 0x8000) >> 16);
+                    }
+                    const quint32 colour = (pr << 16) | (pg << 8) | pb;
+                    if (colour != lastColour || x == local.left()) {
+                        lastColour = colour;
+                        lr = lin[pr];
+                        lg = lin[pg];
+                        lb = lin[pb];
+                    }
+                    // The shade lit as the photo is lit here, in linear light.
+                    const float light = float(luma[x]) * scale[ids ? ids[x] : 0];
+                    pr = lit[size_t(std::min(LitSize - 1, int(lr * light)))];
+                    pg = lit[size_t(std::min(LitSize - 1, int(lg * light)))];
+                    pb = lit[size_t(std::min(LitSize - 1, int(lb * light)))];
+                    if (a != 255) {
+                        pr = mul255(pr, a);
+                        pg = mul255(pg, a);
+                        pb = mul255(pb, a);
+                    }
+                }
+                if (a == 255) {
+                    line[x] = 0xff000000u | (pr << 16) | (pg << 8) | pb;
+                    continue;
+                }
+                const quint32 ia = 255 - a;
+                line[x] = 0xff000000u | ((pr + mul255(qRed(photo), ia)) << 16) |
+                          ((pg + mul255(qGreen(photo), ia)) << 8) | (pb + mul255(qBlue(photo), ia));
             }
-            const quint32 ia = 255 - a;
-            if (keepShading) {
-                // The shade lit as the photo is lit here: its colour × luminance / reference.
-                const quint32 luma = (77 * qRed(photo) + 150 * qGreen(photo) + 29 * qBlue(photo)) >> 8;
-                const quint32 scale = ((luma * invRef) * 257u) >> 8; // luma / (255 × reference), 8.16
-                const quint32 un = unpremultiply[a];
-                const auto lit = [&](quint32 premult) {
-                    const quint32 straight = a == 255 ? premult : std::min<quint32>(255, (premult * un + 0x8000) >> 16);
-                    return std::min<quint32>(255, (straight * scale) >> 16);
-                };
-                pr = mul255(lit(pr), a);
-                pg = mul255(lit(pg), a);
-                pb = mul255(lit(pb), a);
+        }
+        if (overlay) {
+            // What the mask covers, tinted so the user sees what is protected.
+            const quint8 *m = m_mask.constScanLine(r.y() + y) + r.x();
+            for (int x = local.left(); x <= local.right(); ++x) {
+                if (!m[x])
+                    continue;
+                const quint32 k = mul255(m[x], 110), keep = 255 - k, c = line[x];
+                line[x] = 0xff000000u | ((mul255(qRed(c), keep) + mul255(255, k)) << 16) |
+                          ((mul255(qGreen(c), keep) + mul255(60, k)) << 8) | (mul255(qBlue(c), keep) + mul255(150, k));
             }
-            line[x] = 0xff000000u | ((pr + mul255(qRed(photo), ia)) << 16) | ((pg + mul255(qGreen(photo), ia)) << 8) |
-                      (pb + mul255(qBlue(photo), ia));
         }
     }
 }
@@ -860,6 +1204,10 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
 QImage PaintCanvas::composite(bool keepShading)
 {
     QImage out(m_picture.size(), QImage::Format_ARGB32);
+    std::vector<int> all(size_t(m_layer.tileCount()));
+    for (int i = 0; i < m_layer.tileCount(); ++i)
+        all[size_t(i)] = i;
+    prepareTiles(all, keepShading);
     for (int i = 0; i < m_layer.tileCount(); ++i) {
         const QRect r = m_layer.tileRect(i);
         const QImage t = displayTile(i, keepShading);

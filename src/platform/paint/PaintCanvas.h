@@ -10,7 +10,14 @@
 // pixels. What is shown (photo and paint) is kept per tile and redone only where it changed.
 // When the stroke ends each touched tile leaves one XOR delta (before ^ after, compressed:
 // unchanged pixels are zero words) in the history, so undo and redo are the same operation and a
-// thin stroke costs far less than the pixels it crosses.
+// thin stroke costs far less than the pixels it crosses; a tile the delta leaves all one value
+// (inside a fill) is kept as that value alone.
+//
+// "Keep shading" shows paint in linear light: the photo's light at a pixel is its linear
+// luminance over the typical luminance of the surface the pixel was painted on (each fill or
+// stroke names its surface, see addSurface), times the paint's linear colour, with highlights
+// rolled off towards white instead of clipped. Where a surface is lit as it mostly is, the paint
+// shows as the shade itself.
 #include "platform/paint/PixelLoops.h"
 
 #include <QByteArray>
@@ -106,8 +113,30 @@ public:
     void replaceBrush(const Brush &brush);
 
     // Painting limited to where the mask is light (grey level = strength), or dark when inverted.
-    void setMask(const QImage &mask, bool invert);
-    bool hasMask() const { return !m_mask.isNull(); }
+    // `changed`: the part of a mask painted since the last call (shown again with the overlay).
+    void setMask(const QImage &mask, bool invert, QRect changed = QRect());
+    bool hasMask() const { return m_maskApplied && !m_mask.isNull(); }
+    // The mask picture (kept while masking is off, so a painted mask survives the switch).
+    QImage maskPicture() const { return m_mask; }
+    // Lays (or with `clear` takes away) mask along a segment, `radius` wide.
+    void PaintMask(QPointF from, QPointF to, float radius, bool clear = false);
+    // Shows the mask's light parts tinted over the picture.
+    void setMaskOverlay(bool on);
+    bool maskOverlay() const { return m_maskOverlay; }
+
+    // Strokes that take paint away instead of laying it.
+    void setErasing(bool on) { m_erasing = on; }
+    bool erasing() const { return m_erasing; }
+
+    // Surfaces: the typical linear luminance of what a fill or stroke paints. Pixels take the
+    // current surface when first painted and keep it; 0 is none (the current one is used).
+    int addSurface(float referenceLuminance);
+    void setCurrentSurface(int surface) { m_currentSurface = surface; }
+    int currentSurface() const { return m_currentSurface; }
+    int surfaceAt(QPoint pixel) const;
+    float surfaceReference(int surface) const;
+    // The photo's linear luminance, 0..65535 per pixel.
+    const std::vector<quint16> &linearLuminance() const { return m_luma; }
 
     // A stroke in canvas pixels (x right, y down).
     void BeginStroke(QPointF at);
@@ -117,9 +146,10 @@ public:
     // One dab at `at` with the current brush (a stroke must be open).
     void Dab(QPointF at);
 
-    // Paints the pixels of `region` (a mask of the canvas size, non-zero = paint) with the brush
-    // colour and opacity, as one history entry.
-    void FillRegion(const QImage &region);
+    // Paints the pixels of `region` (a mask of the canvas size, grey level = coverage) with the
+    // brush colour and opacity, as one history entry. `bounds` (optional) holds every non-zero
+    // pixel of the region.
+    void FillRegion(const QImage &region, QRect bounds = QRect());
 
     bool CanUndo() const { return m_done > 0; }
     bool CanRedo() const { return m_done < int(m_history.size()); }
@@ -140,17 +170,29 @@ public:
     // The photo with the paint on top, one tile or whole. `keepShading` lets the photo's
     // luminance modulate the paint colour so the wall keeps its light and texture.
     QImage displayTile(int tile, bool keepShading);
+    // Brings the shown pictures of these tiles up to date at once (side by side on the cores);
+    // displayTile then only hands them out.
+    void prepareTiles(const std::vector<int> &tiles, bool keepShading);
     QImage composite(bool keepShading);
-    float referenceLuminance() const { return m_refLuma; }
+    float referenceLuminance() const { return surfaceReference(m_currentSurface); }
 
     // Bytes the history holds.
     qsizetype historyBytes() const;
     int historySize() const { return int(m_history.size()); }
+    // Entries done (undo takes them back one by one).
+    int historyPosition() const { return m_done; }
+    enum class EntryKind { Paint, Erase, Clear };
+    EntryKind entryKind(int index) const { return m_history[size_t(index)].kind; }
 
 signals:
     void changed();
     void historyChanged();
     void paintingEnabledChanged();
+    // A stroke is about to begin at that point (before its first dab): the moment to name its
+    // surface.
+    void strokeStarting(QPointF at);
+    // A new history entry was pushed at `index` (entries from there on were dropped).
+    void entryPushed(int index);
 
 private:
     struct StrokeState;
@@ -158,6 +200,7 @@ private:
     struct Entry
     {
         std::vector<std::pair<int, QByteArray>> tiles; // tile, compressed XOR delta
+        EntryKind kind = EntryKind::Paint;
     };
     void touchTile(int tile);
     void releaseStroke();
@@ -179,15 +222,23 @@ private:
     };
     const Stamp &stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY);
     void redisplay(int tile, QRect local, bool keepShading);
+    void claimSurface(int tile, const quint8 *coverage, quint64 rows);
 
     QImage m_picture;   // ARGB32, what is painted on
     QImage m_mask;      // Grayscale8 of the canvas size, or null
     bool m_invertMask = false;
+    bool m_maskApplied = false;
+    bool masking() const { return m_maskApplied && !m_mask.isNull(); }
     PaintLayer m_layer;
     Brush m_brush;
     int m_brushSerial = 0;
     bool m_painting = false;
-    float m_refLuma = 0.5f;
+    bool m_maskOverlay = false;
+    bool m_erasing = false;
+    std::vector<quint16> m_luma;
+    std::vector<quint8> m_surfaceId; // per pixel, allocated when first painted
+    std::vector<float> m_surfaceRef{0.18f};
+    int m_currentSurface = 0;
     std::unique_ptr<StrokeState> m_stroke;
     std::vector<std::unique_ptr<StrokeTile>> m_spareTiles;
     std::vector<Entry> m_history;

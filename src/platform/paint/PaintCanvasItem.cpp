@@ -99,6 +99,7 @@ QSGNode *PaintCanvasItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             tiles.push_back(i);
         m_rebuild = false;
     }
+    m_canvas->prepareTiles(tiles, m_keepShading);
     const double sx = width() / layer.size().width(), sy = height() / layer.size().height();
     for (int tile : tiles) {
         auto *node = static_cast<QSGSimpleTextureNode *>(root->childAtIndex(tile));
@@ -121,8 +122,13 @@ void PaintCanvasItem::press(QPointF p)
     if (!m_canvas)
         return;
     m_pressed = true;
+    m_last = toCanvas(p);
     if (m_tool == QLatin1String("fill"))
         return;
+    if (m_tool == QLatin1String("mask")) {
+        emit maskStroke(m_last, m_last);
+        return;
+    }
     m_canvas->BeginStroke(toCanvas(p));
     update();
 }
@@ -131,6 +137,12 @@ void PaintCanvasItem::move(QPointF p)
 {
     if (!m_canvas || !m_pressed || m_tool == QLatin1String("fill"))
         return;
+    if (m_tool == QLatin1String("mask")) {
+        const QPointF at = toCanvas(p);
+        emit maskStroke(m_last, at);
+        m_last = at;
+        return;
+    }
     m_canvas->StrokeTo(toCanvas(p));
     update();
 }
@@ -142,6 +154,10 @@ void PaintCanvasItem::release(QPointF p)
     m_pressed = false;
     if (m_tool == QLatin1String("fill")) {
         emit tapped(toCanvas(p));
+        return;
+    }
+    if (m_tool == QLatin1String("mask")) {
+        emit maskStroke(m_last, toCanvas(p));
         return;
     }
     m_canvas->StrokeTo(toCanvas(p));

@@ -15,7 +15,8 @@ class PaintCanvasItem : public QQuickItem
     Q_PROPERTY(bool keepShading READ keepShading WRITE setKeepShading NOTIFY keepShadingChanged)
     // While false (the zoom view pans), the pointer passes through to what is behind.
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
-    // "brush" paints strokes; "fill" reports taps through `tapped`.
+    // "brush" paints strokes; "fill" reports taps through `tapped`; "mask" reports the finger's
+    // path through `maskStroke`.
     Q_PROPERTY(QString tool READ tool WRITE setTool NOTIFY toolChanged)
     Q_PROPERTY(int uploadedTiles READ uploadedTiles NOTIFY uploadedTilesChanged)
 
@@ -43,6 +44,7 @@ signals:
     void toolChanged();
     void uploadedTilesChanged();
     void tapped(QPointF canvasPoint);
+    void maskStroke(QPointF from, QPointF to);
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -63,6 +65,7 @@ private:
     bool m_interactive = true;
     bool m_rebuild = true;
     bool m_pressed = false;
+    QPointF m_last;
     QString m_tool = QStringLiteral("brush");
     int m_uploaded = 0;
 };

@@ -1,0 +1,444 @@
+#include "platform/paint/WallSelection.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+
+namespace paint {
+
+const std::array<float, 256> &srgbToLinear()
+{
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            t[size_t(i)] = float(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return t;
+    }();
+    return table;
+}
+
+namespace {
+
+// The guided filter's window radius on the level and its regulariser (sRGB units, 0..1).
+constexpr int GuideRadius = 2;
+constexpr float GuideEps = 4e-4f;
+// The largest step of chromaticity over two level pixels, as a share of the range.
+constexpr float EdgeShare = 0.5f;
+
+// Which channel is largest and which smallest, as one number 0..8.
+int channelOrder(int r, int g, int b)
+{
+    const int hi = r >= g && r >= b ? 0 : g >= b ? 1 : 2;
+    const int lo = r <= g && r <= b ? 0 : g <= b ? 1 : 2;
+    return hi * 3 + lo;
+}
+
+cv::Mat box(const cv::Mat &m)
+{
+    cv::Mat out;
+    cv::boxFilter(m, out, CV_32F, cv::Size(2 * GuideRadius + 1, 2 * GuideRadius + 1), cv::Point(-1, -1), true,
+                  cv::BORDER_REFLECT);
+    return out;
+}
+
+} // namespace
+
+// The reduced level: its sRGB guide, the features the region grows on, and the guided filter's
+// per-pixel terms that depend on the photo alone.
+struct WallSelector::Level
+{
+    int w = 0, h = 0;
+    std::vector<float> r, g, y; // chromaticity and linear luminance
+    // Pixels where the camera clipped one or two channels (a bright wall by a window): their
+    // chromaticity is not the paint's, the order of their channels still is. 0: not clipped;
+    // else 1 + the channel order (which is largest, which smallest).
+    std::vector<quint8> clipped;
+    cv::Mat guide[3];           // B, G, R in 0..1
+    cv::Mat meanI[3];
+    // (Σ + εI)⁻¹ of the guide's colours in each window: xx, xy, xz, yy, yz, zz.
+    cv::Mat inv[6];
+};
+
+WallSelector::WallSelector() = default;
+WallSelector::~WallSelector() = default;
+
+void WallSelector::setPhoto(const QImage &photo)
+{
+    m_photo = photo.format() == QImage::Format_ARGB32 || photo.format() == QImage::Format_RGB32
+                  ? photo
+                  : photo.convertToFormat(QImage::Format_RGB32);
+    m_level.reset();
+    if (m_photo.isNull())
+        return;
+    const int w = m_photo.width(), h = m_photo.height();
+    m_factor = std::max(1, (std::max(w, h) + LevelSide - 1) / LevelSide);
+    auto level = std::make_unique<Level>();
+    level->w = std::max(1, w / m_factor);
+    level->h = std::max(1, h / m_factor);
+    // An area average by a whole factor (the few pixels past the last whole cell belong to it).
+    const cv::Mat full(h, w, CV_8UC4, const_cast<uchar *>(m_photo.constBits()), size_t(m_photo.bytesPerLine()));
+    cv::Mat small;
+    const cv::Rect crop(0, 0, std::min(w, level->w * m_factor), std::min(h, level->h * m_factor));
+    cv::resize(full(crop), small, cv::Size(level->w, level->h), 0, 0, cv::INTER_AREA);
+    const size_t n = size_t(level->w) * size_t(level->h);
+    level->r.resize(n);
+    level->g.resize(n);
+    level->y.resize(n);
+    level->clipped.resize(n);
+    for (auto &c : level->guide)
+        c.create(level->h, level->w, CV_32F);
+    const auto &lin = srgbToLinear();
+    // The features average the photo in linear light: an average of sRGB values straddling a
+    // change of light (a corner) would have another chromaticity than either side.
+    std::vector<float> sums(n * 3, 0.0f);
+    for (int y = 0; y < crop.height; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
+        float *row = sums.data() + size_t(y / m_factor) * size_t(level->w) * 3;
+        for (int x = 0; x < crop.width; ++x) {
+            const quint32 px = line[x];
+            float *cell = row + size_t(x / m_factor) * 3;
+            cell[0] += lin[px & 0xff];
+            cell[1] += lin[(px >> 8) & 0xff];
+            cell[2] += lin[(px >> 16) & 0xff];
+        }
+    }
+    const float perCell = 1.0f / float(m_factor * m_factor);
+    for (int yy = 0; yy < level->h; ++yy) {
+        const uchar *p = small.ptr<uchar>(yy);
+        float *gb = level->guide[0].ptr<float>(yy), *gg = level->guide[1].ptr<float>(yy),
+              *gr = level->guide[2].ptr<float>(yy);
+        for (int x = 0; x < level->w; ++x, p += 4) {
+            const size_t i = size_t(yy) * size_t(level->w) + size_t(x);
+            const float B = sums[i * 3] * perCell, G = sums[i * 3 + 1] * perCell, R = sums[i * 3 + 2] * perCell;
+            const float s = R + G + B + 1e-4f;
+            level->r[i] = R / s;
+            level->g[i] = G / s;
+            level->y[i] = 0.2126f * R + 0.7152f * G + 0.0722f * B;
+            const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+            level->clipped[i] = hi >= 250 && lo <= 235 ? quint8(1 + channelOrder(p[2], p[1], p[0])) : 0;
+            gb[x] = p[0] / 255.0f;
+            gg[x] = p[1] / 255.0f;
+            gr[x] = p[2] / 255.0f;
+        }
+    }
+    for (int c = 0; c < 3; ++c)
+        level->meanI[c] = box(level->guide[c]);
+    cv::Mat cov[6];
+    const int pairs[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
+    for (int k = 0; k < 6; ++k) {
+        const int a = pairs[k][0], b = pairs[k][1];
+        cov[k] = box(level->guide[a].mul(level->guide[b])) - level->meanI[a].mul(level->meanI[b]);
+        level->inv[k].create(level->h, level->w, CV_32F);
+    }
+    for (int yy = 0; yy < level->h; ++yy)
+        for (int x = 0; x < level->w; ++x) {
+            const double a = cov[0].at<float>(yy, x) + GuideEps, b = cov[1].at<float>(yy, x),
+                         c = cov[2].at<float>(yy, x), d = cov[3].at<float>(yy, x) + GuideEps,
+                         e = cov[4].at<float>(yy, x), f = cov[5].at<float>(yy, x) + GuideEps;
+            // The inverse of the symmetric [[a b c] [b d e] [c e f]] by its cofactors.
+            const double A = d * f - e * e, B = c * e - b * f, C = b * e - c * d;
+            const double det = a * A + b * B + c * C;
+            const double k = det != 0 ? 1.0 / det : 0.0;
+            level->inv[0].at<float>(yy, x) = float(A * k);
+            level->inv[1].at<float>(yy, x) = float(B * k);
+            level->inv[2].at<float>(yy, x) = float(C * k);
+            level->inv[3].at<float>(yy, x) = float((a * f - c * c) * k);
+            level->inv[4].at<float>(yy, x) = float((b * c - a * e) * k);
+            level->inv[5].at<float>(yy, x) = float((a * d - b * b) * k);
+        }
+    m_level = std::move(level);
+}
+
+std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &result) const
+{
+    const Level &L = *m_level;
+    const int w = L.w, h = L.h;
+    std::vector<quint8> in(size_t(w) * size_t(h), 0);
+    // The paint's chromaticity and luminance: medians around the tap, so a speck of noise or
+    // texture under the finger does not decide them.
+    std::vector<float> rs, gs, ys;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = std::clamp(seed.x() + dx, 0, w - 1), y = std::clamp(seed.y() + dy, 0, h - 1);
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            rs.push_back(L.r[i]);
+            gs.push_back(L.g[i]);
+            ys.push_back(L.y[i]);
+        }
+    const auto median = [](std::vector<float> &v) {
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const float r0 = median(rs), g0 = median(gs), y0 = std::max(median(ys), 1e-4f);
+    result.r = r0;
+    result.g = g0;
+    const float tol = std::max(0.25f, tolerance) * ChromaPerStep;
+    // Light changes luminance within a wide range, never by much from one level pixel to the next
+    // except at a corner; very dark pixels carry no colour worth trusting.
+    const float yLow = std::max(0.004f, y0 * 0.08f), yHigh = y0 * 6.0f;
+    constexpr float stepLimit = 2.6f;
+    // The noise of chromaticity over two pixels around the tap (a small level averages few
+    // photo pixels): the edge test never takes noise for an edge.
+    std::vector<float> jumps;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 2; ++dx) {
+            const int x = std::clamp(seed.x() + dx, 0, w - 1), x2 = std::clamp(seed.x() + dx + 2, 0, w - 1);
+            const int y = std::clamp(seed.y() + dy, 0, h - 1);
+            const size_t i = size_t(y) * size_t(w), a = i + size_t(x), c = i + size_t(x2);
+            jumps.push_back(std::hypot(L.r[c] - L.r[a], L.g[c] - L.g[a]));
+        }
+    std::nth_element(jumps.begin(), jumps.begin() + long(jumps.size() * 9 / 10), jumps.end());
+    const float noiseJump = 2.0f * jumps[jumps.size() * 9 / 10];
+    // The paint's channel order, for the pixels where the light clipped it.
+    const int order0 = channelOrder(int(r0 * 1e4f), int(g0 * 1e4f), int((1 - r0 - g0) * 1e4f));
+    const auto accepts = [&](size_t from, size_t to, size_t back) {
+        const float y = L.y[to];
+        if (y < yLow || y > yHigh)
+            return false;
+        const float yf = L.y[from];
+        if (y > yf * stepLimit || yf > y * stepLimit)
+            return false;
+        if (L.clipped[to])
+            return L.clipped[to] == order0 + 1 && y >= y0 * 0.9f;
+        const float dr = L.r[to] - r0, dg = L.g[to] - g0;
+        // Noise weighs more on the chromaticity of dark pixels.
+        const float t = tol * (1.0f + 0.012f / std::sqrt(y + 1e-3f));
+        if (dr * dr + dg * dg >= t * t)
+            return false;
+        // A sharp step of chromaticity over two pixels is the edge of another material, even
+        // one whose colour is within the range (a sofa of nearly the wall's colour): light
+        // changes the colour of a surface only gradually.
+        if (L.clipped[back])
+            return true;
+        const float jr = L.r[to] - L.r[back], jg = L.g[to] - L.g[back];
+        const float jump = std::max(EdgeShare * t, noiseJump);
+        return jr * jr + jg * jg < jump * jump;
+    };
+    std::vector<int> queue;
+    queue.reserve(size_t(w) * size_t(h) / 2);
+    const int s0 = seed.y() * w + seed.x();
+    in[size_t(s0)] = 1;
+    queue.push_back(s0);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int i = queue[head];
+        const int x = i % w, y = i / w;
+        const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
+        // The pixel behind `i` on the way to each neighbour (or `i` itself at the border).
+        const int behind[4] = {x + 1 < w ? i + 1 : i, x > 0 ? i - 1 : i, y + 1 < h ? i + w : i, y > 0 ? i - w : i};
+        for (int k = 0; k < 4; ++k)
+            if (const int j = next[k]; j >= 0 && !in[size_t(j)] && accepts(size_t(i), size_t(j), size_t(behind[k]))) {
+                in[size_t(j)] = 1;
+                queue.push_back(j);
+            }
+    }
+    // Holes of a few level pixels are noise or texture, not objects: filled.
+    cv::Mat holes(h, w, CV_8U);
+    for (size_t i = 0; i < in.size(); ++i)
+        holes.data[i] = in[i] ? 0 : 1;
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(holes, labels, stats, centroids, 4, CV_32S);
+    const int holeMax = std::max(4, w * h / 2500);
+    std::vector<char> fill(size_t(count), 0);
+    for (int c = 1; c < count; ++c) {
+        const int *st = stats.ptr<int>(c);
+        const bool border = st[cv::CC_STAT_LEFT] == 0 || st[cv::CC_STAT_TOP] == 0 ||
+                            st[cv::CC_STAT_LEFT] + st[cv::CC_STAT_WIDTH] == w ||
+                            st[cv::CC_STAT_TOP] + st[cv::CC_STAT_HEIGHT] == h;
+        fill[size_t(c)] = !border && st[cv::CC_STAT_AREA] <= holeMax;
+    }
+    for (size_t i = 0; i < in.size(); ++i)
+        if (!in[i] && fill[size_t(reinterpret_cast<const int *>(labels.data)[i])])
+            in[i] = 1;
+    return in;
+}
+
+float WallSelector::reference(const std::vector<quint8> &region) const
+{
+    // The median luminance of the region, sampled at the full-resolution pixel at each level
+    // pixel's centre: robust to the texture, the highlights and the darkest shadows.
+    const Level &L = *m_level;
+    constexpr int Bins = 4096;
+    std::array<quint32, Bins> hist{};
+    quint32 total = 0;
+    const int half = m_factor / 2;
+    for (int y = 0; y < L.h; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(std::min(m_photo.height() - 1, y * m_factor + half)));
+        for (int x = 0; x < L.w; ++x) {
+            if (!region[size_t(y) * size_t(L.w) + size_t(x)])
+                continue;
+            const float v = linearLuminance(line[std::min(m_photo.width() - 1, x * m_factor + half)]);
+            ++hist[size_t(std::min(Bins - 1, int(v * Bins)))];
+            ++total;
+        }
+    }
+    if (!total)
+        return 0.5f;
+    quint32 seen = 0;
+    for (int b = 0; b < Bins; ++b) {
+        seen += hist[size_t(b)];
+        if (seen * 2 >= total)
+            return std::max(1e-3f, (float(b) + 0.5f) / Bins);
+    }
+    return 0.5f;
+}
+
+void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
+{
+    const Level &L = *m_level;
+    const int lw = L.w, lh = L.h, f = m_factor;
+    const int w = m_photo.width(), h = m_photo.height();
+    cv::Mat p(lh, lw, CV_32F), hard(lh, lw, CV_8U);
+    int x0 = lw, y0 = lh, x1 = -1, y1 = -1;
+    for (int y = 0; y < lh; ++y)
+        for (int x = 0; x < lw; ++x) {
+            const bool v = region[size_t(y) * size_t(lw) + size_t(x)];
+            p.at<float>(y, x) = v ? 1.0f : 0.0f;
+            hard.at<uchar>(y, x) = v ? 255 : 0;
+            if (v) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = y;
+            }
+        }
+    if (x1 < 0) {
+        out.alpha = QImage(w, h, QImage::Format_Grayscale8);
+        out.alpha.fill(0);
+        return;
+    }
+    // The band along the border where the guided filter decides: within two windows of it.
+    cv::Mat grown, shrunk, band;
+    const cv::Mat k3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    cv::dilate(hard, grown, k3);
+    cv::erode(hard, shrunk, k3);
+    band = grown - shrunk;
+    const int reach = 2 * GuideRadius + 1;
+    cv::dilate(band, band, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * reach + 1, 2 * reach + 1)));
+
+    // The guided filter's linear model q = a·I + b per window, then averaged over the windows;
+    // taken to full resolution bilinearly and applied to the photo's own pixels (the fast guided
+    // filter), so the edge follows the photo's edges and not the level's cells.
+    const cv::Mat meanP = box(p);
+    cv::Mat covIp[3];
+    for (int c = 0; c < 3; ++c)
+        covIp[c] = box(L.guide[c].mul(p)) - L.meanI[c].mul(meanP);
+    cv::Mat a[3], b(lh, lw, CV_32F);
+    for (auto &m : a)
+        m.create(lh, lw, CV_32F);
+    for (int y = 0; y < lh; ++y)
+        for (int x = 0; x < lw; ++x) {
+            const float c0 = covIp[0].at<float>(y, x), c1 = covIp[1].at<float>(y, x), c2 = covIp[2].at<float>(y, x);
+            const float i0 = L.inv[0].at<float>(y, x), i1 = L.inv[1].at<float>(y, x), i2 = L.inv[2].at<float>(y, x),
+                        i3 = L.inv[3].at<float>(y, x), i4 = L.inv[4].at<float>(y, x), i5 = L.inv[5].at<float>(y, x);
+            const float a0 = i0 * c0 + i1 * c1 + i2 * c2, a1 = i1 * c0 + i3 * c1 + i4 * c2, a2 = i2 * c0 + i4 * c1 + i5 * c2;
+            a[0].at<float>(y, x) = a0;
+            a[1].at<float>(y, x) = a1;
+            a[2].at<float>(y, x) = a2;
+            b.at<float>(y, x) = meanP.at<float>(y, x) - a0 * L.meanI[0].at<float>(y, x) -
+                                a1 * L.meanI[1].at<float>(y, x) - a2 * L.meanI[2].at<float>(y, x);
+        }
+    const cv::Mat ma[3] = {box(a[0]), box(a[1]), box(a[2])};
+    const cv::Mat mb = box(b);
+
+    // Only rows and columns near the region are written pixel by pixel; the rest is zero.
+    const QRect box(QPoint(std::max(0, (x0 - reach - 1) * f), std::max(0, (y0 - reach - 1) * f)),
+                    QPoint(x1 + reach + 2 >= lw ? w - 1 : std::min(w - 1, (x1 + reach + 2) * f - 1),
+                           y1 + reach + 2 >= lh ? h - 1 : std::min(h - 1, (y1 + reach + 2) * f - 1)));
+    // Rows are independent: they are written side by side, each stripe keeping its own box.
+    std::vector<int> rowLeft(size_t(h), w), rowRight(size_t(h), -1);
+    const float inv255 = 1.0f / 255.0f, invF = 1.0f / float(f);
+    // The picture of the last region is written again when nobody holds it any more.
+    if (m_alpha.size() != QSize(w, h))
+        m_alpha = QImage(w, h, QImage::Format_Grayscale8);
+    uchar *alphaBits = m_alpha.bits();
+    const qsizetype alphaStride = m_alpha.bytesPerLine();
+    std::memset(alphaBits, 0, size_t(alphaStride) * size_t(h));
+    cv::parallel_for_(cv::Range(box.top(), box.bottom() + 1), [&](const cv::Range &rows) {
+    for (int y = rows.start; y < rows.end; ++y) {
+        const int cy = std::min(lh - 1, y / f);
+        uchar *o = alphaBits + y * alphaStride;
+        const auto *photo = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
+        const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
+        // The level row pair and weight for bilinear sampling at this full-resolution row.
+        const float v = std::clamp((float(y) + 0.5f) * invF - 0.5f, 0.0f, float(lh - 1));
+        const int ya = int(v), yb = std::min(lh - 1, ya + 1);
+        const float wy = v - float(ya);
+        int &bx0 = rowLeft[size_t(y)], &bx1 = rowRight[size_t(y)];
+        for (int x = box.left(); x <= box.right();) {
+            const int cx = std::min(lw - 1, x / f);
+            const int end = std::min(box.right(), cx == lw - 1 ? w - 1 : (cx + 1) * f - 1);
+            if (!bandRow[cx]) {
+                if (hardRow[cx]) {
+                    std::memset(o + x, 255, size_t(end - x + 1));
+                    bx0 = std::min(bx0, x);
+                    bx1 = std::max(bx1, end);
+                }
+                x = end + 1;
+                continue;
+            }
+            for (; x <= end; ++x) {
+                const float u = std::clamp((float(x) + 0.5f) * invF - 0.5f, 0.0f, float(lw - 1));
+                const int xa = int(u), xb = std::min(lw - 1, xa + 1);
+                const float wx = u - float(xa);
+                const auto lerp = [&](const cv::Mat &m) {
+                    const float *ra = m.ptr<float>(ya), *rb = m.ptr<float>(yb);
+                    const float top = ra[xa] + (ra[xb] - ra[xa]) * wx, bottom = rb[xa] + (rb[xb] - rb[xa]) * wx;
+                    return top + (bottom - top) * wy;
+                };
+                const quint32 px = photo[x];
+                float q = lerp(ma[0]) * float(px & 0xff) * inv255 + lerp(ma[1]) * float((px >> 8) & 0xff) * inv255 +
+                          lerp(ma[2]) * float((px >> 16) & 0xff) * inv255 + lerp(mb);
+                // Near-certain values are certain: no faint veil outside, no pinholes inside.
+                q = q < 0.06f ? 0.0f : q > 0.94f ? 1.0f : (q - 0.06f) / 0.88f;
+                const uchar value = uchar(std::lround(q * 255.0f));
+                o[x] = value;
+                if (value) {
+                    bx0 = std::min(bx0, x);
+                    bx1 = std::max(bx1, x);
+                }
+            }
+        }
+    }
+    }, double(box.height()) / 64);
+    int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        if (rowRight[size_t(y)] >= 0) {
+            bx0 = std::min(bx0, rowLeft[size_t(y)]);
+            bx1 = std::max(bx1, rowRight[size_t(y)]);
+            by0 = std::min(by0, y);
+            by1 = y;
+        }
+    out.alpha = m_alpha;
+    out.bounds = bx1 < 0 ? QRect() : QRect(QPoint(bx0, by0), QPoint(bx1, by1));
+}
+
+WallSelector::Region WallSelector::select(QPoint tap, float tolerance) const
+{
+    Region out;
+    if (!m_level || !QRect(QPoint(), m_photo.size()).contains(tap))
+        return out;
+    const QPoint seed(std::min(m_level->w - 1, tap.x() / m_factor), std::min(m_level->h - 1, tap.y() / m_factor));
+    const std::vector<quint8> region = grow(seed, tolerance, out);
+    out.reference = reference(region);
+    refine(region, out);
+    return out;
+}
+
+WallSelector::Region WallSelector::referenceAt(QPoint at, float tolerance) const
+{
+    Region out;
+    if (!m_level || !QRect(QPoint(), m_photo.size()).contains(at))
+        return out;
+    const QPoint seed(std::min(m_level->w - 1, at.x() / m_factor), std::min(m_level->h - 1, at.y() / m_factor));
+    out.reference = reference(grow(seed, tolerance, out));
+    return out;
+}
+
+} // namespace paint
