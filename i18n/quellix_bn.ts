@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>মুছুন</translation>
+        <translation>সব মুছুন</translation>
     </message>
     <message>
         <source>Brush ▲</source>
