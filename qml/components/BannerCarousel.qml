@@ -28,7 +28,7 @@ Rectangle {
     Label {
         anchors.centerIn: parent
         visible: root.carousel.size === 0
-        text: root.downloads && root.downloads.bannersLoading ? "Loading offers…" : "Tovira offers"
+        text: root.downloads && root.downloads.bannersLoading ? qsTr("Loading offers…") : qsTr("Tovira offers")
         color: Theme.muted
     }
     MouseArea {

@@ -31,7 +31,7 @@ Rectangle {
             color: Theme.brand
             Label {
                 anchors.centerIn: parent
-                text: "Colour Bank"
+                text: qsTr("Colour Bank")
                 color: "white"
                 font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
@@ -69,8 +69,9 @@ Rectangle {
                 Label {
                     objectName: "selectedShadeText"
                     Layout.fillWidth: true
-                    text: root.selection.hasSelection ? "Painting with " + root.selection.selectedColorShadeCode
-                                                      : "No shade chosen yet"
+                    //: A shade code follows, e.g. "Painting with 1234-5".
+                    text: root.selection.hasSelection ? qsTr("Painting with ") + root.selection.selectedColorShadeCode
+                                                      : qsTr("No shade chosen yet")
                     font.pixelSize: 15
                     font.weight: root.selection.hasSelection ? Font.DemiBold : Font.Normal
                     color: Theme.text
@@ -82,9 +83,9 @@ Rectangle {
             id: tabs
             objectName: "colorMenuTabs"
             Layout.fillWidth: true
-            TabButton { objectName: "colorMenuFamilies"; text: "Families" }
-            TabButton { objectName: "colorMenuSearch"; text: "Search" }
-            TabButton { objectName: "colorMenuMine"; text: "My Shades"; visible: root.signedIn; width: visible ? implicitWidth : 0 }
+            TabButton { objectName: "colorMenuFamilies"; text: qsTr("Families") }
+            TabButton { objectName: "colorMenuSearch"; text: qsTr("Search") }
+            TabButton { objectName: "colorMenuMine"; text: qsTr("My Shades"); visible: root.signedIn; width: visible ? implicitWidth : 0 }
             onCurrentIndexChanged: {
                 if (currentIndex === 1 && root.bank.SearchPanel.count === 0 && !root.bank.NoResultsMessage.visible)
                     root.bank.SearchColorCode(root.bank.menuSearchField.text)

@@ -5,6 +5,7 @@ import QtQuick.Controls
 // Calls the company's toll-free hotline.
 AppButton {
     objectName: "hotlineButton"
-    text: "Call Hotline  " + Hub.hotlineNumber
+    //: A button; the hotline's phone number follows.
+    text: qsTr("Call Hotline  ") + Hub.hotlineNumber
     onClicked: Hub.CallHotline()
 }

@@ -27,7 +27,7 @@ Rectangle {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Please wait…"
+            text: qsTr("Please wait…")
             Accessible.ignored: true
             color: "white"
             font.pixelSize: Theme.subtitle

@@ -52,7 +52,7 @@ Rectangle {
                         // The row's index: an id of the enclosing delegate (Qt 6.4 has no bound
                         // component behaviour to declare that).
                         readonly property int row: keyRow.rowIndex // qmllint disable unqualified
-                        readonly property bool functionKey: row >= 3 && (key.item.id.length > 1 || key.item.image.visible)
+                        readonly property bool functionKey: row >= 3 && (key.item.id.length > 2 || key.item.image.visible)
                         objectName: "key" + row + "_" + index
                         width: Math.max(item.width, 1)
                         height: item.height

@@ -14,7 +14,7 @@ import QtQuick.Layouts
 Rectangle {
     id: root
     property var payslip
-    property string title: "Documents"
+    property string title: qsTr("Documents")
     objectName: "payslipView"
     color: "#99000000"
     visible: root.payslip ? root.payslip.PayslipRoot.visible : false
@@ -60,7 +60,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 visible: slipList.count === 0
-                text: "No documents for this activity yet."
+                text: qsTr("No documents for this activity yet.")
                 color: Theme.muted
                 wrapMode: Text.WordWrap
             }

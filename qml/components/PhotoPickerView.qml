@@ -48,7 +48,7 @@ Rectangle {
                 }
                 ToolButton {
                     objectName: "photoPickerBrowse"
-                    text: "Browse…"
+                    text: qsTr("Browse…")
                     font.pixelSize: Theme.body
                     Material.foreground: "white"
                     onClicked: root.picker.Browse()
@@ -123,7 +123,7 @@ Rectangle {
         visible: !root.picker.scanning && grid.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "No photos were found here.\nUse “Browse…” to look in another folder."
+        text: qsTr("No photos were found here.\nUse “Browse…” to look in another folder.")
         color: Theme.muted
         font.pixelSize: Theme.body
     }

@@ -28,21 +28,21 @@ Rectangle {
             anchors.margins: 24
             spacing: 12
             Label {
-                text: "Use a referral code"
+                text: qsTr("Use a referral code")
                 font.pixelSize: Math.round(19 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
             Label {
                 Layout.fillWidth: true
-                text: "Enter the code a friend shared with you to receive your bonus points."
+                text: qsTr("Enter the code a friend shared with you to receive your bonus points.")
                 wrapMode: Text.WordWrap
                 color: Theme.muted
             }
             BoundTextField {
                 objectName: "referralCode"
                 Layout.fillWidth: true
-                placeholderText: "Referral code"
+                placeholderText: qsTr("Referral code")
                 field: Hub.referalCodeInput
                 onAccepted: Hub.UseReferralCode()
             }
@@ -51,13 +51,13 @@ Rectangle {
                 spacing: 12
                 AppButton {
                     objectName: "referralCancel"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     onClicked: Hub.referralPanel.hide()
                 }
                 AppButton {
                     objectName: "referralUse"
-                    text: "Use Code"
+                    text: qsTr("Use Code")
                     highlighted: true
                     onClicked: Hub.UseReferralCode()
                 }

@@ -22,7 +22,7 @@ ColumnLayout {
     AppButton {
         objectName: root.objectName + "Button"
         Layout.alignment: Qt.AlignHCenter
-        text: "Try again"
+        text: qsTr("Try again")
         onClicked: root.load.retry()
     }
 }

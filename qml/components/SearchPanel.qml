@@ -27,7 +27,7 @@ Rectangle {
             color: Theme.brand
             Label {
                 anchors.centerIn: parent
-                text: "Search"
+                text: qsTr("Search")
                 color: "white"
                 font.pixelSize: Math.round(19 * Theme.textScale)
                 font.weight: Font.DemiBold
@@ -45,7 +45,7 @@ Rectangle {
             objectName: "searchInput"
             Layout.fillWidth: true
             Layout.margins: 12
-            placeholderText: "Type part of the name"
+            placeholderText: qsTr("Type part of the name")
             field: root.search.searchInput
         }
         ListView {

@@ -60,7 +60,7 @@ Item {
                 model: Hub.sideMenu.entries
                 delegate: ItemDelegate {
                     required property NavigationEntry item
-                    objectName: "sideMenu" + item.title.replace(/ /g, "")
+                    objectName: "sideMenu" + item.key.replace(/ /g, "")
                     Layout.fillWidth: true
                     visible: item.shown
                     enabled: item.usable
@@ -72,6 +72,41 @@ Item {
                     Accessible.description: enabled ? "" : qsTr("Unavailable")
                     Accessible.onPressAction: if (enabled) item.activate()
                 }
+            }
+            // The language: each name in its own script, so anyone finds theirs.
+            Label {
+                Layout.leftMargin: 16
+                Layout.topMargin: 12
+                text: "Language / ভাষা"
+                color: Theme.muted
+                font.pixelSize: Theme.caption
+            }
+            RowLayout {
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                spacing: 8
+                AppButton {
+                    objectName: "languageEnglish"
+                    text: "English"
+                    highlighted: !Hub.language.bengali
+                    onClicked: Hub.language.SetLanguage("en")
+                }
+                AppButton {
+                    objectName: "languageBengali"
+                    text: "বাংলা"
+                    highlighted: Hub.language.bengali
+                    onClicked: Hub.language.SetLanguage("bn")
+                }
+            }
+            Switch {
+                objectName: "englishDigits"
+                Layout.leftMargin: 8
+                Layout.fillWidth: true
+                visible: Hub.language.bengali
+                text: qsTr("Numbers in English digits")
+                font.pixelSize: Theme.label
+                checked: Hub.language.englishDigits
+                onToggled: Hub.language.SetEnglishDigits(checked)
             }
             Item { Layout.fillHeight: true }
             // The app's own text size, over what the device already asks for.

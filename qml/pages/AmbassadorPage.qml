@@ -54,7 +54,7 @@ Item {
                 objectName: "campaignHistory"
                 Layout.fillWidth: true
                 visible: root.campaign.campaignHistory.visible
-                text: "My submitted leads"
+                text: qsTr("My submitted leads")
                 flat: true
                 onClicked: root.campaign.campaignHistory.click()
             }
@@ -67,7 +67,7 @@ Item {
 
                 Label {
                     Layout.topMargin: 8
-                    text: "Submit a customer lead"
+                    text: qsTr("Submit a customer lead")
                     font.pixelSize: Math.round(18 * Theme.textScale)
                     font.weight: Font.DemiBold
                     color: Theme.brand
@@ -75,13 +75,13 @@ Item {
                 BoundTextField {
                     objectName: "leadName"
                     Layout.fillWidth: true
-                    label: "Customer's name"
+                    label: qsTr("Customer's name")
                     field: root.campaign.sr_fullName
                 }
                 BoundTextField {
                     objectName: "leadPhone"
                     Layout.fillWidth: true
-                    label: "Customer's phone number"
+                    label: qsTr("Customer's phone number")
                     inputMethodHints: Qt.ImhDialableCharactersOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                     field: root.campaign.sr_phoneNumber
@@ -89,31 +89,31 @@ Item {
                 BoundTextField {
                     objectName: "leadAddress"
                     Layout.fillWidth: true
-                    label: "Address"
+                    label: qsTr("Address")
                     field: root.campaign.sr_address
                 }
                 BoundComboBox {
                     objectName: "leadDistrict"
                     searchable: true
                     Layout.fillWidth: true
-                    label: "District"
+                    label: qsTr("District")
                     dropdown: root.campaign.districtsOfSR_dropdown
                 }
                 BoundComboBox {
                     objectName: "leadThana"
                     searchable: true
                     Layout.fillWidth: true
-                    label: "Thana"
+                    label: qsTr("Thana")
                     dropdown: root.campaign.thanasOfSR_dropdown
                 }
                 BoundComboBox {
                     objectName: "leadServiceType"
                     Layout.fillWidth: true
-                    label: "Service type"
+                    label: qsTr("Service type")
                     dropdown: root.campaign.typeOfRequirement_dropdown
                 }
                 Label {
-                    text: "What does the customer need?"
+                    text: qsTr("What does the customer need?")
                     color: Theme.muted
                     font.pixelSize: Math.round(13 * Theme.textScale)
                 }
@@ -125,7 +125,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.minimumHeight: 96
                     wrapMode: TextEdit.Wrap
-                    placeholderText: "Rooms, surfaces, when to call…"
+                    placeholderText: qsTr("Rooms, surfaces, when to call…")
                     text: root.campaign.sr_details.text
                     onTextChanged: if (text !== root.campaign.sr_details.text) root.campaign.sr_details.setText(text)
                 }

@@ -59,14 +59,15 @@ Item {
             Label {
                 objectName: "bankCount"
                 Layout.fillWidth: true
-                text: bankGrid.count === 1 ? "1 shade" : bankGrid.count + " shades"
+                //: How many shades the colour bank shows; "%1 shades" is the count for more than one.
+                text: bankGrid.count === 1 ? qsTr("1 shade") : qsTr("%1 shades").arg(Hub.language.number(bankGrid.count))
                 color: Theme.muted
                 font.pixelSize: 13
             }
             AppButton {
                 objectName: "bankMyShades"
                 flat: true
-                text: "My Shades"
+                text: qsTr("My Shades")
                 onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("MyShades"))
             }
         }

@@ -22,7 +22,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Take a photo or choose one, then tap any spot to see the five closest Tovira shades."
+            text: qsTr("Take a photo or choose one, then tap any spot to see the five closest Tovira shades.")
             font.pixelSize: 16
             color: Theme.text
         }
@@ -30,13 +30,13 @@ Item {
             objectName: "pickerTakePhoto"
             Layout.fillWidth: true
             highlighted: true
-            text: "Take a Photo"
+            text: qsTr("Take a Photo")
             onClicked: root.picker.TakePicture()
         }
         AppButton {
             objectName: "pickerGallery"
             Layout.fillWidth: true
-            text: "Choose from Gallery"
+            text: qsTr("Choose from Gallery")
             onClicked: root.picker.SelectPhotoAndShow()
         }
     }

@@ -24,7 +24,7 @@ Item {
             spacing: 10
 
             Label {
-                text: "Tell us what went wrong"
+                text: qsTr("Tell us what went wrong")
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 font.pixelSize: Math.round(22 * Theme.textScale)
@@ -34,11 +34,11 @@ Item {
             BoundComboBox {
                 objectName: "complaintType"
                 Layout.fillWidth: true
-                label: "Complaint type"
+                label: qsTr("Complaint type")
                 dropdown: root.complaints.complaintTypeDropdown
             }
             Label {
-                text: "Details"
+                text: qsTr("Details")
                 color: Theme.muted
                 font.pixelSize: Math.round(13 * Theme.textScale)
             }
@@ -50,7 +50,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 140
                 wrapMode: TextEdit.Wrap
-                placeholderText: "What happened, where and when…"
+                placeholderText: qsTr("What happened, where and when…")
                 text: root.complaints.complaintDetailsIInput.text
                 onTextChanged: if (text !== root.complaints.complaintDetailsIInput.text)
                                    root.complaints.complaintDetailsIInput.setText(text)
@@ -73,7 +73,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
-                text: "Prefer to talk to us? The hotline is free to call."
+                text: qsTr("Prefer to talk to us? The hotline is free to call.")
                 wrapMode: Text.WordWrap
                 color: Theme.muted
             }
@@ -85,7 +85,7 @@ Item {
             Label {
                 visible: root.answers.complaints.length > 0
                 Layout.topMargin: 20
-                text: "Your complaints"
+                text: qsTr("Your complaints")
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -110,7 +110,7 @@ Item {
                         spacing: 4
                         Label {
                             Layout.fillWidth: true
-                            text: card.modelData.type + " · " + card.modelData.date
+                            text: card.modelData.type + " · " + Hub.language.shown(card.modelData.date, Hub.language.revision)
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
@@ -124,8 +124,8 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             Layout.topMargin: 4
-                            text: card.modelData.answer.length > 0 ? "Tovira's answer: " + card.modelData.answer
-                                  : "We are looking into it; the answer will appear here."
+                            text: card.modelData.answer.length > 0 ? qsTr("Tovira's answer: ") + card.modelData.answer
+                                  : qsTr("We are looking into it; the answer will appear here.")
                             wrapMode: Text.Wrap
                             color: card.modelData.answer.length > 0 ? Theme.text : Theme.muted
                             font.italic: card.modelData.answer.length === 0
@@ -133,7 +133,7 @@ Item {
                         }
                         Label {
                             visible: card.modelData.status === "CLOSED"
-                            text: "Closed"
+                            text: qsTr("Closed")
                             font.pixelSize: 12
                             color: Theme.muted
                         }

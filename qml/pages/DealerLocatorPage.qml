@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // Dealers and experience zones of a district; a tap opens the outlet's place in the web map.
 FormPage {
     id: root
-    title: "Find a Tovira outlet near you"
+    title: qsTr("Find a Tovira outlet near you")
     primaryName: "dealerSearch"
     primaryText: Hub.DealerLocatorController.SearchButton.text
     primaryEnabled: Hub.DealerLocatorController.SearchButton.interactable
@@ -15,14 +15,14 @@ FormPage {
     BoundComboBox {
         objectName: "dealerDivision"
         Layout.fillWidth: true
-        label: "Division"
+        label: qsTr("Division")
         dropdown: Hub.DealerLocatorController.dlDivisionDropdown
     }
     BoundComboBox {
         objectName: "dealerDistrict"
         searchable: true
         Layout.fillWidth: true
-        label: "District"
+        label: qsTr("District")
         dropdown: Hub.DealerLocatorController.dlDistrictDropdown
     }
 
@@ -36,8 +36,8 @@ FormPage {
             Layout.fillWidth: true
             visible: dealerList.count > 0
             spacing: 16
-            DealerLegend { source: "../images/dealer-location.svg"; text: "Dealer" }
-            DealerLegend { source: "../images/dealer-experience-zone.svg"; text: "Experience Zone" }
+            DealerLegend { source: "../images/dealer-location.svg"; text: qsTr("Dealer") }
+            DealerLegend { source: "../images/dealer-experience-zone.svg"; text: qsTr("Experience Zone") }
             Item { Layout.fillWidth: true }
         },
         ListView {

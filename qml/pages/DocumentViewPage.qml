@@ -44,7 +44,7 @@ Item {
                     Label {
                         objectName: "documentPages"
                         text: pdf.status === PdfDocument.Ready
-                              ? "Page " + (pages.currentPage + 1) + " of " + pdf.pageCount : ""
+                              ? qsTr("Page %1 of %2").arg(Hub.language.number(pages.currentPage + 1)).arg(Hub.language.number(pdf.pageCount)) : ""
                         color: Theme.muted
                         font.pixelSize: Theme.caption
                     }
@@ -72,7 +72,7 @@ Item {
                         objectName: "documentFit"
                         implicitHeight: Theme.minimumTarget
                         flat: true
-                        text: "Fit"
+                        text: qsTr("Fit")
                         onClicked: pages.scaleToWidth(pages.width, pages.height)
                     }
                     Item { Layout.fillWidth: true }

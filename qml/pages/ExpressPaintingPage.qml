@@ -29,7 +29,7 @@ Item {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    text: "My works"
+                    text: qsTr("My works")
                     font.pixelSize: Theme.headline
                     font.weight: Font.DemiBold
                     color: Theme.brand
@@ -55,7 +55,7 @@ Item {
                     anchors.margins: 12
                     spacing: 4
                     Label {
-                        text: "Latest requests"
+                        text: qsTr("Latest requests")
                         color: "white"
                         font.pixelSize: Theme.caption
                     }
@@ -93,14 +93,14 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "You have no service requests yet."
+                    text: qsTr("You have no service requests yet.")
                     color: Theme.muted
                     font.pixelSize: Theme.body
                 }
                 AppButton {
                     Layout.alignment: Qt.AlignHCenter
                     highlighted: true
-                    text: "Request a service"
+                    text: qsTr("Request a service")
                     onClicked: Hub.PageManager.ShowRequestServicePage()
                 }
             }
@@ -115,7 +115,7 @@ Item {
             Item { width: 1; height: 6 }
             Label {
                 visible: expressFaq.entries.count > 0
-                text: "Questions about express painting"
+                text: qsTr("Questions about express painting")
                 width: parent.width
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.subtitle
@@ -163,7 +163,8 @@ Item {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: "Work " + (card.item?.workHeader_Txt.text ?? "")
+                        //: The work number follows, e.g. "Work 10003".
+                        text: qsTr("Work ") + (card.item?.workHeader_Txt.text ?? "")
                         font.pixelSize: Theme.subtitle
                         font.weight: Font.DemiBold
                         color: Theme.text

@@ -22,7 +22,7 @@ Item {
             spacing: 12
 
             Label {
-                text: "Frequently asked questions"
+                text: qsTr("Frequently asked questions")
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 font.pixelSize: Math.round(19 * Theme.textScale)
@@ -42,7 +42,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                text: "Still have a question? Our hotline is free to call."
+                text: qsTr("Still have a question? Our hotline is free to call.")
                 wrapMode: Text.WordWrap
                 color: Theme.muted
             }

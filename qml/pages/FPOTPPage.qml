@@ -8,9 +8,9 @@ FormPage {
     id: root
     logo: "../images/logo.svg"
     logoSize: 96
-    title: "Verify your number"
+    title: qsTr("Verify your number")
     primaryName: "fpOtpSubmit"
-    primaryText: "Verify"
+    primaryText: qsTr("Verify")
     onPrimaryClicked: Hub.forgetPasswordController.SubmitOTPForFP()
 
     Label {
@@ -26,7 +26,7 @@ FormPage {
     BoundTextField {
         objectName: "fpOtpField"
         Layout.fillWidth: true
-        placeholderText: "One-time password"
+        placeholderText: qsTr("One-time password")
         horizontalAlignment: TextInput.AlignHCenter
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }

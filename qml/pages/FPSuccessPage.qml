@@ -21,7 +21,7 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Password changed"
+            text: qsTr("Password changed")
             font.pixelSize: Math.round(22 * Theme.textScale)
             font.weight: Font.DemiBold
             color: Theme.brand
@@ -30,13 +30,13 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Your password has been changed. Sign in with your new password."
+            text: qsTr("Your password has been changed. Sign in with your new password.")
             color: Theme.muted
         }
         AppButton {
             objectName: "fpSuccessLogin"
             Layout.fillWidth: true
-            text: "Back to Sign In"
+            text: qsTr("Back to Sign In")
             highlighted: true
             onClicked: root.reset.BackToLogin()
         }

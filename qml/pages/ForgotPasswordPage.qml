@@ -21,7 +21,7 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Forgot your password?"
+            text: qsTr("Forgot your password?")
             font.pixelSize: Math.round(22 * Theme.textScale)
             font.weight: Font.DemiBold
             color: Theme.brand
@@ -30,14 +30,14 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Type the mobile number you registered with. We will text you a one-time password."
+            text: qsTr("Type the mobile number you registered with. We will text you a one-time password.")
             color: Theme.muted
         }
         BoundTextField {
             objectName: "fpNumber"
             Layout.fillWidth: true
-            label: "Mobile number"
-            placeholderText: "11 digits, e.g. 01712345678"
+            label: qsTr("Mobile number")
+            placeholderText: qsTr("11 digits, e.g. 01712345678")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             field: root.fp.userNumberForFP
             onAccepted: root.fp.RequestForgetPassword()
@@ -45,7 +45,7 @@ Item {
         AppButton {
             objectName: "fpSend"
             Layout.fillWidth: true
-            text: "Send OTP"
+            text: qsTr("Send OTP")
             highlighted: true
             onClicked: root.fp.RequestForgetPassword()
         }

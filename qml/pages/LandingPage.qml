@@ -36,7 +36,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Label {
                         objectName: "landingHello"
-                        text: Hub.authenticationManager.userFullName !== "" ? "Hello, " + Hub.authenticationManager.userFullName : "Hello"
+                        //: The greeting on the home page; the user's name follows.
+                        text: Hub.authenticationManager.userFullName !== "" ? qsTr("Hello, ") + Hub.authenticationManager.userFullName : qsTr("Hello")
                         color: "white"
                         font.pixelSize: Theme.subtitle
                         font.weight: Font.DemiBold
@@ -54,7 +55,7 @@ Item {
                 Layout.fillWidth: true
                 visible: Hub.loginPageController.referalUseButton.visible
                 enabled: Hub.loginPageController.referalUseButton.interactable
-                text: "Have a referral code? Use it here"
+                text: qsTr("Have a referral code? Use it here")
                 onClicked: Hub.loginPageController.referalUseButton.click()
             }
 

@@ -8,16 +8,16 @@ FormPage {
     id: root
     logo: "../images/logo.svg"
     logoSize: 96
-    title: "Verify your number"
-    subtitle: "Type the one-time password we have sent to your mobile number."
+    title: qsTr("Verify your number")
+    subtitle: qsTr("Type the one-time password we have sent to your mobile number.")
     primaryName: "otpRegSubmit"
-    primaryText: "Verify"
+    primaryText: qsTr("Verify")
     onPrimaryClicked: Hub.registrationPageController.SubmitOTPForReg()
 
     BoundTextField {
         objectName: "otpRegField"
         Layout.fillWidth: true
-        placeholderText: "One-time password"
+        placeholderText: qsTr("One-time password")
         horizontalAlignment: TextInput.AlignHCenter
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }

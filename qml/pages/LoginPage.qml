@@ -8,10 +8,10 @@ FormPage {
     id: root
     logo: "../images/logo.svg"
     logoSize: 110
-    title: "Welcome back"
-    subtitle: "Sign in with your mobile number"
+    title: qsTr("Welcome back")
+    subtitle: qsTr("Sign in with your mobile number")
     primaryName: "loginSignIn"
-    primaryText: "Sign In"
+    primaryText: qsTr("Sign In")
     onPrimaryClicked: Hub.loginPageController.SignIn()
 
     TextField {
@@ -21,7 +21,7 @@ FormPage {
         Accessible.name: qsTr("Mobile number")
         Accessible.description: placeholderText
         Layout.fillWidth: true
-        placeholderText: "Mobile number (11 digits)"
+        placeholderText: qsTr("Mobile number (11 digits)")
         font.pixelSize: Theme.body
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -39,7 +39,7 @@ FormPage {
         Accessible.name: qsTr("Password")
         Accessible.description: qsTr("Password")
         Layout.fillWidth: true
-        placeholderText: "Password"
+        placeholderText: qsTr("Password")
         font.pixelSize: Theme.body
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
@@ -50,7 +50,7 @@ FormPage {
     KeyboardField { input: passwordField; field: Hub.loginPageController.login_password }
     AppCheckBox {
         objectName: "loginRememberMe"
-        text: "Remember me"
+        text: qsTr("Remember me")
         font.pixelSize: Theme.body
         checked: Hub.loginPageController.rememberMe.isOn
         onToggled: Hub.loginPageController.rememberMe.setIsOn(checked)
@@ -60,7 +60,7 @@ FormPage {
         AppButton {
             objectName: "loginGuest"
             Layout.fillWidth: true
-            text: "Continue as Guest"
+            text: qsTr("Continue as Guest")
             onClicked: {
                 Hub.loginPageController.GuestLogin()
                 Hub.PageManager.Open("Landing")
@@ -72,14 +72,14 @@ FormPage {
                 objectName: "loginForgotPassword"
                 Layout.fillWidth: true
                 flat: true
-                text: "Forgot password?"
+                text: qsTr("Forgot password?")
                 onClicked: Hub.PageManager.Open("ForgotPassword")
             }
             AppButton {
                 objectName: "loginRegister"
                 Layout.fillWidth: true
                 flat: true
-                text: "Create an account"
+                text: qsTr("Create an account")
                 onClicked: Hub.PageManager.Open("Registration")
             }
         }

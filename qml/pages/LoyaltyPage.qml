@@ -64,7 +64,7 @@ Item {
                         Label {
                             Layout.alignment: Qt.AlignBottom
                             Layout.bottomMargin: 6
-                            text: "points"
+                            text: qsTr("points")
                             color: "white"
                         }
                         Item { Layout.fillWidth: true }
@@ -98,7 +98,7 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 0
                                 Label {
-                                    text: "Your referral code"
+                                    text: qsTr("Your referral code")
                                     color: "white"
                                     font.pixelSize: Math.round(12 * Theme.textScale)
                                 }
@@ -113,7 +113,7 @@ Item {
                             }
                             AppButton {
                                 objectName: "loyaltyShare"
-                                text: "Share"
+                                text: qsTr("Share")
                                 enabled: root.loyalty.shareButton.interactable
                                 onClicked: root.loyalty.shareButton.click()
                             }
@@ -123,7 +123,7 @@ Item {
             }
 
             Label {
-                text: "Benefits"
+                text: qsTr("Benefits")
                 font.pixelSize: Math.round(18 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -142,14 +142,14 @@ Item {
             Label {
                 visible: root.loyalty.personalPanel.visible
                 Layout.topMargin: 8
-                text: "Past activities"
+                text: qsTr("Past activities")
                 font.pixelSize: Math.round(18 * Theme.textScale)
                 font.weight: Font.DemiBold
                 color: Theme.brand
             }
             Label {
                 visible: root.loyalty.personalPanel.visible && root.loyalty.pastDetailsRoot.count === 0
-                text: "Your finished jobs and the points they earned will show here."
+                text: qsTr("Your finished jobs and the points they earned will show here.")
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
                 color: Theme.muted
@@ -189,13 +189,14 @@ Item {
                                 color: Theme.text
                             }
                             Label {
-                                text: row.item.costText.text + "  \u2022  +" + row.item.pointsText.text + " points"
+                                //: After the loyalty points a finished job earned, e.g. "+120 points".
+                                text: row.item.costText.text + "  \u2022  +" + row.item.pointsText.text + qsTr(" points")
                                 color: Theme.text
                             }
                         }
                         AppButton {
                             objectName: "pastActivityDocuments" + row.index
-                            text: "Documents"
+                            text: qsTr("Documents")
                             onClicked: row.item.Button.click()
                         }
                     }
@@ -205,7 +206,7 @@ Item {
             Label {
                 visible: root.loyalty.personalPanel.visible || faqList.entries.count > 0
                 Layout.topMargin: 8
-                text: "Questions about the programme"
+                text: qsTr("Questions about the programme")
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 font.pixelSize: Math.round(18 * Theme.textScale)
@@ -224,6 +225,6 @@ Item {
     PayslipView {
         anchors.fill: parent
         payslip: Hub.payslipUi
-        title: "Activity documents"
+        title: qsTr("Activity documents")
     }
 }

@@ -21,7 +21,7 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
-                text: "Products for your job"
+                text: qsTr("Products for your job")
                 font.pixelSize: Theme.title
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -32,9 +32,9 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            Label { Layout.fillWidth: true; text: "Product"; color: Theme.muted; font.pixelSize: Theme.caption }
-            Label { Layout.preferredWidth: 56; text: "Packs"; color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter }
-            Label { Layout.preferredWidth: 96; text: "Cost"; color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignRight }
+            Label { Layout.fillWidth: true; text: qsTr("Product"); color: Theme.muted; font.pixelSize: Theme.caption }
+            Label { Layout.preferredWidth: 56; text: qsTr("Packs"); color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter }
+            Label { Layout.preferredWidth: 96; text: qsTr("Cost"); color: Theme.muted; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignRight }
         }
 
         ListView {
@@ -95,7 +95,7 @@ Item {
                 anchors.rightMargin: 16
                 Label {
                     Layout.fillWidth: true
-                    text: "Total"
+                    text: qsTr("Total")
                     color: "white"
                     font.pixelSize: Theme.subtitle
                     font.weight: Font.DemiBold

@@ -9,7 +9,7 @@ FormPage {
     id: root
     maximumWidth: 380
     spacing: 14
-    title: "Estimate the cost of your paint job"
+    title: qsTr("Estimate the cost of your paint job")
     primaryName: "calcCalculate"
     primaryText: Hub.PaintCalculationManager.CalculateButton.text
     primaryEnabled: Hub.PaintCalculationManager.CalculateButton.interactable
@@ -41,33 +41,33 @@ FormPage {
     BoundComboBox {
         objectName: "calcSurfaceType"
         Layout.fillWidth: true
-        label: "Surface type"
+        label: qsTr("Surface type")
         dropdown: Hub.PaintCalculationManager.surfaceTypeDropdown
     }
     BoundComboBox {
         objectName: "calcSurfaceCondition"
         Layout.fillWidth: true
-        label: "Surface condition"
+        label: qsTr("Surface condition")
         dropdown: Hub.PaintCalculationManager.surfaceConditionDropdown
     }
     BoundComboBox {
         objectName: "calcBrand"
         Layout.fillWidth: true
-        label: "Brand"
+        label: qsTr("Brand")
         dropdown: Hub.PaintCalculationManager.brandsDropdown
     }
     BoundComboBox {
         objectName: "calcCeilingBrand"
         Layout.fillWidth: true
         visible: Hub.PaintCalculationManager.brandsCeilingGroup.visible
-        label: "Ceiling brand"
+        label: qsTr("Ceiling brand")
         dropdown: Hub.PaintCalculationManager.brandsCeilingDropdown
     }
     BoundComboBox {
         objectName: "calcPackage"
         Layout.fillWidth: true
         visible: Hub.PaintCalculationManager.packageInputBox.visible
-        label: "Package"
+        label: qsTr("Package")
         dropdown: Hub.PaintCalculationManager.packagesDropdown
     }
 
@@ -75,7 +75,7 @@ FormPage {
         objectName: "calcFloorArea"
         Layout.fillWidth: true
         visible: Hub.PaintCalculationManager.GeneralCalculationInputs.visible
-        label: "Floor area (sq ft)"
+        label: qsTr("Floor area (sq ft)")
         placeholderText: Hub.PaintCalculationManager.floorAreaInput.placeholder
         field: Hub.PaintCalculationManager.floorAreaInput
         inputMethodHints: Qt.ImhDigitsOnly
@@ -89,7 +89,7 @@ FormPage {
         BoundTextField {
             objectName: "calcRoofArea"
             Layout.fillWidth: true
-            label: "Roof area (sq ft)"
+            label: qsTr("Roof area (sq ft)")
             placeholderText: Hub.PaintCalculationManager.roofAreaInput.placeholder
             field: Hub.PaintCalculationManager.roofAreaInput
             inputMethodHints: Qt.ImhDigitsOnly
@@ -98,7 +98,7 @@ FormPage {
         BoundTextField {
             objectName: "calcFloors"
             Layout.fillWidth: true
-            label: "Number of floors"
+            label: qsTr("Number of floors")
             placeholderText: Hub.PaintCalculationManager.noOfFloorsInput.placeholder
             field: Hub.PaintCalculationManager.noOfFloorsInput
             inputMethodHints: Qt.ImhDigitsOnly
@@ -139,7 +139,7 @@ FormPage {
             objectName: "calcDisclaimer"
             Layout.fillWidth: true
             flat: true
-            text: "Disclaimer"
+            text: qsTr("Disclaimer")
             onClicked: Hub.PaintCalculationManager.ShowDisclaimer()
         }
     ]

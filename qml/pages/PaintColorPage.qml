@@ -81,7 +81,7 @@ Item {
         Label {
             anchors.centerIn: parent
             visible: !root.selection.hasSelection && root.space.regularView.visible
-            text: "Open the colours and pick a shade to paint with"
+            text: qsTr("Open the colours and pick a shade to paint with")
             color: "white"
             background: Rectangle { color: "#99000000"; radius: 6 }
             padding: 8
@@ -120,10 +120,10 @@ Item {
                     onMoved: sliderRow.model.setValue(value)
                 }
             }
-            SliderRow { text: "Size"; model: root.settings.SizeSlider; sliderName: "brushSize" }
-            SliderRow { text: "Opacity"; model: root.settings.AlphaSlider; sliderName: "brushOpacity" }
-            SliderRow { text: "Softness"; model: root.settings.SoftnessSlider; sliderName: "brushSoftness" }
-            SliderRow { text: "Fill range"; model: root.painter.fillTolerance; sliderName: "fillTolerance" }
+            SliderRow { text: qsTr("Size"); model: root.settings.SizeSlider; sliderName: "brushSize" }
+            SliderRow { text: qsTr("Opacity"); model: root.settings.AlphaSlider; sliderName: "brushOpacity" }
+            SliderRow { text: qsTr("Softness"); model: root.settings.SoftnessSlider; sliderName: "brushSoftness" }
+            SliderRow { text: qsTr("Fill range"); model: root.painter.fillTolerance; sliderName: "fillTolerance" }
             GridLayout {
                 columns: 2
                 Layout.fillWidth: true
@@ -134,10 +134,10 @@ Item {
                     onToggled: model.setIsOn(checked)
                     font.pixelSize: 13
                 }
-                PanelSwitch { objectName: "selfOverlaySwitch"; text: "Self overlay"; model: root.settings.SelfOverlay }
-                PanelSwitch { objectName: "blurSwitch"; text: "Blur edges"; model: root.settings.EnableBlur }
-                PanelSwitch { objectName: "maskSwitch"; text: "Mask"; model: root.settings.EnableMask }
-                PanelSwitch { objectName: "invertMaskSwitch"; text: "Invert mask"; model: root.settings.InvertMask }
+                PanelSwitch { objectName: "selfOverlaySwitch"; text: qsTr("Self overlay"); model: root.settings.SelfOverlay }
+                PanelSwitch { objectName: "blurSwitch"; text: qsTr("Blur edges"); model: root.settings.EnableBlur }
+                PanelSwitch { objectName: "maskSwitch"; text: qsTr("Mask"); model: root.settings.EnableMask }
+                PanelSwitch { objectName: "invertMaskSwitch"; text: qsTr("Invert mask"); model: root.settings.InvertMask }
             }
         }
     }
@@ -160,15 +160,15 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 6
-                PaintToolIcon { objectName: "undoButton"; Layout.fillWidth: true; text: "Undo"; tool: root.painter.undoTool }
-                PaintToolIcon { objectName: "redoButton"; Layout.fillWidth: true; text: "Redo"; tool: root.painter.redoTool }
-                PaintToolIcon { objectName: "clearButton"; Layout.fillWidth: true; text: "Clear"; tool: root.painter.clearTool }
+                PaintToolIcon { objectName: "undoButton"; Layout.fillWidth: true; text: qsTr("Undo"); tool: root.painter.undoTool }
+                PaintToolIcon { objectName: "redoButton"; Layout.fillWidth: true; text: qsTr("Redo"); tool: root.painter.redoTool }
+                PaintToolIcon { objectName: "clearButton"; Layout.fillWidth: true; text: qsTr("Clear"); tool: root.painter.clearTool }
                 AppButton {
                     objectName: "brushPanelButton"
                     Layout.fillWidth: true
                     implicitHeight: 40
                     font.pixelSize: 13
-                    text: root.space.currentStateOfBrushSlider ? "Brush ▲" : "Brush ▼"
+                    text: root.space.currentStateOfBrushSlider ? qsTr("Brush ▲") : qsTr("Brush ▼")
                     onClicked: root.space.ToggleBrushPower()
                 }
             }
@@ -178,10 +178,10 @@ Item {
                 spacing: 4
                 Repeater {
                     model: [
-                        { name: "pick", text: "Pick surface" },
-                        { name: "brush", text: "Brush" },
-                        { name: "erase", text: "Erase" },
-                        { name: "mask", text: "Mask" }
+                        { name: "pick", text: qsTr("Pick surface") },
+                        { name: "brush", text: qsTr("Brush") },
+                        { name: "erase", text: qsTr("Erase") },
+                        { name: "mask", text: qsTr("Mask") }
                     ]
                     delegate: Button {
                         id: toolButton
@@ -208,14 +208,14 @@ Item {
                 spacing: 4
                 Switch {
                     objectName: "keepShadingSwitch"
-                    text: "Keep shading"
+                    text: qsTr("Keep shading")
                     font.pixelSize: 12
                     checked: root.painter.keepShading.isOn
                     onToggled: root.painter.keepShading.setIsOn(checked)
                 }
                 Switch {
                     objectName: "zoomSwitch"
-                    text: "Zoom"
+                    text: qsTr("Zoom")
                     font.pixelSize: 12
                     checked: root.painter.zoomSwitch.isOn
                     onToggled: root.painter.zoomSwitch.setIsOn(checked)
@@ -227,7 +227,7 @@ Item {
                 AppButton {
                     objectName: "openColoursButton"
                     Layout.fillWidth: true
-                    text: "Colours"
+                    text: qsTr("Colours")
                     icon.source: "../images/palette.svg"
                     onClicked: Hub.ToggleColorMenu()
                 }
@@ -235,7 +235,7 @@ Item {
                     objectName: "saveScreenshotButton"
                     Layout.fillWidth: true
                     highlighted: true
-                    text: "Save"
+                    text: qsTr("Save")
                     enabled: root.space.saveScreenShotButton.interactable
                     onClicked: root.painter.SendDataAndTakeSS()
                 }

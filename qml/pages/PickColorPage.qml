@@ -63,7 +63,7 @@ Rectangle {
                 anchors.bottomMargin: 16
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: strip.count === 0
-                text: "Tap the photo to find its closest shades"
+                text: qsTr("Tap the photo to find its closest shades")
                 color: "white"
                 background: Rectangle { color: "#99000000"; radius: 6 }
                 padding: 8
@@ -85,7 +85,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: strip.count > 0 ? "Closest shades" : "Closest shades appear here"
+                        text: strip.count > 0 ? qsTr("Closest shades") : qsTr("Closest shades appear here")
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: Theme.text
@@ -230,7 +230,7 @@ Rectangle {
                     objectName: "pickNewPhoto"
                     Layout.fillWidth: true
                     flat: true
-                    text: "Use another photo"
+                    text: qsTr("Use another photo")
                     onClicked: Hub.PageManager.OnBackButtonPressed()
                 }
             }

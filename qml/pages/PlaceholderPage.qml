@@ -22,7 +22,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "This part of the app is on its way."
+            text: qsTr("This part of the app is on its way.")
             color: Theme.muted
         }
     }

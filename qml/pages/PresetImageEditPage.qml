@@ -214,7 +214,7 @@ Item {
             AppButton {
                 objectName: "presetColoursButton"
                 Layout.fillWidth: true
-                text: "Colours"
+                text: qsTr("Colours")
                 icon.source: "../images/palette.svg"
                 onClicked: Hub.ToggleColorMenu()
             }
@@ -240,7 +240,7 @@ Item {
                 objectName: "presetSaveButton"
                 Layout.fillWidth: true
                 highlighted: true
-                text: "Save"
+                text: qsTr("Save")
                 onClicked: root.presets.TakeScreenshotAndSave()
             }
         }

@@ -47,7 +47,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: cell.item.title
+                    text: qsTranslate("Quellix", cell.item.title)
                     font.pixelSize: Theme.body
                     font.weight: Font.DemiBold
                     color: Theme.text

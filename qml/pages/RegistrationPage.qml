@@ -9,24 +9,24 @@ FormPage {
     id: root
     flickName: "registrationFlick"
     spacing: 10
-    title: "Create your account"
-    subtitle: "We will text a one-time password to your mobile number."
+    title: qsTr("Create your account")
+    subtitle: qsTr("We will text a one-time password to your mobile number.")
     primaryName: "signUpSubmit"
-    primaryText: "Register"
+    primaryText: qsTr("Register")
     primaryEnabled: Hub.registrationPageController.SubmitButton.interactable
     onPrimaryClicked: Hub.registrationPageController.SubmitButton.click()
 
     BoundTextField {
         objectName: "signUpFullName"
         Layout.fillWidth: true
-        label: "Full name"
+        label: qsTr("Full name")
         field: Hub.registrationPageController.signUp_fullName
     }
     BoundTextField {
         objectName: "signUpPhoneNumber"
         Layout.fillWidth: true
-        label: "Mobile number"
-        placeholderText: "11 digits, e.g. 01712345678"
+        label: qsTr("Mobile number")
+        placeholderText: qsTr("11 digits, e.g. 01712345678")
         inputMethodHints: Qt.ImhDigitsOnly
         field: Hub.registrationPageController.signUp_phoneNumber
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -36,7 +36,7 @@ FormPage {
         // Qt 6.4 reads a password field's hint only, so the hint names it.
         placeholderText: qsTr("Password")
         Layout.fillWidth: true
-        label: "Password"
+        label: qsTr("Password")
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         field: Hub.registrationPageController.signUp_password
@@ -44,39 +44,39 @@ FormPage {
     BoundTextField {
         objectName: "signUpAddress"
         Layout.fillWidth: true
-        label: "Address"
+        label: qsTr("Address")
         field: Hub.registrationPageController.signUp_address
     }
     BoundComboBox {
         objectName: "signUpDivision"
         Layout.fillWidth: true
-        label: "Division"
+        label: qsTr("Division")
         dropdown: Hub.registrationPageController.signUp_division
     }
     BoundComboBox {
         objectName: "signUpDistrict"
         searchable: true
         Layout.fillWidth: true
-        label: "District"
+        label: qsTr("District")
         dropdown: Hub.registrationPageController.dlDistrictDropdown
     }
     BoundComboBox {
         objectName: "signUpThana"
         searchable: true
         Layout.fillWidth: true
-        label: "Thana"
+        label: qsTr("Thana")
         dropdown: Hub.registrationPageController.dlThanaDropdown
     }
     BoundTextField {
         objectName: "signUpEmail"
         Layout.fillWidth: true
-        label: "E-mail (optional)"
+        label: qsTr("E-mail (optional)")
         inputMethodHints: Qt.ImhEmailCharactersOnly
         field: Hub.registrationPageController.signUp_email
     }
 
     Label {
-        text: "Date of birth"
+        text: qsTr("Date of birth")
         color: Theme.muted
         font.pixelSize: Theme.caption
     }
@@ -88,7 +88,8 @@ FormPage {
             accessibleName: qsTr("Day of birth")
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            placeholderText: "DD"
+            //: Placeholder of the day of the date of birth (then month, then year).
+            placeholderText: qsTr("DD")
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0; top: 99 }
@@ -99,7 +100,7 @@ FormPage {
             accessibleName: qsTr("Month of birth")
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            placeholderText: "MM"
+            placeholderText: qsTr("MM")
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0; top: 99 }
@@ -110,7 +111,7 @@ FormPage {
             accessibleName: qsTr("Year of birth")
             Layout.fillWidth: true
             Layout.preferredWidth: 2
-            placeholderText: "YYYY"
+            placeholderText: qsTr("YYYY")
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0; top: 9999 }
@@ -120,14 +121,14 @@ FormPage {
     BoundComboBox {
         objectName: "signUpGender"
         Layout.fillWidth: true
-        label: "Gender"
+        label: qsTr("Gender")
         dropdown: Hub.registrationPageController.signUp_gender
     }
     AppCheckBox {
         objectName: "signUpAgreement"
         Layout.fillWidth: true
         visible: Hub.registrationPageController.isUnderAgreement.visible
-        text: "I want to join the ambassador campaign"
+        text: qsTr("I want to join the ambassador campaign")
         checked: Hub.registrationPageController.isUnderAgreement.isOn
         onToggled: Hub.registrationPageController.isUnderAgreement.setIsOn(checked)
     }
@@ -136,7 +137,7 @@ FormPage {
         objectName: "signUpToLogin"
         Layout.fillWidth: true
         flat: true
-        text: "Already registered? Sign in"
+        text: qsTr("Already registered? Sign in")
         onClicked: Hub.PageManager.Open("Login")
     }
 }

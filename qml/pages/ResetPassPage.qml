@@ -22,7 +22,7 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Choose a new password"
+            text: qsTr("Choose a new password")
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -35,7 +35,7 @@ Item {
             // Qt 6.4 reads a password field's hint only, so the hint names it.
             placeholderText: qsTr("New password")
             Layout.fillWidth: true
-            label: "New password"
+            label: qsTr("New password")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             field: root.reset.resetPasswordField
@@ -44,7 +44,7 @@ Item {
             objectName: "resetPasswordVerify"
             placeholderText: qsTr("Repeat the new password")
             Layout.fillWidth: true
-            label: "Repeat the new password"
+            label: qsTr("Repeat the new password")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             field: root.reset.resetPasswordVerifyField
@@ -54,7 +54,7 @@ Item {
             objectName: "resetSubmit"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            text: "Change Password"
+            text: qsTr("Change Password")
             highlighted: true
             onClicked: root.reset.ResetPasswordRequest()
         }

@@ -25,7 +25,8 @@ Item {
 
             Label {
                 objectName: "ratingWork"
-                text: "Work " + Hub.leadRatingController.WorkText.text
+                //: The work number follows, e.g. "Work 10003".
+                text: qsTr("Work ") + Hub.leadRatingController.WorkText.text
                 font.pixelSize: Theme.headline
                 font.weight: Font.DemiBold
                 color: Theme.brand
@@ -33,7 +34,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: "How did we do? Give each one to five stars."
+                text: qsTr("How did we do? Give each one to five stars.")
                 color: Theme.muted
                 font.pixelSize: Theme.label
             }
@@ -49,17 +50,17 @@ Item {
                     spacing: 10
                     StarRow {
                         objectName: "consultantRating"
-                        label: "Colour consultant"
+                        label: qsTr("Colour consultant")
                         rating: Hub.leadRatingController.colorConsultantRating
                     }
                     StarRow {
                         objectName: "painterRating"
-                        label: "Painter"
+                        label: qsTr("Painter")
                         rating: Hub.leadRatingController.painterRating
                     }
                     StarRow {
                         objectName: "serviceRating"
-                        label: "Service"
+                        label: qsTr("Service")
                         rating: Hub.leadRatingController.serviceRating
                     }
                 }
@@ -75,14 +76,14 @@ Item {
 
             Label {
                 Layout.topMargin: 12
-                text: "Payment slips"
+                text: qsTr("Payment slips")
                 font.pixelSize: Theme.subtitle
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
             Label {
                 visible: slips.count === 0
-                text: "No payment slip for this work yet"
+                text: qsTr("No payment slip for this work yet")
                 color: Theme.muted
                 font.pixelSize: Theme.caption
             }

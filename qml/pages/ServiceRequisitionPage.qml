@@ -8,42 +8,42 @@ FormPage {
     id: root
     flickName: "serviceFlick"
     spacing: 10
-    title: "Request a service"
+    title: qsTr("Request a service")
     primaryName: "srSubmit"
-    primaryText: "Request Service"
+    primaryText: qsTr("Request Service")
     primaryEnabled: Hub.serviceRequisitionController.RequestServiceButton.interactable
     onPrimaryClicked: Hub.serviceRequisitionController.RequestServiceButton.click()
 
     BoundComboBox {
         objectName: "srServiceType"
         Layout.fillWidth: true
-        label: "Service type"
+        label: qsTr("Service type")
         dropdown: Hub.serviceRequisitionController.typeOfRequirement_dropdown
     }
     BoundComboBox {
         objectName: "srDistrict"
         searchable: true
         Layout.fillWidth: true
-        label: "District"
+        label: qsTr("District")
         dropdown: Hub.serviceRequisitionController.districtsOfSR_dropdown
     }
     BoundComboBox {
         objectName: "srThana"
         searchable: true
         Layout.fillWidth: true
-        label: "Thana"
+        label: qsTr("Thana")
         dropdown: Hub.serviceRequisitionController.thanasOfSR_dropdown
     }
     BoundTextField {
         objectName: "srFullName"
         Layout.fillWidth: true
-        label: "Name"
+        label: qsTr("Name")
         field: Hub.serviceRequisitionController.sr_fullName
     }
     BoundTextField {
         objectName: "srPhoneNumber"
         Layout.fillWidth: true
-        label: "Phone number"
+        label: qsTr("Phone number")
         inputMethodHints: Qt.ImhDigitsOnly
         field: Hub.serviceRequisitionController.sr_phoneNumber
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -51,11 +51,11 @@ FormPage {
     BoundTextField {
         objectName: "srAddress"
         Layout.fillWidth: true
-        label: "Address of the work"
+        label: qsTr("Address of the work")
         field: Hub.serviceRequisitionController.sr_address
     }
     Label {
-        text: "What do you need?"
+        text: qsTr("What do you need?")
         color: Theme.muted
         font.pixelSize: Theme.caption
     }
@@ -67,13 +67,13 @@ FormPage {
         Layout.fillWidth: true
         Layout.minimumHeight: 96
         wrapMode: TextEdit.Wrap
-        placeholderText: "Rooms, surfaces, colours, when it suits you…"
+        placeholderText: qsTr("Rooms, surfaces, colours, when it suits you…")
         text: Hub.serviceRequisitionController.sr_details.text
         onTextChanged: if (text !== Hub.serviceRequisitionController.sr_details.text) Hub.serviceRequisitionController.sr_details.setText(text)
     }
     AppSwitch {
         objectName: "srUsePoint"
-        text: "Redeem loyalty points"
+        text: qsTr("Redeem loyalty points")
         checked: Hub.serviceRequisitionController.sr_UsePoint.isOn
         onToggled: Hub.serviceRequisitionController.sr_UsePoint.setIsOn(checked)
     }
@@ -81,7 +81,7 @@ FormPage {
         objectName: "srPointAmount"
         Layout.fillWidth: true
         visible: Hub.serviceRequisitionController.sr_UsePoint.isOn || Hub.serviceRequisitionController.sr_pointAmount.text !== ""
-        label: "Points to redeem"
+        label: qsTr("Points to redeem")
         inputMethodHints: Qt.ImhDigitsOnly
         field: Hub.serviceRequisitionController.sr_pointAmount
     }

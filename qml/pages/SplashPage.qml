@@ -46,26 +46,26 @@ Item {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             bottomPadding: 12
-            text: "Colours for every home"
+            text: qsTr("Colours for every home")
             color: Theme.muted
         }
         AppButton {
             objectName: "splashSignIn"
             width: parent.width
-            text: "Sign In"
+            text: qsTr("Sign In")
             highlighted: true
             onClicked: Hub.PageManager.Open("Login")
         }
         AppButton {
             objectName: "splashRegister"
             width: parent.width
-            text: "Register"
+            text: qsTr("Register")
             onClicked: Hub.PageManager.Open("Registration")
         }
         AppButton {
             objectName: "splashGuest"
             width: parent.width
-            text: "Continue as Guest"
+            text: qsTr("Continue as Guest")
             flat: true
             onClicked: {
                 Hub.loginPageController.GuestLogin()

@@ -26,7 +26,8 @@ Item {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    text: "Work " + Hub.leadsManager.workId
+                    //: The work number follows, e.g. "Work 10003".
+                    text: qsTr("Work ") + Hub.leadsManager.workId
                     font.pixelSize: Theme.headline
                     font.weight: Font.DemiBold
                     color: Theme.brand
@@ -39,7 +40,8 @@ Item {
                 }
             }
             Label {
-                text: Hub.leadsManager.ChildLeadsPanel.count === 1 ? "1 lead" : Hub.leadsManager.ChildLeadsPanel.count + " leads"
+                //: How many leads (jobs of one work order) are listed; "%1 leads" for more than one.
+                text: Hub.leadsManager.ChildLeadsPanel.count === 1 ? qsTr("1 lead") : qsTr("%1 leads").arg(Hub.language.number(Hub.leadsManager.ChildLeadsPanel.count))
                 color: Theme.muted
                 font.pixelSize: Theme.caption
             }
@@ -76,7 +78,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
                         Label {
-                            text: "Colour consultant"
+                            text: qsTr("Colour consultant")
                             color: Theme.muted
                             font.pixelSize: Theme.overline
                         }
@@ -133,7 +135,7 @@ Item {
 
                 Label {
                     visible: documents.count === 0
-                    text: "No estimate yet"
+                    text: qsTr("No estimate yet")
                     color: Theme.muted
                     font.pixelSize: Theme.caption
                 }

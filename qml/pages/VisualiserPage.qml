@@ -23,7 +23,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Take a photo of your wall or choose one from your gallery, pick a Tovira shade and paint it with your finger."
+            text: qsTr("Take a photo of your wall or choose one from your gallery, pick a Tovira shade and paint it with your finger.")
             font.pixelSize: Math.round(16 * Theme.textScale)
             color: Theme.text
         }
@@ -31,20 +31,20 @@ Item {
             objectName: "takePhotoButton"
             Layout.fillWidth: true
             highlighted: true
-            text: "Take a Photo"
+            text: qsTr("Take a Photo")
             onClicked: root.painter.TakePicture()
         }
         AppButton {
             objectName: "galleryButton"
             Layout.fillWidth: true
-            text: "Choose from Gallery"
+            text: qsTr("Choose from Gallery")
             onClicked: root.painter.SelectPhotoAndShowColorSpace()
         }
         AppButton {
             objectName: "presetRoomsButton"
             Layout.fillWidth: true
             flat: true
-            text: "Try a Preset Room"
+            text: qsTr("Try a Preset Room")
             onClicked: Hub.PageManager.ShowPage("PresetRooms", true)
         }
     }

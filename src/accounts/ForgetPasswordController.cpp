@@ -63,7 +63,7 @@ void ForgetPasswordController::RequestForgetPassword()
     lowerKeyboard();
     const QString number = userNumberForFP->text();
     if (number.isEmpty() || number.size() != 11) {
-        ShowMessage(QStringLiteral("A Valid Phone Number is required!"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "A Valid Phone Number is required!")));
         return;
     }
     sendRequest(number, false);
@@ -108,7 +108,7 @@ void ForgetPasswordController::ResendResponse(const HttpResponse &response)
     }
     otpFP_field1->setText(QString());
     m_resend->Start();
-    ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
+    ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "A new code is on its way to your mobile number.")));
 }
 
 void ForgetPasswordController::showRefusal(const HttpResponse &response)
@@ -131,7 +131,7 @@ void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, c
         m_resetGrant.clear();
         if (m_hub)
             m_hub->setRequestedFPforNumber(number);
-        otpText->setText(QStringLiteral("OTP Has been sent on your registered \nmobile number +88") + number);
+        otpText->setText(ui::compose(QT_TRANSLATE_NOOP("Quellix", "OTP Has been sent on your registered \nmobile number +88%1"), {ui::plain(number)}));
         userNumberForFP->setText(QString());
         otpFP_field1->setText(QString());
         m_resend->Start();
@@ -147,7 +147,7 @@ void ForgetPasswordController::SubmitOTPForFP()
     lowerKeyboard();
     const QString typed = otpFP_field1->text();
     if (typed.isEmpty()) {
-        ShowMessage(QStringLiteral("OTP can't be empty"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "OTP can't be empty")));
         return;
     }
     // Read as a whole number: digits only, within the 32-bit range the server reads.
@@ -155,7 +155,7 @@ void ForgetPasswordController::SubmitOTPForFP()
     bool inRange = false;
     const qint32 otp = typed.toInt(&inRange);
     if (!digitsOnly || !inRange) {
-        ShowMessage(QStringLiteral("The OTP can only contain digits"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The OTP can only contain digits")));
         return;
     }
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
@@ -177,7 +177,7 @@ void ForgetPasswordController::OTPConfirmationForFP(const HttpResponse &response
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
+        ShowMessage(OtpRefusalMessage(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Wrong OTP"))));
         return;
     }
     const auto answer = ReadData<Records::json>(response);

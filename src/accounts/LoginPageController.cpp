@@ -111,11 +111,11 @@ void LoginPageController::SignIn()
     const QString number = login_phoneNumber->text();
     const QString password = login_password->text();
     if (number.isEmpty() || password.isEmpty()) {
-        ShowMessage(QStringLiteral("All fields are required!"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "All fields are required!")));
         return;
     }
     if (number.size() != 11) {
-        ShowMessage(QStringLiteral("Invalid Phone Number. Phone Number must contain 11 digits"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Invalid Phone Number. Phone Number must contain 11 digits")));
         return;
     }
     if (m_hub)

@@ -25,17 +25,17 @@ bool UserRegistrationInfo::isValid()
         return false;
     };
     if (fullName.isEmpty())
-        return fail("Name can not be empty");
+        return fail(QT_TRANSLATE_NOOP("Quellix", "Name can not be empty"));
     if (phoneNumber.isEmpty())
-        return fail("Phone Number can not be empty");
+        return fail(QT_TRANSLATE_NOOP("Quellix", "Phone Number can not be empty"));
     if (phoneNumber.size() != 11)
-        return fail("Phone Number must contain 11 digits");
+        return fail(QT_TRANSLATE_NOOP("Quellix", "Phone Number must contain 11 digits"));
     if (password.isEmpty())
-        return fail("Password can not be empty");
+        return fail(QT_TRANSLATE_NOOP("Quellix", "Password can not be empty"));
     if (address.isEmpty())
-        return fail("Address can not be empty");
+        return fail(QT_TRANSLATE_NOOP("Quellix", "Address can not be empty"));
     if (!dateOfBirth.isValid())
-        return fail("Not A Valid Date of Birth");
+        return fail(QT_TRANSLATE_NOOP("Quellix", "Not A Valid Date of Birth"));
     return true;
 }
 
@@ -183,7 +183,7 @@ void RegistrationPageController::Register()
     info.email = signUp_email->text();
 
     if (signUp_dobDay->text().isEmpty() || signUp_dobMonth->text().isEmpty() || signUp_dobYear->text().isEmpty()) {
-        ShowMessage(QStringLiteral("You need to fill Date of birth!"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "You need to fill Date of birth!")));
         return;
     }
     info.dateOfBirth = dateFromFields(signUp_dobDay->text(), signUp_dobMonth->text(), signUp_dobYear->text());
@@ -235,7 +235,7 @@ void RegistrationPageController::ResendResponse(const HttpResponse &response)
     if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
         otpReg_field1->setText(QString());
         m_resend->Start();
-        ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
+        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "A new code is on its way to your mobile number.")));
         return;
     }
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
@@ -268,7 +268,7 @@ void RegistrationPageController::SubmitOTPForReg()
         return;
     const QString otp = otpReg_field1->text();
     if (otp.isEmpty()) {
-        ShowMessage(QStringLiteral("Field Can't be empty"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Field Can't be empty")));
         return;
     }
     if (m_hub)
@@ -286,7 +286,7 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
         m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
-        ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
+        ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Wrong OTP"))));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

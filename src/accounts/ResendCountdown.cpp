@@ -29,7 +29,8 @@ void ResendCountdown::tick()
         m_button->setInteractable(true);
         return;
     }
-    m_button->setText(Text() + QStringLiteral(" in %1 s").arg(m_left));
+    //: %1 counts down the seconds until a new code may be asked for.
+    m_button->setText(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Send the code again in %1 s"), {ui::integer(m_left)}));
     m_button->setInteractable(false);
     QPointer<ResendCountdown> self = this;
     m_tick = clock->after(1, [self] {

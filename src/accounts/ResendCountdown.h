@@ -12,7 +12,7 @@ class ResendCountdown : public QObject
 
 public:
     static constexpr int Seconds = 60;
-    static QString Text() { return QStringLiteral("Send the code again"); }
+    static QString Text() { return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Send the code again")); }
 
     // Drives `button`: its text shows the seconds left, and it is interactable when they are 0.
     explicit ResendCountdown(ui::Button *button, QObject *parent = nullptr);

@@ -47,11 +47,11 @@ void ResetPasswordController::ResetPasswordRequest()
     const QString password = resetPasswordField->text();
     const QString repeated = resetPasswordVerifyField->text();
     if (password.isEmpty() || repeated.isEmpty()) {
-        ShowMessage(QStringLiteral("All the fields are required"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "All the fields are required")));
         return;
     }
     if (password != repeated) {
-        ShowMessage(QStringLiteral("Passwords do not matches"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Passwords do not matches")));
         return;
     }
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
@@ -80,7 +80,7 @@ void ResetPasswordController::ResetPasswordSuccess(const HttpResponse &response,
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(QStringLiteral("Error Received"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Error Received")));
         return;
     }
     qCDebug(lcAccounts) << "password changed";

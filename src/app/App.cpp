@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/LanguageController.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "accounts/LoginPageController.h"
@@ -108,6 +109,8 @@ void App::warnMissingPage(const QString &page)
 void App::composeShell()
 {
     hub = new UIManager(m_platform.clock, m_platform.system, this);
+    // The language comes first: the first page is already shown in it.
+    make(hub->language, m_platform.preferences, QLocale::system());
     messageBox = make(hub->MessageBoxController);
     pageManager = make(hub->PageManager);
     hamburger = make(hub->HamburgerController, m_platform.clock);

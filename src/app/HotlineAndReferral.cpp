@@ -32,8 +32,8 @@ void UIManager::CallHotline()
     if (m_system->canOpenUrl(link))
         m_system->openUrl(link);
     else
-        ShowMessage(QStringLiteral("This device cannot place calls. Please call the hotline <color=yellow>") + number
-                    + QStringLiteral("</color> from your phone."));
+        ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "This device cannot place calls. Please call the hotline <color=yellow>%1</color> from your phone."),
+                                {ui::plain(number)}));
 }
 
 void UIManager::GetHotline()
@@ -54,7 +54,7 @@ void UIManager::SetHotline(const HttpResponse &response)
         emit hotlineNumberChanged();
         return;
     }
-    ShowMessage(QStringLiteral("Failed to retrieve <color=yellow>Hotline Number</color> from server"));
+    ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Failed to retrieve <color=yellow>Hotline Number</color> from server")));
     authenticationManager->hotlineNumber = FallbackHotlineNumber();
     emit hotlineNumberChanged();
 }
@@ -73,17 +73,17 @@ void UIManager::UseReferralCode()
 {
     const QString code = referalCodeInput->text();
     if (code.isEmpty()) {
-        ShowMessage(QStringLiteral("Please Enter A Referral Code"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please Enter A Referral Code")));
         return;
     }
     if (!authenticationManager || !authenticationManager->userInfo || authenticationManager->userInfo->id.isEmpty()) {
-        ShowMessage(QStringLiteral("Please log in to use a referral code"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please log in to use a referral code")));
         return;
     }
     const auto codeSegment = pathSegment(code);
     const auto userSegment = pathSegment(authenticationManager->userInfo->id);
     if (!codeSegment || !userSegment) {
-        ShowMessage(QStringLiteral("This referral code does not exist"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This referral code does not exist")));
         return;
     }
     const QString path = authenticationManager->referralCodeExt + QLatin1Char('/') + *userSegment + QLatin1Char('/')
@@ -100,8 +100,8 @@ void UIManager::ConfirmReferalCode(const HttpResponse &response)
         // A user redeems one code: the offer goes away.
         if (loginPageController)
             loginPageController->referalUseButton->hide();
-        ShowSuccess(QStringLiteral("Referral code has been used successfully. You have received your gift. Check "
-                                   "Loyalty Program for reward."));
+        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Referral code has been used successfully. You have received your gift. Check "
+                                   "Loyalty Program for reward.")));
         if (LoyaltyProgramController)
             LoyaltyProgramController->GetLoyaltyData();
         return;
@@ -113,5 +113,5 @@ void UIManager::ConfirmReferalCode(const HttpResponse &response)
     else if (!answer.firstError.isEmpty())
         ShowMessage(answer.firstError);
     else
-        ShowMessage(QStringLiteral("Could not reach the server. Please check your connection and try again."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Could not reach the server. Please check your connection and try again.")));
 }

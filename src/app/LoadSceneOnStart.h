@@ -1,6 +1,8 @@
 #pragma once
 // The app's first screen does nothing but load the main screen; the components created before
 // it (deep links, analytics) stay.
+#include "platform/ui/Translation.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -27,6 +29,9 @@ struct LoadSceneOnStart
         for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
             font.setWeight(weight);
             QFontMetricsF(font).height();
+            // In Bengali the page's text comes from the fallback face for the script.
+            if (ui::Translation::instance().isBengali())
+                QFontMetricsF(font).horizontalAdvance(QStringLiteral("রং"));
         }
     }
     static bool Start(QQmlApplicationEngine &engine)

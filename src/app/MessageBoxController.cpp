@@ -64,7 +64,7 @@ void MessageBoxController::Hide()
 
 QString MessageBoxController::messageHtml() const
 {
-    return ui::richTextToHtml(messageText->text());
+    return ui::richTextToHtml(messageText->textShown());
 }
 
 void ShowMessage(const QString &message)
@@ -78,7 +78,7 @@ void ShowMessage(const QString &message)
 void ShowSuccess(const QString &message)
 {
     if (MessageBoxController::instance)
-        MessageBoxController::instance->Show(message, QStringLiteral("success"), QStringLiteral("OK"), QString());
+        MessageBoxController::instance->Show(message, QStringLiteral("success"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "OK")), QString());
     else
         qCInfo(lcApp).noquote() << "message (no message box):" << message;
 }

@@ -31,7 +31,7 @@ public:
     // Registers the box, lays it out once and wires its buttons.
     void Start();
 
-    Q_INVOKABLE void Show(const QString &message) { Show(message, QStringLiteral("error"), QStringLiteral("OK"), QString()); }
+    Q_INVOKABLE void Show(const QString &message) { Show(message, QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "OK")), QString()); }
     Q_INVOKABLE void Show(const QString &message, const QString &messageType, const QString &button1Text,
                           const QString &button2Text);
     void AddButton1Listener(std::function<void()> action) { OnButton1Click = std::move(action); }

@@ -4,6 +4,7 @@
 NavigationEntry::NavigationEntry(Spec spec)
     : ui::Element(spec.title), m_spec(std::move(spec)), m_enabledBy(m_spec.enabledBy), m_shownBy(m_spec.shownBy)
 {
+    connect(&ui::Translation::instance(), &ui::Translation::languageChanged, this, &NavigationEntry::titleChanged);
     if (m_enabledBy)
         connect(m_enabledBy, &ui::Button::interactableChanged, this, &NavigationEntry::gatesChanged);
     if (m_shownBy)

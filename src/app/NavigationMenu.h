@@ -15,7 +15,9 @@ class NavigationEntry : public ui::Element
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its NavigationMenu")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    // The title as shown (in the current language); `key` is its English text, for names.
+    Q_PROPERTY(QString title READ shownTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString key READ title CONSTANT)
     Q_PROPERTY(QUrl icon READ icon CONSTANT)
     Q_PROPERTY(QString target READ target CONSTANT)
     Q_PROPERTY(bool usable READ usable NOTIFY gatesChanged)
@@ -37,6 +39,7 @@ public:
     explicit NavigationEntry(Spec spec);
 
     QString title() const { return m_spec.title; }
+    QString shownTitle() const { return ui::Translation::instance().shown(m_spec.title); }
     QUrl icon() const { return m_spec.icon; }
     QString target() const { return m_spec.target; }
     bool usable() const;
@@ -47,6 +50,7 @@ public:
 
 signals:
     void gatesChanged();
+    void titleChanged();
 
 private:
     Spec m_spec;

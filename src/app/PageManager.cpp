@@ -150,8 +150,8 @@ void PageManager::OnBackButtonPressed()
             goBackOne();
         } else if (m_messageBox) {
             m_messageBox->AddButton1Listener([this] { goBackOne(); });
-            m_messageBox->Show(QStringLiteral("Are you Sure to Exit?"), QStringLiteral("error"),
-                               QStringLiteral("Yes"), QStringLiteral("No"));
+            m_messageBox->Show(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Are you Sure to Exit?")), QStringLiteral("error"),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Yes")), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No")));
         }
         return;
     }
@@ -160,8 +160,8 @@ void PageManager::OnBackButtonPressed()
             if (m_hub)
                 m_hub->Quit();
         });
-        m_messageBox->Show(QStringLiteral("Are you Sure to Exit?"), QStringLiteral("error"), QStringLiteral("Yes"),
-                           QStringLiteral("No"));
+        m_messageBox->Show(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Are you Sure to Exit?")), QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Yes")),
+                           QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No")));
     }
     if (m_currentPage)
         emit m_currentPage->backButtonFunction();

@@ -17,6 +17,7 @@
 #include "platform/ui/Tween.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <algorithm>
 #include <QLoggingCategory>
 
@@ -62,8 +63,10 @@ UIManager::~UIManager()
         instance = nullptr;
 }
 
-UIManager *UIManager::create(QQmlEngine *, QJSEngine *)
+UIManager *UIManager::create(QQmlEngine *engine, QJSEngine *)
 {
+    // The page texts marked in QML follow a language change (the view-models' follow by themselves).
+    QObject::connect(&ui::Translation::instance(), &ui::Translation::languageChanged, engine, &QQmlEngine::retranslate);
     if (!instance)
         qCWarning(lcApp) << "QML asked for the hub before the app made one";
     else

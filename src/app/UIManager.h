@@ -70,6 +70,7 @@ class UIManager : public QObject
     QX_CONTROLLER(PageManager, PageManager, "app/PageManager.h")
     QX_CONTROLLER(MessageBoxController, MessageBoxController, "app/MessageBoxController.h")
     QX_CONTROLLER(HamburgerController, HamburgerController, "app/HamburgerController.h")
+    QX_CONTROLLER(LanguageController, language, "app/LanguageController.h")
     QX_CONTROLLER(NavigationMenu, landingTiles, "app/NavigationMenu.h")
     QX_CONTROLLER(NavigationMenu, sideMenu, "app/NavigationMenu.h")
     QX_CONTROLLER(AuthenticationManager, authenticationManager, "accounts/AuthenticationManager.h")

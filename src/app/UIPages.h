@@ -2,6 +2,7 @@
 // One full-screen page: its header text, its appear/closed events, its back-action override
 // and the flag that protects it against leaving by the back action.
 #include "platform/ui/Property.h"
+#include "platform/ui/Translation.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +14,7 @@ class UIPages : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the page registry")
-    QX_PROPERTY(QString, HeaderText, setHeaderText)
+    QX_SHOWN_PROPERTY(QString, HeaderText, setHeaderText)
     QX_PROPERTY(bool, blockBackButtonAction, setBlockBackButtonAction)
     // UI description: the page's QML file and whether the common home button shows on it.
     QX_PROPERTY(QUrl, source, setSource)

@@ -27,7 +27,7 @@ using StringList = std::vector<StringValueData>;
 
 QString noDataMessage(const QString &what)
 {
-    return QStringLiteral("No <color=yellow>") + what + QStringLiteral("</color> data received from server");
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "No <color=yellow>%1</color> data received from server"), {ui::marked(what.toUtf8().constData())});
 }
 
 // Server codes and names go into the query percent-encoded; plain codes come out unchanged.
@@ -76,22 +76,22 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     ExteriorCalculationInputs = new ui::Element(QStringLiteral("ExteriorCalculationInputs"), this, false);
     brandsCeilingGroup = new ui::Element(QStringLiteral("BrandsCeilingGroup"), this);
     CalculateButton = new ui::Button(QStringLiteral("CalculateButton"), this);
-    CalculateButton->setText(QStringLiteral("Calculate"));
+    CalculateButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Calculate")));
     CalculateButton->setInteractable(false);
     costShowPanel = new ui::Panel(QStringLiteral("CostShowPanel"), this, false);
     costShowText = new ui::Label(QStringLiteral("CostShowText"), this);
     paintDetailsRoot = new ui::ItemList(QStringLiteral("PaintDetailsRoot"), this);
     detailsTotalText = new ui::Label(QStringLiteral("DetailsTotalText"), this);
 
-    floorAreaInput->setPlaceholder(QStringLiteral("Floor area (sq ft)"));
-    roofAreaInput->setPlaceholder(QStringLiteral("Roof area (sq ft)"));
-    noOfFloorsInput->setPlaceholder(QStringLiteral("Number of floors"));
+    floorAreaInput->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Floor area (sq ft)")));
+    roofAreaInput->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Roof area (sq ft)")));
+    noOfFloorsInput->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Number of floors")));
     // Seven digits always fit a 32-bit measure, so what is typed is what is sent.
     for (ui::TextField *field : {floorAreaInput, roofAreaInput, noOfFloorsInput})
         field->setCharacterLimit(MeasureDigits);
 
     m_calculatorTypeGroup = new ToggleGroup(this);
-    const QStringList types = {QStringLiteral("Products Only"), QStringLiteral("Express Painting Service")};
+    const QStringList types = {QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Products Only")), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Express Painting Service"))};
     calculatorTypeDropdown->replaceOptions(types);
     for (int i = 0; i < types.size(); ++i) {
         auto *toggle = new ui::Toggle(QStringLiteral("CalculatorTypeToggle%1").arg(i), m_calculatorTypeGroup);
@@ -237,13 +237,13 @@ bool PaintCalculationManager::receiveList(const HttpResponse &response, const QS
 
 void PaintCalculationManager::SetSurfaceCondition(const HttpResponse &response)
 {
-    receiveList(response, QStringLiteral("Surface Condition"), surfaceConditions, surfaceConditionDropdown,
+    receiveList(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Surface Condition")), surfaceConditions, surfaceConditionDropdown,
                 FilePaths::ToviraPaintCalculatorSurfaceConditionJSON);
 }
 
 void PaintCalculationManager::SetSurfaceType(const HttpResponse &response)
 {
-    if (!receiveList(response, QStringLiteral("Surface Type"), surfaceTypes, surfaceTypeDropdown,
+    if (!receiveList(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Surface Type")), surfaceTypes, surfaceTypeDropdown,
                      FilePaths::ToviraPaintCalculatorSurfaceTypesJSON))
         return;
     applySurfaceTypeLayout();
@@ -252,7 +252,7 @@ void PaintCalculationManager::SetSurfaceType(const HttpResponse &response)
 
 void PaintCalculationManager::SetPackages(const HttpResponse &response)
 {
-    receiveList(response, QStringLiteral("Package"), packages, packagesDropdown,
+    receiveList(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Package")), packages, packagesDropdown,
                 FilePaths::ToviraPaintCalculatorPackageTypesJSON);
 }
 
@@ -299,13 +299,13 @@ void PaintCalculationManager::SetBrands(const HttpResponse &response)
     if (!answer.received()) {
         // No list to show: the brand lists stay as they were.
         m_hub->ShowLoadingPanel(false);
-        ShowMessage(noDataMessage(QStringLiteral("brand")));
+        ShowMessage(noDataMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "brand"))));
         return;
     }
     brands = std::move(answer.data);
     if (brands.empty())
-        ShowMessage(noDataMessage(QStringLiteral("brand")));
-    const QStringList none = {QStringLiteral("N/A")};
+        ShowMessage(noDataMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "brand"))));
+    const QStringList none = {QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "N/A"))};
     fillList(brandsDropdown, brands, none);
     fillList(brandsCeilingDropdown, brands, none);
     m_hub->ShowLoadingPanel(false);
@@ -365,18 +365,19 @@ void PaintCalculationManager::CalculateCost()
     const StringValueData *ceiling = nullptr;
     const StringValueData *package = nullptr;
     if (!surface)
-        missing << QStringLiteral("Surface Type");
+        missing << QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Surface Type"));
     if (!condition)
-        missing << QStringLiteral("Surface Condition");
+        missing << QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Surface Condition"));
     if (brandsDropdown->value() != 0 && !(brand = FindDataWithID(brandsDropdown->currentText(), brands)))
-        missing << QStringLiteral("Brand");
+        missing << QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Brand"));
     if (withCeiling && !(ceiling = FindDataWithID(brandsCeilingDropdown->currentText(), brands)))
-        missing << QStringLiteral("Ceiling Brand");
+        missing << QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Ceiling Brand"));
     if (service && !(package = FindDataWithID(packagesDropdown->currentText(), packages)))
-        missing << QStringLiteral("Package");
+        missing << QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Package"));
     if (!missing.isEmpty()) {
-        ShowMessage(QStringLiteral("Please choose a <color=yellow>") + missing.join(QStringLiteral("</color>, a <color=yellow>"))
-             + QStringLiteral("</color> before calculating."));
+        ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Please choose a <color=yellow>%1</color> before calculating."),
+                                //: Joins the missing choices in "Please choose a %1 before calculating."; keep the tags.
+                                {ui::markedList(missing, QT_TRANSLATE_NOOP("Quellix", "</color>, a <color=yellow>"))}));
         return;
     }
 
@@ -408,22 +409,22 @@ void PaintCalculationManager::OnCalculateButtonPressMessage()
 {
     qCDebug(lcCalculator) << "Printing Message!";
     if (calculatorTypeDropdown->value() == 0) {
-        ShowMessage(QStringLiteral("The estimated price is for products only, but may vary based on other factors."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The estimated price is for products only, but may vary based on other factors.")));
         return;
     }
     switch (packagesDropdown->value()) {
     case 0:
-        ShowMessage(QStringLiteral("Estimated price is for products, application, and supervision, but may vary based on other "
-                            "factors."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimated price is for products, application, and supervision, but may vary based on other "
+                            "factors.")));
         break;
     case 1:
-        ShowMessage(QStringLiteral("Estimated price is for application and supervision. Additional cost will be incurred for "
-                            "product purchase, and may vary based on other factors."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimated price is for application and supervision. Additional cost will be incurred for "
+                            "product purchase, and may vary based on other factors.")));
         break;
     case 2:
-        ShowMessage(QStringLiteral("Estimated price is for supervision only. Additional cost will be incurred for application by "
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimated price is for supervision only. Additional cost will be incurred for application by "
                             "painters which will be Tk. 6 to Tk.8 per square feet, and for products separately, and may "
-                            "vary based on other factors."));
+                            "vary based on other factors.")));
         break;
     default:
         break;
@@ -439,12 +440,13 @@ void PaintCalculationManager::SetCalculatedBasicCost(const HttpResponse &respons
     }
     const auto answer = ReadData<float>(response);
     if (!answer.received()) {
-        ShowMessage(noDataMessage(QStringLiteral("Estimate")));
+        ShowMessage(noDataMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimate"))));
         return;
     }
     if (calculatorTypeDropdown->value() != 0)
-        costShowText->setText(QStringLiteral("Total Estimated cost of the service is ") + SingleText(answer.data)
-                              + QStringLiteral(" BDT only."));
+        //: %1 is the amount; in Bengali it is shown with the taka sign (৳ ৩০,২৪০), so no currency word is needed.
+        costShowText->setText(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Total Estimated cost of the service is %1 BDT only."),
+                                          {ui::money(answer.data, SingleText(answer.data))}));
     costShowPanel->show();
 }
 
@@ -457,11 +459,11 @@ void PaintCalculationManager::SetPaintCalcultorDetails(const HttpResponse &respo
     }
     const auto answer = ReadData<PaintCalculatorData>(response);
     if (!answer.received()) {
-        ShowMessage(noDataMessage(QStringLiteral("Estimate")));
+        ShowMessage(noDataMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimate"))));
         return;
     }
     const PaintCalculatorData &data = answer.data;
-    detailsTotalText->setText(DoubleText(data.total) + QStringLiteral("TK"));
+    detailsTotalText->setText(ui::compose("%1", {ui::money(data.total, DoubleText(data.total) + QStringLiteral("TK"))}));
     paintDetailsRoot->clear();
     for (const PaintItems &item : data.items)
         paintDetailsRoot->instantiate<PaintCalculatorDetails>()->Initialize(item);
@@ -485,16 +487,16 @@ void PaintCalculationManager::SetDisclaimer(const HttpResponse &response)
     }
     auto answer = ReadData<std::vector<Disclaimer>>(response);
     if (!answer.received()) {
-        ShowMessage(noDataMessage(QStringLiteral("Disclaimer")));
+        ShowMessage(noDataMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Disclaimer"))));
         return;
     }
     std::vector<Disclaimer> list = std::move(answer.data);
     std::stable_sort(list.begin(), list.end(),
                      [](const Disclaimer &a, const Disclaimer &b) { return a.Sequence < b.Sequence; });
-    QString message = QStringLiteral("Disclaimer!");
+    QString message;
     for (const Disclaimer &d : list)
         message += QStringLiteral("\n\n") + QString::number(d.Sequence) + QStringLiteral(") ") + d.Text;
-    ShowSuccess(message);
+    ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Disclaimer!%1"), {ui::plain(message)}));
 }
 
 // ---- helpers ----

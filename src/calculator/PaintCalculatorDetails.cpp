@@ -13,6 +13,6 @@ void PaintCalculatorDetails::Initialize(const PaintItems &item)
 {
     paintData = item;
     productText->setText(item.product);
-    quantityText->setText(QString::number(item.noOfPacks));
-    costText->setText(PaintCalculationManager::SingleText(item.totalCost) + QStringLiteral(" TK"));
+    quantityText->setText(ui::compose("%1", {ui::integer(item.noOfPacks)}));
+    costText->setText(ui::compose("%1", {ui::money(item.totalCost, PaintCalculationManager::SingleText(item.totalCost) + QStringLiteral(" TK"))}));
 }

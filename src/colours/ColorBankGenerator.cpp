@@ -25,11 +25,11 @@ ColorBankGenerator::ColorBankGenerator(UIManager *hub, ColorManager *colorManage
     ColorBankScrollRect = new ScrollRect(QStringLiteral("ColorBankScrollRect"), this);
     SearchPanel = new ColorButtonGrid(QStringLiteral("SearchPanel"), hub, colorManager, this);
     NoResultsMessage = new ui::Label(QStringLiteral("NoResultsMessage"), this, false);
-    NoResultsMessage->setText(QStringLiteral("No shade matches this text."));
+    NoResultsMessage->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No shade matches this text.")));
     bankSearchField = new ui::TextField(QStringLiteral("BankSearchField"), this);
-    bankSearchField->setPlaceholder(QStringLiteral("Search by code, name or colour"));
+    bankSearchField->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Search by code, name or colour")));
     menuSearchField = new ui::TextField(QStringLiteral("MenuSearchField"), this);
-    menuSearchField->setPlaceholder(QStringLiteral("Search by code, name or colour"));
+    menuSearchField->setPlaceholder(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Search by code, name or colour")));
     familyButtons = new ui::ItemList(QStringLiteral("FamilyButtons"), this);
     bankFamilyButtons = new ui::ItemList(QStringLiteral("BankFamilyButtons"), this);
 

@@ -42,14 +42,14 @@ ColorCodesController::ColorCodesController(UIManager *hub, QObject *parent) : QO
 
 QString ColorCodesController::CatalogueFailedText(int status)
 {
-    return QStringLiteral("Failed to Load Color Codes. Colors of happiness will not work!  \nError Code: ")
-        + HttpResponseExtention::StatusName(status);
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Failed to Load Color Codes. Colors of happiness will not work!  \nError Code: %1"),
+                       {ui::plain(HttpResponseExtention::StatusName(status))});
 }
 
 QString ColorCodesController::UserShadesFailedText(int status)
 {
-    return QStringLiteral("Failed to load User Color Codes. My shades will not work!  \nError Code: ")
-        + HttpResponseExtention::StatusName(status);
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Failed to load User Color Codes. My shades will not work!  \nError Code: %1"),
+                       {ui::plain(HttpResponseExtention::StatusName(status))});
 }
 
 void ColorCodesController::Start(ColorBankGenerator *bank)

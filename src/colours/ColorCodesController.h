@@ -66,19 +66,19 @@ public:
     static QString CatalogueFailedText(int status);
     static QString UserShadesFailedText(int status);
     static inline const QString EmptyCatalogueText =
-        QStringLiteral("Server returned <color=yellow>0</color> color codes! Color of happiness will not work ");
-    static inline const QString SavedText = QStringLiteral("Color Saved To <color=yellow>My Shades</color>");
-    static inline const QString LoginToSaveText = QStringLiteral("Please Login to Save your shades.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Server returned <color=yellow>0</color> color codes! Color of happiness will not work "));
+    static inline const QString SavedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Color Saved To <color=yellow>My Shades</color>"));
+    static inline const QString LoginToSaveText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please Login to Save your shades."));
     static QString RemovedText(const QString &name)
     {
-        return QStringLiteral("Removed <color=yellow>") + name + QStringLiteral("</color> from My Shades");
+        return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Removed <color=yellow>%1</color> from My Shades"), {ui::plain(name)});
     }
     static QString RemoveQuestion(const QString &name)
     {
-        return QStringLiteral("Remove <color=yellow>") + name + QStringLiteral("</color> from My Shades?");
+        return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Remove <color=yellow>%1</color> from My Shades?"), {ui::plain(name)});
     }
     // A guest has no shades on the server to list.
-    static inline const QString GuestShadesText = QStringLiteral("Please Login to see your saved shades.");
+    static inline const QString GuestShadesText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please Login to see your saved shades."));
 
 signals:
     void toviraColorCodesChanged();

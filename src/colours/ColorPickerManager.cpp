@@ -49,7 +49,7 @@ ColorPickerManager::ColorPickerManager(UIManager *hub, ColorCodesController *sha
     pickedColor->setVisible(false);
     basePanelForColors = new ui::ItemList(QStringLiteral("BasePanelForColors"), this);
     sampleAverage = new ui::Toggle(QStringLiteral("SampleAverage"), this);
-    sampleAverage->setText(QStringLiteral("Sample 5×5"));
+    sampleAverage->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Sample 5×5")));
     sampleAverage->setIsOn(true);
     sampleWarning = new ui::Label(QStringLiteral("SampleWarning"), this, false);
     noCatalogue = new ui::Label(QStringLiteral("NoCatalogue"), this, false);
@@ -106,18 +106,18 @@ void ColorPickerManager::TakePictureFromGallery(int maxSize)
 {
     QPointer<ColorPickerManager> self(this);
     const QString permission = m_gallery->pickImage(
-        QStringLiteral("Select an image"), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Select an image")), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
             if (!self || path.isEmpty())
                 return;
             const QImage picture = platform::Gallery::loadPicture(path, maxSize);
             if (picture.isNull()) {
-                ShowMessage(QStringLiteral("Couldn't load texture from ") + path);
+                ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Couldn't load texture from %1"), {ui::plain(path)}));
                 return;
             }
             self->AssignTextureandProceed(picture);
         });
     if (permission != QLatin1String("Granted"))
-        ShowMessage(QStringLiteral("Please allow the app to read your photos."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please allow the app to read your photos.")));
 }
 
 void ColorPickerManager::AssignTextureandProceed(const QImage &texture)
@@ -278,7 +278,7 @@ void ColorPickerManager::GetColor(const QPoint &pixelCoordintate)
         auto *swatch = basePanelForColors->instantiate<ShadeActions>(this);
         swatch->swatch->setColor(shade.Color().toQColor());
         swatch->Initialize(shade);
-        swatch->deltaText->setText(QStringLiteral("ΔE00 ") + ColourDifference::FormatDelta(deltas[k]));
+        swatch->deltaText->setText(ui::compose("ΔE00 %1", {ui::number(std::round(deltas[k] * 10) / 10, 1)}));
         swatch->bandText->setText(ColourDifference::Band(deltas[k]));
     }
 }

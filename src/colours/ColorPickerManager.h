@@ -124,8 +124,8 @@ public:
     QVector3D surfaceScale() const { return m_surfaceScale; }
 
     static inline const QString NoCatalogueText =
-        QStringLiteral("The Tovira shades have not arrived yet, so there is nothing to match. "
-                       "Check the connection: the shades appear here as soon as they arrive.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The Tovira shades have not arrived yet, so there is nothing to match. "
+                                         "Check the connection: the shades appear here as soon as they arrive."));
 signals:
     void catalogueTaken();
 

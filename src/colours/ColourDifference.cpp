@@ -106,13 +106,13 @@ QString Band(double deltaE)
 {
     const double shown = std::round(deltaE * 10) / 10;
     if (shown < 1)
-        return QStringLiteral("same to the eye");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "same to the eye"));
     if (shown < 2)
-        return QStringLiteral("very close");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "very close"));
     if (shown < 3.5)
         return QStringLiteral("close");
     if (shown < 5)
-        return QStringLiteral("noticeably different");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "noticeably different"));
     return QStringLiteral("different");
 }
 

@@ -32,3 +32,46 @@ const QMap<int, QString> &AlphabetData::englishAlphabetDictionary()
     }();
     return dictionary;
 }
+
+namespace {
+
+void addKeys(QMap<int, QString> &map, int firstKey, const QStringList &keys)
+{
+    int key = firstKey;
+    for (const QString &k : keys)
+        map.insert(key++, k);
+}
+
+QStringList split(const QString &spaced) { return spaced.split(u' '); }
+
+} // namespace
+
+const QMap<int, QString> &AlphabetData::bengaliAlphabetDictionary()
+{
+    static const QMap<int, QString> dictionary = [] {
+        QMap<int, QString> map;
+        addKeys(map, 0, split(QStringLiteral("১ ২ ৩ ৪ ৫ ৬ ৭ ৮ ৯ ০")));
+        addKeys(map, 10, split(QStringLiteral("ঙ য ড প ট চ জ হ গ ড়")));
+        addKeys(map, 20, split(QStringLiteral("ৃ ু ি া ্ ব ক ত দ")));
+        addKeys(map, 29, split(QStringLiteral("্র ো ে র ন স ম")));
+        // Shifted: the digit row gives the signs and vowels that have no letter key of their own.
+        addKeys(map, 36, split(QStringLiteral("ৎ ঁ ঃ ৳ ই উ এ ও ঐ ঔ")));
+        addKeys(map, 46, split(QStringLiteral("ং য় ঢ ফ ঠ ছ ঝ ঞ ঘ ঢ়")));
+        addKeys(map, 56, split(QStringLiteral("র্ ূ ী অ । ভ খ থ ধ")));
+        addKeys(map, 65, split(QStringLiteral("্য ৌ ৈ ল ণ শ ষ")));
+        return map;
+    }();
+    return dictionary;
+}
+
+QString AlphabetData::independentVowel(const QString &sign)
+{
+    static const QMap<QString, QString> vowels = {
+        {QStringLiteral("া"), QStringLiteral("আ")}, {QStringLiteral("ি"), QStringLiteral("ই")},
+        {QStringLiteral("ী"), QStringLiteral("ঈ")}, {QStringLiteral("ু"), QStringLiteral("উ")},
+        {QStringLiteral("ূ"), QStringLiteral("ঊ")}, {QStringLiteral("ৃ"), QStringLiteral("ঋ")},
+        {QStringLiteral("ে"), QStringLiteral("এ")}, {QStringLiteral("ৈ"), QStringLiteral("ঐ")},
+        {QStringLiteral("ো"), QStringLiteral("ও")}, {QStringLiteral("ৌ"), QStringLiteral("ঔ")},
+    };
+    return vowels.value(sign);
+}

@@ -5,7 +5,9 @@
 #include <QUrl>
 #include <vector>
 
-enum class KeyboardState { ONE = 0, TWO = 1, THREE = 2, FOUR = 3 };
+// ONE/TWO: English letters and capitals, THREE/FOUR: symbols, FIVE/SIX: Bengali letters
+// (the national Bangla layout) and their shifted keys.
+enum class KeyboardState { ONE = 0, TWO = 1, THREE = 2, FOUR = 3, FIVE = 4, SIX = 5 };
 
 struct KeyboardKeyConfiguration
 {

@@ -61,7 +61,7 @@ void KeyboardManager::OnSelect(ui::TextField *field)
         keyboard->OnClickDoneKey.Add(QStringLiteral("KeyboardDown"), [adjuster = m_adjuster] { adjuster->KeyboardDown(); });
     // A newly selected field opens on its own page; the pages stay put while typing into it.
     if (changedField)
-        keyboard->ShowPage(m_digitsFirst.value(field) ? KeyboardState::THREE : KeyboardState::ONE);
+        keyboard->ShowPage(m_digitsFirst.value(field) ? KeyboardState::THREE : keyboard->LettersPage());
     if (InputfieldPositionManager *position = m_positions.value(field))
         position->OnClick_Inputfield();
 }

@@ -51,6 +51,8 @@ int pageOffset(KeyboardState state)
     case KeyboardState::TWO: return 36;
     case KeyboardState::THREE: return 72;
     case KeyboardState::FOUR: return 98;
+    case KeyboardState::FIVE: return 0;
+    case KeyboardState::SIX: return 36;
     }
     return 0;
 }
@@ -73,6 +75,9 @@ TextKeyboard::TextKeyboard(platform::Clock *clock, QObject *parent) : QObject(pa
         for (int k = 0; k < kRowSizes[row]; ++k)
             horizontal_layouts[size_t(row)]->instantiate<KeyButton>(clock, onPress)->setHeight(keyHeight);
     SetKeysAndLabels(KeyboardState::ONE);
+    m_bengaliLetters = ui::Translation::instance().isBengali();
+    connect(&ui::Translation::instance(), &ui::Translation::languageChanged, this,
+            [this] { m_bengaliLetters = ui::Translation::instance().isBengali(); });
     // Down until a field is selected, whatever height the view gives it.
     connect(panel, &ui::Panel::heightChanged, this, [this] {
         if (m_isActive)
@@ -116,9 +121,9 @@ void TextKeyboard::Configure(const AppConfig::json &section)
             row->itemAt<KeyButton>(k)->setHeight(keyHeight);
 }
 
-std::array<KeyboardConfiguration, 4> TextKeyboard::DefaultConfiguration()
+std::array<KeyboardConfiguration, 6> TextKeyboard::DefaultConfiguration()
 {
-    std::array<KeyboardConfiguration, 4> pages;
+    std::array<KeyboardConfiguration, 6> pages;
     struct PageKeys
     {
         const char *shift;
@@ -128,13 +133,17 @@ std::array<KeyboardConfiguration, 4> TextKeyboard::DefaultConfiguration()
         QString symbolsLabel;
         QString extra;
     };
-    const PageKeys keys[4] = {
-        {"shift1", QStringLiteral("\u21E7"), "key-shift.svg", "symbols1", QStringLiteral("?123"), QStringLiteral("@")},
-        {"shift2", QStringLiteral("\u21E7"), "key-shift-on.svg", "symbols1", QStringLiteral("?123"), QStringLiteral("@")},
+    // The letter pages' second key switches between English and Bengali letters ("@" is on
+    // the first symbol page).
+    const PageKeys keys[6] = {
+        {"shift1", QStringLiteral("\u21E7"), "key-shift.svg", "symbols1", QStringLiteral("?123"), QStringLiteral("বাং")},
+        {"shift2", QStringLiteral("\u21E7"), "key-shift-on.svg", "symbols1", QStringLiteral("?123"), QStringLiteral("বাং")},
         {"shift3", QStringLiteral("#+="), nullptr, "symbols2", QStringLiteral("ABC"), QStringLiteral(".")},
         {"shift4", QStringLiteral("?123"), nullptr, "symbols2", QStringLiteral("ABC"), QStringLiteral(",")},
+        {"shift5", QStringLiteral("\u21E7"), "key-shift.svg", "symbols1", QStringLiteral("?১২৩"), QStringLiteral("ABC")},
+        {"shift6", QStringLiteral("\u21E7"), "key-shift-on.svg", "symbols1", QStringLiteral("?১২৩"), QStringLiteral("ABC")},
     };
-    for (int p = 0; p < 4; ++p) {
+    for (int p = 0; p < 6; ++p) {
         KeyboardConfiguration &page = pages[size_t(p)];
         page.layouts.resize(5);
         for (int row = 0; row < 5; ++row)
@@ -145,9 +154,11 @@ std::array<KeyboardConfiguration, 4> TextKeyboard::DefaultConfiguration()
         auto &row4 = page.layouts[4].keys;
         row4[0] = functionKey(keys[p].symbols, keys[p].symbolsLabel);
         // Any id the keyboard does not know is typed as its label.
-        row4[1] = functionKey(keys[p].extra.toLatin1().constData(), keys[p].extra);
-        row4[2] = functionKey("space", QStringLiteral("space"));
-        row4[3] = functionKey("done", QStringLiteral("Done"));
+        const bool letters = p < 2 || p > 3;
+        row4[1] = functionKey(letters ? (p < 2 ? "bengali" : "english") : keys[p].extra.toLatin1().constData(), keys[p].extra);
+        //: The space bar of the on-screen keyboard.
+        row4[2] = functionKey("space", QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "space")));
+        row4[3] = functionKey("done", QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Done")));
     }
     return pages;
 }
@@ -163,6 +174,8 @@ QString TextKeyboard::IdGeneration(int layout, int key, KeyboardState k_state)
     case 3: mapKey = key + 28 + offset; break;
     default: return {};
     }
+    if (k_state == KeyboardState::FIVE || k_state == KeyboardState::SIX)
+        return AlphabetData::bengaliAlphabetDictionary().value(layout == 0 ? mapKey + offset : mapKey);
     return AlphabetData::englishAlphabetDictionary().value(mapKey);
 }
 
@@ -279,12 +292,20 @@ void TextKeyboard::OnClick_KeyButton(const KeyboardKeyPressResponse &response)
     const QString &id = response.id;
     if (id == QLatin1String("shift1"))
         return ShowPage(KeyboardState::TWO);
-    if (id == QLatin1String("shift2") || id == QLatin1String("symbols2"))
+    if (id == QLatin1String("shift2"))
         return ShowPage(KeyboardState::ONE);
+    if (id == QLatin1String("symbols2"))
+        return ShowPage(LettersPage());
     if (id == QLatin1String("shift3"))
         return ShowPage(KeyboardState::FOUR);
     if (id == QLatin1String("shift4") || id == QLatin1String("symbols1"))
         return ShowPage(KeyboardState::THREE);
+    if (id == QLatin1String("bengali") || id == QLatin1String("shift6") || id == QLatin1String("english")) {
+        m_bengaliLetters = id != QLatin1String("english");
+        return ShowPage(LettersPage());
+    }
+    if (id == QLatin1String("shift5"))
+        return ShowPage(KeyboardState::SIX);
     if (id == QLatin1String("done")) {
         if (field)
             field->endEdit();
@@ -305,6 +326,24 @@ void TextKeyboard::OnClick_KeyButton(const KeyboardKeyPressResponse &response)
         return;
     }
     qCDebug(lcKeyboard) << "typing into" << field->objectName();
+    if (const QString vowel = AlphabetData::independentVowel(response.label); !vowel.isEmpty()) {
+        // A vowel sign after hasanta, or where no letter precedes it, is typed as the vowel.
+        const QString text = field->text();
+        const int caret = std::clamp(field->caretPosition(), 0, int(text.size()));
+        const QChar before = caret > 0 ? text.at(caret - 1) : QChar();
+        if (before == QChar(0x09CD)) {
+            field->setText(QString(text).remove(caret - 1, 1));
+            field->setCaretPosition(caret - 1);
+            insertText(vowel);
+            ++selectionPosition;
+            return;
+        }
+        if (before.isNull() || before.isSpace()) {
+            insertText(vowel);
+            ++selectionPosition;
+            return;
+        }
+    }
     insertText(response.label);
     ++selectionPosition;
 }

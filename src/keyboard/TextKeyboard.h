@@ -61,7 +61,7 @@ public:
     void Configure(const AppConfig::json &section);
 
     // The pages the keyboard understands: function keys at the ends of rows 3 and 4.
-    static std::array<KeyboardConfiguration, 4> DefaultConfiguration();
+    static std::array<KeyboardConfiguration, 6> DefaultConfiguration();
 
     void OnClick_KeyButton(const KeyboardKeyPressResponse &response);
     void SetupKeyboardLayout();
@@ -75,6 +75,8 @@ public:
     Q_INVOKABLE void setLayoutWidth(double width);
     // Opens a page (the digit-first fields open on the first symbol page).
     void ShowPage(KeyboardState state);
+    // The letters a field opens on: Bengali in the Bengali app until the user switches.
+    KeyboardState LettersPage() const { return m_bengaliLetters ? KeyboardState::FIVE : KeyboardState::ONE; }
 
     enum ViewDemand { NoView = 0, ViewSoon = 1, ViewNow = 2 };
     Q_ENUM(ViewDemand)
@@ -94,7 +96,7 @@ public:
     }
     KeyButton *key(int row, int position) const;
 
-    std::array<KeyboardConfiguration, 4> keyboardConfiguration;
+    std::array<KeyboardConfiguration, 6> keyboardConfiguration;
     std::array<ui::ItemList *, 5> horizontal_layouts{};
     QPointer<ui::TextField> activeInputField;
     KeyboardActionList OnClickDoneKey;
@@ -117,6 +119,7 @@ private:
 
     platform::Clock *m_clock;
     KeyboardState m_state = KeyboardState::ONE;
+    bool m_bengaliLetters = false;
     bool m_isActive = false;
     int m_viewDemand = NoView;
     bool m_duplicate = false;

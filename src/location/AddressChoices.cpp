@@ -21,12 +21,12 @@ ui::Dropdown *AddressChoices::dropdown(Level level) const
 
 QString AddressChoices::NoDistrictMessage()
 {
-    return QStringLiteral("No <color=red>District</color> found for selected <color=yellow>Division</color>");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No <color=red>District</color> found for selected <color=yellow>Division</color>"));
 }
 
 QString AddressChoices::NoThanaMessage()
 {
-    return QStringLiteral("No <color=red>Thana</color> found for selected <color=yellow>District</color>");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No <color=red>Thana</color> found for selected <color=yellow>District</color>"));
 }
 
 namespace {
@@ -34,11 +34,12 @@ QString levelName(AddressChoices::Level level)
 {
     switch (level) {
     case AddressChoices::Division:
-        return QStringLiteral("division");
+        //: Put into "Please select a %1" and "The list of %1s could not be loaded"; lower case.
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "division"));
     case AddressChoices::District:
-        return QStringLiteral("district");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "district"));
     case AddressChoices::Thana:
-        return QStringLiteral("thana");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "thana"));
     }
     return {};
 }
@@ -46,13 +47,13 @@ QString levelName(AddressChoices::Level level)
 
 QString AddressChoices::SelectMessage(Level level)
 {
-    return QStringLiteral("Please select a ") + levelName(level);
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Please select a %1"), {ui::marked(levelName(level).toUtf8().constData())});
 }
 
 QString AddressChoices::NotLoadedMessage(Level level)
 {
-    return QStringLiteral("The list of <color=yellow>%1s</color> could not be loaded. Please open the page again.")
-        .arg(levelName(level));
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "The list of <color=yellow>%1s</color> could not be loaded. Please open the page again."),
+                       {ui::marked(levelName(level).toUtf8().constData())});
 }
 
 bool AddressChoices::nothingSelected(const ui::Dropdown *dropdown)

@@ -23,7 +23,7 @@ DealerLocatorController::DealerLocatorController(UIManager *hub, QObject *parent
     dealerButtonParent = new ui::ItemList(QStringLiteral("DealerButtonParent"), this);
     SearchButton = new ui::Button(QStringLiteral("SearchButton"), this);
     dealersLoad = new ui::ListLoad(QStringLiteral("dealersLoad"), this);
-    SearchButton->setText(QStringLiteral("Search"));
+    SearchButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Search")));
     // The page's search control is bound to the search.
     connect(SearchButton, &ui::Button::clicked, this, &DealerLocatorController::SearchForDealers);
     LocationDataManager *data = m_hub ? m_hub->LocationDataManager : nullptr;
@@ -119,7 +119,7 @@ void DealerLocatorController::SetDealerData(const HttpResponse &response)
     }
     // An answer without a readable list lists nothing, as an empty one does.
     if (!answer.received() || answer.data.empty()) {
-        ShowMessage(QStringLiteral("No Data for Selected District"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No Data for Selected District")));
         return;
     }
     for (const DealerData &dealer : answer.data) {

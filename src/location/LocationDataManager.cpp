@@ -211,20 +211,20 @@ void LocationDataManager::setMap(const HttpResponse &response, const QString &pa
 
 QString LocationDataManager::DivisionsFailedMessage(int status)
 {
-    return QStringLiteral("Critical Server Error! Failed to Retrieve <color=yellow>Divisions</color> \nError Code: <color=red>")
-        + QString::number(status) + QStringLiteral("</color>");
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Critical Server Error! Failed to Retrieve <color=yellow>Divisions</color> \nError Code: <color=red>%1</color>"),
+                       {ui::plain(QString::number(status))});
 }
 
 QString LocationDataManager::DistrictsFailedMessage(int status)
 {
-    return QStringLiteral("Critical Server Error! Failed to Retrieve <color=yellow>Districts</color> \nError Code: <color=red>")
-        + QString::number(status) + QStringLiteral("</color>");
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Critical Server Error! Failed to Retrieve <color=yellow>Districts</color> \nError Code: <color=red>%1</color>"),
+                       {ui::plain(QString::number(status))});
 }
 
 QString LocationDataManager::ThanasFailedMessage(int status)
 {
-    return QStringLiteral("Critical Server Error! Failed to retrieve <color=yellow>Thanas</color>  \nError Code: <color=red>")
-        + QString::number(status) + QStringLiteral("</color>");
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Critical Server Error! Failed to retrieve <color=yellow>Thanas</color>  \nError Code: <color=red>%1</color>"),
+                       {ui::plain(QString::number(status))});
 }
 
 QString LocationDataManager::MapFailedMessage(int status)

@@ -28,10 +28,10 @@ AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObje
     sr_address = new ui::TextField(QStringLiteral("sr_address"), this);
     sr_details = new ui::TextField(QStringLiteral("sr_details"), this);
     RequestServiceButton = new ui::Button(QStringLiteral("RequestServiceButton"), this);
-    RequestServiceButton->setText(QStringLiteral("Submit Lead"));
+    RequestServiceButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Submit Lead")));
     // Until the campaign check answers.
-    campaignTitle->setText(QStringLiteral("Ambassador Campaign"));
-    campaignDetails->setText(QStringLiteral("Looking for a running campaign…"));
+    campaignTitle->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Ambassador Campaign")));
+    campaignDetails->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Looking for a running campaign…")));
     leadSubmit->hide();
     campaignHistory->hide();
     connect(RequestServiceButton, &ui::Button::clicked, this, &AmbassadorCampaignController::RequestService);
@@ -57,13 +57,13 @@ void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &ca
 {
     if (campaign) {
         campaignDetails->setText(
-            QStringLiteral("This Campaign is currently active. Redeem the campaign to get bonus points."));
+            QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This Campaign is currently active. Redeem the campaign to get bonus points.")));
         campaignTitle->setText(campaign->campaignName);
         leadSubmit->show();
         campaignHistory->show();
     } else {
-        campaignDetails->setText(QStringLiteral("There is no campaign on going currently. Please check again later"));
-        campaignTitle->setText(QStringLiteral("No Campaign Found"));
+        campaignDetails->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "There is no campaign on going currently. Please check again later")));
+        campaignTitle->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No Campaign Found")));
         campaignHistory->hide();
         leadSubmit->hide();
     }
@@ -111,7 +111,7 @@ void AmbassadorCampaignController::SetDistrictData(const QStringList &districtNa
 {
     if (districtNamesList.isEmpty()) {
         RequestServiceButton->setInteractable(false);
-        ShowMessage(QStringLiteral("No <color=yellow>District</color> data received from server"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No <color=yellow>District</color> data received from server")));
     }
     m_address->SetNames(AddressChoices::District, districtNamesList);
 }
@@ -126,7 +126,7 @@ void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<std::vector<ValueData>>(response);
     if (!answer.received()) {
-        ShowMessage(QStringLiteral("Failed to get <color=yellow>Service Types</color> ") + response.ReasonPhrase);
+        ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Failed to get <color=yellow>Service Types</color> %1"), {ui::marked(response.ReasonPhrase.toUtf8().constData())}));
         RequestServiceButton->setInteractable(false);
         return;
     }
@@ -145,7 +145,7 @@ void AmbassadorCampaignController::RequestService()
     const ValueData *type = typeOfRequirement_dropdown->options().isEmpty()
         ? nullptr
         : FindByText(serviceTypes, typeOfRequirement_dropdown->currentText());
-    QString refusal = type ? QString() : QStringLiteral("Please select a service type");
+    QString refusal = type ? QString() : QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please select a service type"));
     const ValueData *district = m_address->Chosen(AddressChoices::District, data->Districts, refusal);
     const ValueData *thana = m_address->Chosen(AddressChoices::Thana, data->Thanas, refusal);
     // Nothing is sent that the server could not place.
@@ -180,10 +180,10 @@ void AmbassadorCampaignController::ServiceRequestResponse(const HttpResponse &re
     m_hub->ShowLoadingPanel(false);
     if (response.IsSuccessStatusCode()) {
         // The form keeps its contents.
-        ShowSuccess(QStringLiteral("Your Request has been accepted. Please wait for confirmation."));
+        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your Request has been accepted. Please wait for confirmation.")));
         return;
     }
     qCDebug(lcLoyalty) << "Error Is " << response.ReasonPhrase;
     const auto answer = ReadData<Records::json>(response);
-    ShowMessage(answer.firstError.isEmpty() ? QStringLiteral("Error while parsing error message") : answer.firstError);
+    ShowMessage(answer.firstError.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Error while parsing error message")) : answer.firstError);
 }

@@ -111,7 +111,7 @@ void LoyaltyProgramController::SetLoyaltyData(const HttpResponse &response)
         return;
     const User &user = LoyaltyProgramData->user;
     userNameText->setText(user.fullName);
-    pointsText->setText(QString::number(user.points));
+    pointsText->setText(ui::compose("%1", {ui::integer(user.points)}));
     userCategoryText->setText(user.pointsCategory);
     referalCodeShowText->setText(user.referralCode);
     GetPastActivityRecords();
@@ -236,13 +236,15 @@ void LoyaltyProgramController::ShareReferalCode()
 {
     if (!LoyaltyProgramData || !m_hub)
         return;
-    const QString text = QStringLiteral("Hi, I invite you to Enjoy tovira quellix. This is the quickest way to test tovira "
-                                        "products and service requisition. Download the the app from Google Play Store or "
-                                        "Apple App Store and Use the code -")
-        + LoyaltyProgramData->user.referralCode + QStringLiteral(" to get bonus points.");
+    // The invitation leaves the app, so it goes in the language the user reads now.
+    const QString text = ui::Translation::instance().shown(ui::compose(
+        QT_TRANSLATE_NOOP("Quellix", "Hi, I invite you to Enjoy tovira quellix. This is the quickest way to test tovira "
+                                     "products and service requisition. Download the the app from Google Play Store or "
+                                     "Apple App Store and Use the code -%1 to get bonus points."),
+        {ui::plain(LoyaltyProgramData->user.referralCode)}));
     platform::SystemServices *system = m_hub->system();
-    system->share(text, QStringLiteral("Download Tovira Quellix"));
+    system->share(text, ui::translate(QT_TRANSLATE_NOOP("Quellix", "Download Tovira Quellix")));
     if (system->shareIsClipboard())
-        ShowSuccess(QStringLiteral("The invitation with your referral code <color=yellow>")
-                    + LoyaltyProgramData->user.referralCode + QStringLiteral("</color> has been copied to the clipboard."));
+        ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "The invitation with your referral code <color=yellow>%1</color> has been copied to the clipboard."),
+                                {ui::plain(LoyaltyProgramData->user.referralCode)}));
 }

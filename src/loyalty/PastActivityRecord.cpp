@@ -13,10 +13,10 @@ PastActivityRecord::PastActivityRecord(ShowDocuments showDocuments, QObject *par
 void PastActivityRecord::Initialize(const PastActivityRecordData &activityRecord)
 {
     pastRecord = activityRecord;
-    dateText->setText(activityRecord.created.toString(QStringLiteral("dd-MM-yyyy")));
+    dateText->setText(ui::compose("%1", {ui::day(activityRecord.created.date(), activityRecord.created.toString(QStringLiteral("dd-MM-yyyy")))}));
     locationText->setText(activityRecord.location);
-    costText->setText(QString::number(activityRecord.totalCost) + QStringLiteral(" TK"));
-    pointsText->setText(QString::number(activityRecord.pointsAccumulated));
+    costText->setText(ui::compose("%1", {ui::money(activityRecord.totalCost, QString::number(activityRecord.totalCost) + QStringLiteral(" TK"))}));
+    pointsText->setText(ui::compose("%1", {ui::integer(activityRecord.pointsAccumulated)}));
     if (!m_bound) {
         m_bound = true;
         connect(Button, &ui::Button::clicked, this, [this] {

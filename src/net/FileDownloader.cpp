@@ -1,5 +1,6 @@
 #include "net/FileDownloader.h"
 #include "platform/Logging.h"
+#include "platform/ui/Translation.h"
 
 #include "app/MessageBoxController.h"
 #include "net/Network.h"
@@ -76,13 +77,13 @@ void FileDownloader::DownloadFile(const QString &path, const QString &url)
     const QUrl address(url);
     QString problem;
     if (!address.isValid() || address.scheme().isEmpty() || address.host().isEmpty()) {
-        problem = QStringLiteral("The document address is not valid: ") + url;
+        problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "The document address is not valid: %1"), {ui::plain(url)});
     } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        problem = QStringLiteral("Could not create the folder ") + QFileInfo(path).absolutePath();
+        problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not create the folder %1"), {ui::plain(QFileInfo(path).absolutePath())});
     } else {
         routine->file = std::make_unique<QSaveFile>(path);
         if (!routine->file->open(QIODevice::WriteOnly))
-            problem = QStringLiteral("Could not write ") + path + QStringLiteral(": ") + routine->file->errorString();
+            problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not write %1: %2"), {ui::plain(path), ui::plain(routine->file->errorString())});
     }
     if (!problem.isEmpty()) {
         // Reported like any failure, on the next frame, after the first report.
@@ -99,8 +100,8 @@ void FileDownloader::DownloadFile(const QString &path, const QString &url)
     connect(reply, &QNetworkReply::readyRead, this, [routine, reply] {
         const QByteArray chunk = reply->readAll();
         if (routine->problem.isEmpty() && routine->file->write(chunk) != chunk.size()) {
-            routine->problem = QStringLiteral("Could not write ") + routine->path + QStringLiteral(": ")
-                + routine->file->errorString();
+            routine->problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not write %1: %2"),
+                                           {ui::plain(routine->path), ui::plain(routine->file->errorString())});
             reply->abort();
         }
     });
@@ -122,12 +123,12 @@ void FileDownloader::step(Routine *routine)
     m_clock->cancel(routine->frame);
     routine->frame = 0;
     if (!reply) {
-        fail(routine, QStringLiteral("The download was interrupted"));
+        fail(routine, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The download was interrupted")));
         return;
     }
     const QByteArray rest = reply->readAll();
     if (routine->problem.isEmpty() && !rest.isEmpty() && routine->file->write(rest) != rest.size())
-        routine->problem = QStringLiteral("Could not write ") + routine->path;
+        routine->problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not write %1"), {ui::plain(routine->path)});
     if (!routine->problem.isEmpty()) {
         fail(routine, routine->problem);
         return;
@@ -135,12 +136,12 @@ void FileDownloader::step(Routine *routine)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
         fail(routine, reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                : QStringLiteral("HTTP status ") + QString::number(status));
+                                                                : ui::compose(QT_TRANSLATE_NOOP("Quellix", "HTTP status %1"), {ui::plain(QString::number(status))}));
         return;
     }
     if (!routine->file->commit()) {
-        fail(routine, QStringLiteral("Could not save ") + routine->path + QStringLiteral(": ")
-                          + routine->file->errorString());
+        fail(routine, ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not save %1: %2"),
+                                  {ui::plain(routine->path), ui::plain(routine->file->errorString())}));
         return;
     }
     qCDebug(lcNet) << "saved" << routine->path;

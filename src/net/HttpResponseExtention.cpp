@@ -1,4 +1,5 @@
 #include "net/HttpResponseExtention.h"
+#include "platform/ui/Translation.h"
 
 #include <QHash>
 
@@ -38,8 +39,8 @@ QString StatusName(int status)
 
 QString ServerErrorMessage(int status)
 {
-    return QStringLiteral("Critical Server Error!  \nError Code: <color=red>") + QString::number(status)
-        + QStringLiteral("</color>");
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "Critical Server Error!  \nError Code: <color=red>%1</color>"),
+                       {ui::plain(QString::number(status))});
 }
 
 } // namespace HttpResponseExtention

@@ -1,4 +1,5 @@
 #include "platform/Gallery.h"
+#include "platform/ui/Translation.h"
 #include "platform/Logging.h"
 #include "platform/PhotoPicker.h"
 
@@ -215,12 +216,12 @@ void DesktopGallery::savePng(const QByteArray &png, const QString &album, const 
             answer(a);
     };
     if (!isPlainName(album) || !isPlainName(fileName))
-        return reply({false, {}, QStringLiteral("The album and file names must be plain names.")});
+        return reply({false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The album and file names must be plain names."))});
     if (png.isEmpty())
-        return reply({false, {}, QStringLiteral("There is no picture to save.")});
+        return reply({false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "There is no picture to save."))});
     QDir dir(m_pictures);
     if (!dir.mkpath(album) || !dir.cd(album))
-        return reply({false, {}, QStringLiteral("The folder %1 cannot be made.").arg(dir.filePath(album))});
+        return reply({false, {}, ui::compose(QT_TRANSLATE_NOOP("Quellix", "The folder %1 cannot be made."), {ui::plain(dir.filePath(album))})});
 
     const QFileInfo info(fileName);
     const QString base = info.completeBaseName().isEmpty() ? fileName : info.completeBaseName();

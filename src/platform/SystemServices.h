@@ -32,7 +32,7 @@ public:
     virtual qreal fontScale() const { return 1.0; }
 
     // What the user is told when nothing on the device takes a link.
-    static QString NoHandlerMessage() { return QStringLiteral("No app was found to open this link."); }
+    static QString NoHandlerMessage() { return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No app was found to open this link.")); }
 
 signals:
     // A link of the app's own scheme arrived while the app runs.

@@ -14,11 +14,11 @@
 ChildLeadButton::ChildLeadButton(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
 {
     CallButton = new ui::Button(QStringLiteral("CallButton"), this);
-    CallButton->setText(QStringLiteral("Call"));
+    CallButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Call")));
     FilesButton = new ui::Button(QStringLiteral("FilesButton"), this);
-    FilesButton->setText(QStringLiteral("Download"));
+    FilesButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Download")));
     BrowserButton = new ui::Button(QStringLiteral("BrowserButton"), this);
-    BrowserButton->setText(QStringLiteral("Open in browser"));
+    BrowserButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Open in browser")));
     HeaderText = new ui::Label(QStringLiteral("HeaderText"), this);
     StatusText = new ui::Label(QStringLiteral("StatusText"), this);
     ProgressText = new ui::Label(QStringLiteral("ProgressText"), this);
@@ -40,7 +40,7 @@ void ChildLeadButton::Initialize(const ChildLeadModel &lead)
     StatusBGColor->setColor(lead.StatusColor());
     StatusText->setText(lead.Status);
     ProgressSlider->setValue(lead.Progress());
-    ProgressText->setText(QString::number(lead.Progress()) + QLatin1Char('%'));
+    ProgressText->setText(ui::compose("%1%", {ui::integer(lead.Progress())}));
     CallButton->setVisible(!lead.ContactNumber.isEmpty());
     disconnect(CallButton, &ui::Button::clicked, nullptr, nullptr);
     connect(CallButton, &ui::Button::clicked, this, &ChildLeadButton::Call);
@@ -49,8 +49,8 @@ void ChildLeadButton::Initialize(const ChildLeadModel &lead)
     const QString base = m_hub && m_hub->authenticationManager ? m_hub->authenticationManager->baseAssetURL : QString();
     const auto estimates = lead.Estimates();
     for (size_t i = 0; i < estimates.size(); ++i) {
-        const QString name = estimates.size() == 1 ? QStringLiteral("Estimate")
-                                                   : QStringLiteral("Estimate ") + QString::number(i + 1);
+        const QString name = estimates.size() == 1 ? QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimate"))
+                                                   : ui::compose(QT_TRANSLATE_NOOP("Quellix", "Estimate %1"), {ui::integer(qlonglong(i + 1))});
         Documents->instantiate<ServiceDocument>(m_hub, name, ServiceFiles::EstimatePath(lead, estimates[i]),
                                                 QUrl(ServiceFiles::AssetUrl(base, estimates[i].reportUrl)));
     }
@@ -60,8 +60,8 @@ void ChildLeadButton::Call()
 {
     const QUrl dial(QStringLiteral("tel:") + childLeadModel.ContactNumber);
     if (m_hub && !m_hub->system()->canOpenUrl(dial)) {
-        ShowMessage(QStringLiteral("This device can not make phone calls. Please call <color=yellow>")
-                    + childLeadModel.ContactNumber + QStringLiteral("</color>"));
+        ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "This device can not make phone calls. Please call <color=yellow>%1</color>"),
+                                {ui::plain(childLeadModel.ContactNumber)}));
         return;
     }
     if (m_hub)

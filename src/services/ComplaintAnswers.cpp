@@ -1,5 +1,6 @@
 #include "services/ComplaintAnswers.h"
 #include "platform/Logging.h"
+#include "platform/ui/Translation.h"
 
 #include "accounts/AuthenticationManager.h"
 #include "app/UIManager.h"
@@ -47,7 +48,7 @@ void ComplaintAnswers::SetComplaints(const HttpResponse &response)
                                 {QStringLiteral("details"), c.complainDetails},
                                 {QStringLiteral("status"), c.status},
                                 {QStringLiteral("answer"), c.answer},
-                                {QStringLiteral("date"), c.created.left(10)}});
+                                {QStringLiteral("date"), ui::compose("%1", {ui::day(QDate::fromString(c.created.left(10), Qt::ISODate), c.created.left(10))})}});
     }
     m_complaints = list;
     emit complaintsChanged();

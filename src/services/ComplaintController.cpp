@@ -17,7 +17,7 @@ ComplaintController::ComplaintController(UIManager *hub, QObject *parent) : QObj
     complaintDetailsIInput = new ui::TextField(QStringLiteral("complaintDetailsIInput"), this);
     complaintDetailsIInput->setCharacterLimit(MaxDetailsLength);
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
-    SubmitButton->setText(QStringLiteral("Submit"));
+    SubmitButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Submit")));
     connect(SubmitButton, &ui::Button::clicked, this, &ComplaintController::SendComplain);
 }
 
@@ -65,14 +65,14 @@ void ComplaintController::SetComplainTypeData(const HttpResponse &response)
     case ReadOutcome::NoData:
     case ReadOutcome::WrongShape:
         // Nothing usable arrived: nothing is cached, and the next showing asks again.
-        ShowMessage(QStringLiteral("Could not read the <color=yellow>Complaint Types</color> sent by the server"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Could not read the <color=yellow>Complaint Types</color> sent by the server")));
         SubmitButton->setInteractable(false);
         return;
     case ReadOutcome::Received:
         break;
     }
     if (answer.data.empty()) {
-        ShowMessage(QStringLiteral("0 <color=yellow>Complaint Type</color> data received from server"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "0 <color=yellow>Complaint Type</color> data received from server")));
         SubmitButton->setInteractable(false);
     } else {
         initialized = true;
@@ -87,11 +87,11 @@ void ComplaintController::SendComplain()
 {
     const QString details = complaintDetailsIInput->text();
     if (details.isEmpty()) {
-        ShowMessage(QStringLiteral("Please add complain details"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please add complain details")));
         return;
     }
     if (complaintTypeDropdown->options().isEmpty() || complaintTypeDropdown->value() < 0) {
-        ShowMessage(QStringLiteral("Please select a <color=yellow>Complaint Type</color>"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please select a <color=yellow>Complaint Type</color>")));
         return;
     }
     const QString typeText = complaintTypeDropdown->currentText();
@@ -115,9 +115,9 @@ void ComplaintController::SendComplainResponse(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     if (response.IsSuccessStatusCode()) {
-        ShowSuccess(QStringLiteral("Your Complain has been submitted successfully."));
+        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your Complain has been submitted successfully.")));
         complaintDetailsIInput->setText(QString());
         return;
     }
-    ShowMessage(QStringLiteral("An Error Occured. Please Try Again."));
+    ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "An Error Occured. Please Try Again.")));
 }

@@ -40,7 +40,7 @@ void DocumentDownloads::ProgressReport(float progress)
     if (progress != 1.0f)
         return;
     ended();
-    ShowSuccess(QStringLiteral("Saved file at ") + subFolderPath);
+    ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Saved file at %1"), {ui::plain(subFolderPath)}));
 }
 
 void DocumentDownloads::ended()

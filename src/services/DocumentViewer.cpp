@@ -11,9 +11,9 @@
 DocumentViewer::DocumentViewer(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
 {
     OpenExternallyButton = new ui::Button(QStringLiteral("OpenExternallyButton"), this);
-    OpenExternallyButton->setText(QStringLiteral("Open with…"));
+    OpenExternallyButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Open with…")));
     ShareButton = new ui::Button(QStringLiteral("ShareButton"), this);
-    ShareButton->setText(QStringLiteral("Share"));
+    ShareButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Share")));
     connect(OpenExternallyButton, &ui::Button::clicked, this, &DocumentViewer::OpenExternally);
     connect(ShareButton, &ui::Button::clicked, this, &DocumentViewer::Share);
 }
@@ -21,7 +21,7 @@ DocumentViewer::DocumentViewer(UIManager *hub, QObject *parent) : QObject(parent
 void DocumentViewer::Open(const QString &path, const QString &title)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        ShowMessage(QStringLiteral("The document has not been downloaded yet"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The document has not been downloaded yet")));
         return;
     }
     setTitle(title);
@@ -33,7 +33,7 @@ void DocumentViewer::Open(const QString &path, const QString &title)
 void DocumentViewer::ReportUnreadable()
 {
     qCWarning(lcServices) << "cannot read the document" << source();
-    ShowMessage(QStringLiteral("This document can not be shown. Please download it again."));
+    ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This document can not be shown. Please download it again.")));
 }
 
 void DocumentViewer::OpenExternally()

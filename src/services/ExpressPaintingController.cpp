@@ -20,7 +20,7 @@ ExpressPaintingController::ExpressPaintingController(UIManager *hub, QObject *pa
     expressPaintingProgressRoot = new ui::ItemList(QStringLiteral("expressPaintingProgressRoot"), this);
     sr_WorkContentPanel = new ui::ItemList(QStringLiteral("sr_WorkContentPanel"), this);
     statusOfWorkButton = new ui::Button(QStringLiteral("statusOfWorkButton"), this);
-    statusOfWorkButton->setText(QStringLiteral("Status of Work"));
+    statusOfWorkButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Status of Work")));
     statusOfWorkButton->hide();
     RefreshButton = new ui::Button(QStringLiteral("RefreshButton"), this);
     connect(RefreshButton, &ui::Button::clicked, this, &ExpressPaintingController::GetServiceRequisitionData);
@@ -75,7 +75,7 @@ void ExpressPaintingController::SetServiceRequisitionData(const HttpResponse &re
         connect(item->button, &ui::Button::clicked, item, [this, work] { GenerateChildList(work); });
         if (i <= 2) {
             auto *line = expressPaintingProgressRoot->instantiate<ui::Label>(QStringLiteral("ProgressLine"));
-            line->setText(work.workId + QStringLiteral(", ") + QLocale().toString(work.created.date(), QLocale::ShortFormat));
+            line->setText(ui::compose("%1, %2", {ui::plain(work.workId), ui::day(work.created.date(), QLocale().toString(work.created.date(), QLocale::ShortFormat))}));
         }
     }
     // A work shown on "StatusOfWork" follows the new answer.

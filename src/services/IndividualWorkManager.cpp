@@ -9,7 +9,8 @@ IndividualWorkManager::IndividualWorkManager(QObject *parent) : QObject(parent)
     progressBarFill = new ui::Slider(QStringLiteral("progressBarFill"), this);
     progressBarFill->setMaxValue(100);
     rateButton = new ui::Button(QStringLiteral("rateButton"), this);
-    rateButton->setText(QStringLiteral("Rate"));
+    //: A button: rate the service of a finished work.
+    rateButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Rate")));
     rateButton->hide();
     button = new ui::Button(QStringLiteral("WorkButton"), this);
 }
@@ -36,6 +37,6 @@ void IndividualWorkManager::Initialize(const ServiceData &data)
     workHeader_Txt->setText(workHeader);
     customerName_Txt->setText(customerName);
     customerAddress_Txt->setText(customerAddress);
-    progressBar_Txt->setText(QString::number(progress) + QStringLiteral(" %"));
+    progressBar_Txt->setText(ui::compose("%1 %", {ui::number(progress, 0)}));
     rateButton->setVisible(progressBarFill->value() == 100);
 }

@@ -21,11 +21,11 @@ LeadRatingController::LeadRatingController(UIManager *hub, QObject *parent) : QO
     painterRating = new RatingButtonLogic(QStringLiteral("painterRating"), this);
     serviceRating = new RatingButtonLogic(QStringLiteral("serviceRating"), this);
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
-    SubmitButton->setText(QStringLiteral("Submit"));
+    SubmitButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Submit")));
     DownloadPayslipButton = new ui::Button(QStringLiteral("DownloadPayslipButton"), this);
-    DownloadPayslipButton->setText(QStringLiteral("Download payslips"));
+    DownloadPayslipButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Download payslips")));
     PayslipBrowserButton = new ui::Button(QStringLiteral("PayslipBrowserButton"), this);
-    PayslipBrowserButton->setText(QStringLiteral("Open in browser"));
+    PayslipBrowserButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Open in browser")));
     WorkText = new ui::Label(QStringLiteral("WorkText"), this);
     Payslips = new ui::ItemList(QStringLiteral("Payslips"), this);
     DownloadProgress = new ui::Slider(QStringLiteral("DownloadProgress"), this);
@@ -80,13 +80,13 @@ void LeadRatingController::RateServiceResponse(const HttpResponse &response)
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<ServiceRating>(response);
     if (response.IsSuccessStatusCode()) {
-        ShowSuccess(QStringLiteral("Your Rating has been successfuly received. Thank you for using tovira quellix."));
+        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your Rating has been successfuly received. Thank you for using tovira quellix.")));
         if (m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
         return;
     }
     qCWarning(lcServices) << "rating refused:" << response.StatusCode;
-    ShowMessage(answer.firstError.isEmpty() ? QStringLiteral("Server Error") : answer.firstError);
+    ShowMessage(answer.firstError.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Server Error")) : answer.firstError);
 }
 
 void LeadRatingController::DownloadPayslip()

@@ -12,9 +12,10 @@ ServiceDocument::ServiceDocument(UIManager *hub, const QString &name, const QStr
     NameText = new ui::Label(QStringLiteral("NameText"), this);
     NameText->setText(name);
     OpenButton = new ui::Button(QStringLiteral("OpenButton"), this);
-    OpenButton->setText(QStringLiteral("Open"));
+    OpenButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Open")));
     BrowserButton = new ui::Button(QStringLiteral("BrowserButton"), this);
-    BrowserButton->setText(QStringLiteral("Browser"));
+    //: A button: opens the document in the web browser.
+    BrowserButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Browser")));
     connect(OpenButton, &ui::Button::clicked, this, &ServiceDocument::Open);
     connect(BrowserButton, &ui::Button::clicked, this, &ServiceDocument::OpenInBrowser);
     Refresh();

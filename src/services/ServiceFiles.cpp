@@ -47,12 +47,12 @@ QString AssetUrl(const QString &baseAssetURL, const QString &reportUrl)
 
 QString InvalidNameMessage()
 {
-    return QStringLiteral("Critical Server Error! The document has a name that can not be saved");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Critical Server Error! The document has a name that can not be saved"));
 }
 
 QString NoFileMessage()
 {
-    return QStringLiteral("Critical Server Error! No file found");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Critical Server Error! No file found"));
 }
 
 } // namespace ServiceFiles

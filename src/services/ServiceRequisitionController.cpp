@@ -97,7 +97,7 @@ void ServiceRequisitionController::SetServiceType(const HttpResponse &response)
         m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<std::vector<ValueData>>(response);
     if (!answer.received()) {
-        ShowMessage(QStringLiteral("An error occured. Please try again"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "An error occured. Please try again")));
         return;
     }
     serviceTypes = QList<ValueData>(answer.data.begin(), answer.data.end());
@@ -176,7 +176,7 @@ void ServiceRequisitionController::RequestService()
     }
     // Nothing is sent that the server could not place.
     if (!type) {
-        ShowMessage(QStringLiteral("Please select a service type"));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please select a service type")));
         return;
     }
     if (!refusal.isEmpty()) {
@@ -187,7 +187,7 @@ void ServiceRequisitionController::RequestService()
         bool ok = false;
         const int points = sr_pointAmount->text().toInt(&ok);
         if (!ok) {
-            ShowMessage(QStringLiteral("Points to redeem must be a whole number"));
+            ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Points to redeem must be a whole number")));
             return;
         }
         service.redeemedPoints = points;
@@ -213,7 +213,7 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
     // The data of an acceptance is not read; a success that is no envelope is no answer.
     const auto answer = ReadData<Records::json>(response);
     if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
-        ShowSuccess(QStringLiteral("Your Request has been accepted. Please wait for confirmation."));
+        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your Request has been accepted. Please wait for confirmation.")));
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
         if (FacebookManager::Instance)

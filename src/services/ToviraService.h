@@ -29,13 +29,13 @@ struct ToviraService
             return false;
         };
         if (customerName.isEmpty())
-            return fail("Name can not be empty");
+            return fail(QT_TRANSLATE_NOOP("Quellix", "Name can not be empty"));
         if (customerPhoneNo.isEmpty())
-            return fail("Phone Number can not be empty");
+            return fail(QT_TRANSLATE_NOOP("Quellix", "Phone Number can not be empty"));
         if (customerPhoneNo.size() != 11)
-            return fail("Phone Number must contain 11 digits");
+            return fail(QT_TRANSLATE_NOOP("Quellix", "Phone Number must contain 11 digits"));
         if (requirementDetail.isEmpty())
-            return fail("You must Enter Details of Your Requirement");
+            return fail(QT_TRANSLATE_NOOP("Quellix", "You must Enter Details of Your Requirement"));
         return true;
     }
 

@@ -95,7 +95,7 @@ void ColorSpaceController::CaptureScreenshot()
             }
             self->m_gallery->savePng(png, Album, name, [self](const platform::Gallery::SaveAnswer &answer) {
                 if (answer.success) {
-                    ShowSuccess(SavedText + answer.path);
+                    ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)}));
                     if (self)
                         emit self->saved();
                 }

@@ -71,9 +71,9 @@ class ColorSpaceController : public QObject
 public:
     static constexpr double ScreenshotPause = 0.4, SlideSeconds = 0.3, SliderOut = -220;
     static inline const QString Album = QStringLiteral("Tovira");
-    static inline const QString NothingText = QStringLiteral("You haven't Painted with any color to save.");
-    static inline const QString SavedText = QStringLiteral("Image Saved to gallery ");
-    static inline const QString NotSavedText = QStringLiteral("Image was not saved");
+    static inline const QString NothingText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "You haven't Painted with any color to save."));
+    static inline const QString SavedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery "));
+    static inline const QString NotSavedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image was not saved"));
 
     ColorSpaceController(platform::Clock *clock, platform::Gallery *gallery, paint::ScreenCapture *screen,
                          QObject *parent = nullptr);

@@ -44,7 +44,7 @@ void PaintToolButton::Use()
         if (!paint::PaintCanvas::SavePicture(m_canvas->FirstLayerPicture(), path, LayerWidth, LayerHeight)) {
             // Reporting success for a file that was not written would be a lie.
             qCWarning(lcVisualiser) << "The paint layer could not be written to" << path;
-            ShowMessage(QStringLiteral("The painted layer could not be saved."));
+            ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The painted layer could not be saved.")));
             return;
         }
         ShowSuccess(SavedText);

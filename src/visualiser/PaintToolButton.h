@@ -13,7 +13,7 @@ class PaintToolButton : public QObject
 
 public:
     enum class Tool { Undo, Redo, Clear, SaveLayer };
-    static inline const QString SavedText = QStringLiteral("Image Succesfully Saved!");
+    static inline const QString SavedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image Succesfully Saved!"));
     static constexpr int LayerWidth = 1024, LayerHeight = 512;
 
     PaintToolButton(Tool tool, paint::PaintCanvas *canvas, QObject *parent = nullptr);

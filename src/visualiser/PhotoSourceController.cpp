@@ -32,13 +32,13 @@ void PhotoSourceController::ChooseFromGallery()
     if (m_gallery->isBusy())
         return;
     QPointer<PhotoSourceController> self(this);
-    const QString permission = m_gallery->pickImage(QStringLiteral("Select a Photo"), QStringLiteral("image/*"),
+    const QString permission = m_gallery->pickImage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Select a Photo")), QStringLiteral("image/*"),
                                                     [self](const QString &path) {
                                                         if (self && !path.isEmpty())
                                                             self->UsePhotoFile(path);
                                                     });
     if (permission != QLatin1String("Granted"))
-        ShowMessage(QStringLiteral("Please allow the app to read your photos."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please allow the app to read your photos.")));
 }
 
 void PhotoSourceController::UsePhotoFile(const QString &path)
@@ -46,7 +46,7 @@ void PhotoSourceController::UsePhotoFile(const QString &path)
     QString error;
     const QImage picture = platform::Gallery::loadPicture(path, MaxPhotoSide, &error);
     if (picture.isNull()) {
-        ShowMessage(QStringLiteral("This photo could not be opened.\n<color=yellow>%1</color>").arg(error));
+        ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "This photo could not be opened.\n<color=yellow>%1</color>"), {ui::plain(error)}));
         return;
     }
     photo->setPicture(picture);
@@ -55,7 +55,7 @@ void PhotoSourceController::UsePhotoFile(const QString &path)
 void PhotoSourceController::SaveToGallery()
 {
     if (!photo->hasPicture()) {
-        ShowMessage(QStringLiteral("Take or choose a photo first."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Take or choose a photo first.")));
         return;
     }
     QByteArray png;
@@ -66,8 +66,8 @@ void PhotoSourceController::SaveToGallery()
         QStringLiteral("Tovira-%1.png").arg(platform::Clock::wallTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     m_gallery->savePng(png, Album, name, [](const platform::Gallery::SaveAnswer &answer) {
         if (answer.success)
-            ShowSuccess(QStringLiteral("Saved to the gallery album <color=yellow>Tovira</color>."));
+            ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Saved to the gallery album <color=yellow>Tovira</color>.")));
         else
-            ShowMessage(QStringLiteral("The picture could not be saved.\n%1").arg(answer.message));
+            ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "The picture could not be saved.\n%1"), {ui::plain(answer.message)}));
     });
 }

@@ -221,14 +221,14 @@ void PresetPaintingController::CaptureScreenshot()
         self->ToggleSSItems(true);
         if (png.isEmpty()) {
             qCWarning(lcVisualiser) << "The screen could not be captured.";
-            ShowMessage(QStringLiteral("Image was not saved"));
+            ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image was not saved")));
             return;
         }
         self->m_gallery->savePng(png, Album, name, [](const platform::Gallery::SaveAnswer &answer) {
             if (answer.success)
-                ShowSuccess(QStringLiteral("Image Saved to gallery ") + answer.path);
+                ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)}));
             else
-                ShowMessage(QStringLiteral("Image was not saved"));
+                ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image was not saved")));
         });
     });
 }

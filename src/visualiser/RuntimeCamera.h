@@ -44,8 +44,8 @@ class RuntimeCamera : public QObject, public CameraView
 
 public:
     static constexpr const char *CameraPermission = "android.permission.CAMERA";
-    static inline const QString NoCameraText = QStringLiteral("No camera was found on this device.");
-    static inline const QString CameraFailedText = QStringLiteral("The camera could not be started.");
+    static inline const QString NoCameraText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No camera was found on this device."));
+    static inline const QString CameraFailedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The camera could not be started."));
 
     // Raised with the still when a photo is taken; a handler takes the picture, which is its own.
     class PhotoEvent

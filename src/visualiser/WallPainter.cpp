@@ -48,17 +48,18 @@ WallPainter::WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Galler
     clearTool = new PaintToolButton(PaintToolButton::Tool::Clear, rawImage->canvas, this);
     saveLayerTool = new PaintToolButton(PaintToolButton::Tool::SaveLayer, rawImage->canvas, this);
     keepShading = new ui::Toggle(QStringLiteral("KeepShading"), this);
-    keepShading->setText(QStringLiteral("Keep shading"));
+    keepShading->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Keep shading")));
     keepShading->setIsOn(true);
     fillTool = new ui::Toggle(QStringLiteral("FillTool"), this);
-    fillTool->setText(QStringLiteral("Pick surface"));
+    //: A paint tool: tap a wall to paint the whole surface in the chosen shade.
+    fillTool->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Pick surface")));
     fillTool->setIsOn(true);
     connect(fillTool, &ui::Toggle::valueChanged, this, [this](bool on) {
         if (on != (m_tool == QLatin1String("pick")))
             SetTool(on ? QStringLiteral("pick") : QStringLiteral("brush"));
     });
     zoomSwitch = new ui::Toggle(QStringLiteral("ZoomSwitch"), this);
-    zoomSwitch->setText(QStringLiteral("Zoom"));
+    zoomSwitch->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Zoom")));
     connect(zoomSwitch, &ui::Toggle::valueChanged, ColorSpaceController->pinchScroll, &PinchScroll::TurnOnZoom);
     fillTolerance = new ui::Slider(QStringLiteral("FillTolerance"), this);
     fillTolerance->setMaxValue(paint::SurfacePainter::MaxTolerance);
@@ -133,7 +134,7 @@ void WallPainter::TakePictureFromGalleryColorSpace(int maxSize)
 {
     QPointer<WallPainter> self(this);
     const QString permission = m_gallery->pickImage(
-        QStringLiteral("Select an image"), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Select an image")), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
             qCDebug(lcVisualiser).noquote() << "Image path: " + path;
             if (!self || path.isEmpty())
                 return;

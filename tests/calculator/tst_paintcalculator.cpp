@@ -466,7 +466,7 @@ private slots:
         f->app->pageManager->ShowPage("PaintCalculator", true);
         calc()->CalculateCost();
         QTRY_COMPARE(f->message(), expected);
-        QVERIFY(!f->loading());
+        QTRY_VERIFY(!f->loading()); // the lists the page reloads on showing may still be on their way
         QVERIFY(!calc()->costShowPanel->visible());
         QCOMPARE(f->currentPage(), QString("PaintCalculator"));
     }

@@ -2,6 +2,7 @@
 // View-models of the UI toolkit: exactly what components ask of a widget.
 // QML binds its controls to these; components never touch QML.
 #include "platform/ui/Property.h"
+#include "platform/ui/Translation.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -48,7 +49,7 @@ class Label : public ui::Element
 {
     Q_OBJECT
     QX_VIEW_MODEL(UiLabel)
-    QX_PROPERTY(QString, text, setText)
+    QX_SHOWN_PROPERTY(QString, text, setText)
 
 public:
     using Element::Element;
@@ -58,7 +59,7 @@ class Button : public ui::Element
 {
     Q_OBJECT
     QX_VIEW_MODEL(UiButton)
-    QX_PROPERTY(QString, text, setText)
+    QX_SHOWN_PROPERTY(QString, text, setText)
     QX_PROPERTY(bool, interactable, setInteractable)
 
 public:
@@ -87,7 +88,7 @@ class TextField : public ui::Element
     QX_PROPERTY(int, caretPosition, setCaretPosition)
     QX_PROPERTY(int, selectionAnchor, setSelectionAnchor)
     QX_PROPERTY(bool, interactable, setInteractable)
-    QX_PROPERTY(QString, placeholder, setPlaceholder)
+    QX_SHOWN_PROPERTY(QString, placeholder, setPlaceholder)
     // The field takes the digits 0-9 only (numbers, codes): anything else typed is dropped.
     QX_PROPERTY(bool, digitsOnly, setDigitsOnly)
 
@@ -123,11 +124,11 @@ class Dropdown : public ui::Element
 {
     Q_OBJECT
     QX_VIEW_MODEL(UiDropdown)
-    QX_PROPERTY(QStringList, options, setOptions)
+    QX_SHOWN_PROPERTY(QStringList, options, setOptions)
     QX_PROPERTY(bool, expanded, setExpanded)
     QX_PROPERTY(bool, interactable, setInteractable)
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChangedSignal)
-    Q_PROPERTY(QString currentText READ currentText NOTIFY valueChangedSignal)
+    Q_PROPERTY(QString currentText READ shownCurrentText NOTIFY valueChangedSignal)
 
 public:
     explicit Dropdown(const QString &name = {}, QObject *parent = nullptr)
@@ -175,6 +176,14 @@ public:
     {
         return m_value >= 0 && m_value < m_options.size() ? m_options.at(m_value) : QString();
     }
+    QString shownCurrentText() const
+    {
+        if (!m_optionsFollows) {
+            m_optionsFollows = true;
+            Translation::instance().follow(this, &Dropdown::optionsChanged);
+        }
+        return Translation::instance().shown(currentText());
+    }
     void clearOptions() { setOptions({}); }
     // New options with the first one selected, without notifying listeners.
     void replaceOptions(const QStringList &options)
@@ -202,7 +211,7 @@ class Toggle : public ui::Element
     QX_VIEW_MODEL(UiToggle)
     Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
     QX_PROPERTY(bool, interactable, setInteractable)
-    QX_PROPERTY(QString, text, setText)
+    QX_SHOWN_PROPERTY(QString, text, setText)
 
 public:
     explicit Toggle(const QString &name = {}, QObject *parent = nullptr) : Element(name, parent)
@@ -405,12 +414,17 @@ class ListLoad : public QObject
     Q_OBJECT
     QX_VIEW_MODEL(UiListLoad)
     QX_PROPERTY(bool, failed, setFailed)
-    Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(QString text READ shownText NOTIFY textChanged)
 
 public:
-    explicit ListLoad(const QString &name = {}, QObject *parent = nullptr) : QObject(parent) { setObjectName(name); }
-    static QString FailedText() { return QStringLiteral("This list could not be loaded."); }
+    explicit ListLoad(const QString &name = {}, QObject *parent = nullptr) : QObject(parent)
+    {
+        setObjectName(name);
+        connect(&Translation::instance(), &Translation::languageChanged, this, &ListLoad::textChanged);
+    }
+    static QString FailedText() { return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This list could not be loaded.")); }
     QString text() const { return FailedText(); }
+    QString shownText() const { return Translation::instance().shown(text()); }
 
     // An answer arrived: `received` is whether it held the list.
     void report(bool received) { setFailed(!received); }
@@ -423,6 +437,7 @@ public:
 
 signals:
     void retryRequested();
+    void textChanged();
 };
 
 } // namespace ui
