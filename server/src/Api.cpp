@@ -396,7 +396,11 @@ std::string clientAddress(const httplib::Request &req)
 {
     std::string addr = req.remote_addr;
     if (g_trustProxy) {
-        std::string fwd = req.get_header_value("X-Forwarded-For");
+        // The proxy appends the address it saw to the last header; any earlier one is the client's own.
+        std::string fwd;
+        auto range = req.headers.equal_range("X-Forwarded-For");
+        for (auto it = range.first; it != range.second; ++it)
+            fwd = it->second;
         auto comma = fwd.rfind(',');
         std::string last = trimSpaces(comma == std::string::npos ? fwd : fwd.substr(comma + 1));
         if (!last.empty() && last.size() <= 45)

@@ -222,6 +222,8 @@ const char *errorText(int status)
     case 408: return "The request took too long to arrive";
     case 413: return "The request body is larger than 1 MiB";
     case 414: return "The address is too long";
+    case 411: return "The request needs a Content-Length";
+    case 415: return "The request body is of a type this server does not take";
     case 431: return "The request headers are too large";
     default: return "The request could not be served";
     }
@@ -307,8 +309,17 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
             if (!post && n > 0)
                 closeAfter();
         }
-        if (!post && req.has_header("Transfer-Encoding"))
+        const bool chunked = req.has_header("Transfer-Encoding");
+        // Without either, the body would only end when the client closes: refuse at once.
+        if (post && length.empty() && !chunked)
+            return refuse(411, errorText(411));
+        if (post && req.get_header_value("Content-Type").rfind("multipart/", 0) == 0)
+            return refuse(415, errorText(415));
+        if (!post && chunked)
             closeAfter();
+        // One range at most: many small ones of one file would make an answer many times its size.
+        if (req.get_header_value("Range").find(',') != std::string::npos)
+            const_cast<httplib::Request &>(req).headers.erase("Range");
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
@@ -333,6 +344,24 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
         std::snprintf(ms, sizeof ms, "%.1f", double(us) / 1000.0);
         logLine(req.method + " " + logPath(req.path) + " " + std::to_string(res.status) + " " + ms + " ms");
     });
+}
+
+httplib::Server &HardenedServer::Get(const std::string &pattern, httplib::Server::Handler handler)
+{
+    addRouteWords(pattern);
+    return httplib::Server::Get(pattern, std::move(handler));
+}
+
+httplib::Server &HardenedServer::Post(const std::string &pattern, httplib::Server::Handler handler)
+{
+    addRouteWords(pattern);
+    return httplib::Server::Post(pattern, std::move(handler));
+}
+
+httplib::Server &HardenedServer::Post(const std::string &pattern, httplib::Server::HandlerWithContentReader handler)
+{
+    addRouteWords(pattern);
+    return httplib::Server::Post(pattern, std::move(handler));
 }
 
 void HardenedServer::finishRoutes()
@@ -365,7 +394,7 @@ bool HardenedServer::headersTooLarge() { return t_conn && t_conn->headerOverflow
 void HardenedServer::post(const std::string &pattern, httplib::Server::Handler handler)
 {
     const size_t max = limits_.maxBody;
-    Post(pattern, [max, handler](const httplib::Request &req, httplib::Response &res,
+    Post(pattern, HandlerWithContentReader([max, handler](const httplib::Request &req, httplib::Response &res,
                                  const httplib::ContentReader &reader) {
         std::string body;
         bool tooLarge = false;
@@ -388,7 +417,7 @@ void HardenedServer::post(const std::string &pattern, httplib::Server::Handler h
         // The request is process_request's own object; only its body is filled in here.
         const_cast<httplib::Request &>(req).body = std::move(body);
         handler(req, res);
-    });
+    }));
 }
 
 bool HardenedServer::process_and_close_socket(socket_t sock)

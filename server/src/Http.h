@@ -35,6 +35,10 @@ public:
 
     // A POST route whose body arrives in req.body, at most maxBody decoded bytes (413 beyond).
     void post(const std::string &pattern, httplib::Server::Handler handler);
+    // As the library's, and the plain words of the pattern may then stand in the log.
+    httplib::Server &Get(const std::string &pattern, httplib::Server::Handler handler);
+    httplib::Server &Post(const std::string &pattern, httplib::Server::Handler handler);
+    httplib::Server &Post(const std::string &pattern, httplib::Server::HandlerWithContentReader handler);
     // Answers every POST that no route took, after reading its body with the same limit. Call last.
     void finishRoutes();
 

@@ -91,30 +91,35 @@ void claimCodeSend(Db &db, const std::string &phone, const std::string &address)
            addr, now);
 }
 
-void checkLoginAllowed(Db &db, const std::string &phone, const std::string &address)
+void claimLoginAttempt(Db &db, const std::string &phone, const std::string &address)
 {
     using namespace security;
     const int64_t now = nowSeconds();
+    const std::string addr = addressKey(address);
+    Transaction tx(db);
     int64_t wait = std::max(loginWait(db, kLoginNumber, phone, now, kLoginFreeFailuresPerNumber),
-                            loginWait(db, kLoginAddress, addressKey(address), now, kLoginFreeFailuresPerAddress));
+                            loginWait(db, kLoginAddress, addr, now, kLoginFreeFailuresPerAddress));
     if (wait > 0) {
         HttpError e = HttpError::field(429, "password",
                                        "Too many failed logins. Please try again in " + minutesText(wait));
         e.retryAfter = wait;
         throw e;
     }
-}
-
-void recordLoginFailure(Db &db, const std::string &phone, const std::string &address)
-{
-    const int64_t now = nowSeconds();
     db.run("INSERT INTO rate_events(kind, key, at) VALUES(?, ?, ?), (?, ?, ?)", kLoginNumber, phone, now, kLoginAddress,
-           addressKey(address), now);
+           addr, now);
+    tx.commit();
 }
 
-void clearLoginFailures(Db &db, const std::string &phone)
+void clearLoginFailures(Db &db, const std::string &phone, const std::string &address)
 {
+    Transaction tx(db, Transaction::RowLocks);
     db.run("DELETE FROM rate_events WHERE kind = ? AND key = ?", kLoginNumber, phone);
+    // One row of the address's, the newest: rate_events has no key of its own, so the engine's row id.
+    const char *rowId = db.dialect() == Dialect::SQLite ? "rowid" : "ctid";
+    db.run(std::string("DELETE FROM rate_events WHERE ") + rowId + " = (SELECT " + rowId +
+               " FROM rate_events WHERE kind = ? AND key = ? ORDER BY at DESC LIMIT 1)",
+           kLoginAddress, addressKey(address));
+    tx.commit();
 }
 
 } // namespace tovira

@@ -12,10 +12,12 @@ namespace tovira {
 // address now; otherwise records the code. Run inside the transaction that issues the code.
 void claimCodeSend(Db &db, const std::string &phone, const std::string &address);
 
-// Throws a 429 HttpError when this number or address has failed too often lately to try again yet.
-void checkLoginAllowed(Db &db, const std::string &phone, const std::string &address);
-void recordLoginFailure(Db &db, const std::string &phone, const std::string &address);
-void clearLoginFailures(Db &db, const std::string &phone);
+// Counts a login try before its password is checked, in one turn of the writers, so that parallel
+// tries are each counted and none is checked beyond the limit. Throws a 429 HttpError (with
+// Retry-After) when this number or address has failed too often lately to try again yet.
+void claimLoginAttempt(Db &db, const std::string &phone, const std::string &address);
+// After the right password: the number's count starts over and this try no longer counts for the address.
+void clearLoginFailures(Db &db, const std::string &phone, const std::string &address);
 
 // "1 minute", "15 minutes": the wait as people read it, rounded up.
 std::string minutesText(int64_t seconds);

@@ -247,9 +247,16 @@ int cmdServe(int argc, char **argv, const Options &o)
         return 1;
     }
 
+    // Only SO_REUSEADDR: with the library's SO_REUSEPORT a second server on the port would start
+    // and take half of the connections.
+    svr.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     int bound = port == 0 ? svr.bind_to_any_port(host) : (svr.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
-        std::fprintf(stderr, "tovira-server: cannot listen on %s:%d\n", host.c_str(), port);
+        std::fprintf(stderr, "tovira-server: cannot listen on %s:%d (is another server using the port?)\n", host.c_str(),
+                     port);
         return 1;
     }
     svr.widenBacklog();

@@ -266,6 +266,89 @@ private slots:
         VERIFY_ENVELOPE(r);
     }
 
+    // What the server can tell from the head alone is answered at once, and the connection closed.
+    void refusalsComeAtOnce_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<int>("status");
+        const QString complaint = QString::fromStdString("POST /api" + ext("submitComplaintExt") + " HTTP/1.1\r\nHost: x\r\n");
+        QTest::newRow("POST without a length") << complaint + "Content-Type: application/json\r\n\r\n{" << 411;
+        QTest::newRow("multipart POST") << complaint + "Content-Type: multipart/form-data; boundary=b\r\n"
+                                                       "Content-Length: 30\r\n\r\n" << 415;
+    }
+    void refusalsComeAtOnce()
+    {
+        QFETCH(QString, head);
+        QFETCH(int, status);
+        RawSocket s(srv.port());
+        s.send(head.toStdString());
+        bool closed = false;
+        // Well within the 1 s header and 2 s body deadlines the test server has.
+        const std::string answer = s.readAll(900, &closed);
+        QCOMPARE(statusOf(answer), status);
+        QVERIFY2(closed, "the connection stays open");
+        QCOMPARE(answer.find("HTTP/1.1 ", 1), std::string::npos);
+        Reply r;
+        r.status = status;
+        r.body = bodyOf(answer);
+        VERIFY_ENVELOPE(r);
+    }
+
+    // A file is answered with at most one range: many small ones would make an answer many times its size.
+    void filesServeOneRangeAtMost_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("bodyBytes"); // -1: the whole file
+        QTest::newRow("none") << QString() << 200 << -1;
+        QTest::newRow("one") << "bytes=0-9" << 206 << 10;
+        QTest::newRow("suffix") << "bytes=-5" << 206 << 5;
+        QTest::newRow("two") << "bytes=0-9,20-29" << 200 << -1;
+        QString many = QStringLiteral("bytes=0-");
+        for (int i = 1; i < 2600; ++i)
+            many += QStringLiteral(",0-");
+        QTest::newRow("2,600 overlapping") << many << 200 << -1;
+        QTest::newRow("past the end") << "bytes=900000000-" << 416 << 0;
+    }
+    void filesServeOneRangeAtMost()
+    {
+        QFETCH(QString, range);
+        QFETCH(int, status);
+        QFETCH(int, bodyBytes);
+        Api demo(srv);
+        QVERIFY(login(demo, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_object());
+        std::string url;
+        const Reply works = demo.get(ext("requestServiceExt"));
+        for (const auto &work : works.data())
+            for (const auto &slip : work["paymentSlipUrl"])
+                url = slip["reportUrl"].get<std::string>();
+        QVERIFY(!url.empty());
+        const std::string whole = demo.file(url).raw;
+        QVERIFY(whole.size() > 100);
+        httplib::Client cli(srv.host().toStdString(), srv.port());
+        httplib::Headers h;
+        if (!range.isEmpty())
+            h.emplace("Range", range.toStdString());
+        auto res = cli.Get(("/files/" + url).c_str(), h);
+        QVERIFY(res);
+        QCOMPARE(res->status, status);
+        if (bodyBytes < 0)
+            QCOMPARE(res->body, whole);
+        else if (status == 206)
+            QCOMPARE(res->body, range.contains('-') && range.startsWith("bytes=-") ? whole.substr(whole.size() - size_t(bodyBytes))
+                                                                                 : whole.substr(0, size_t(bodyBytes)));
+    }
+
+    // A second server on a port in use does not start (the kernel would split the connections).
+    void aTakenPortIsAStartUpError()
+    {
+        ServerProcess second;
+        QVERIFY(!second.start({"--port", QString::number(srv.port())}, 10000));
+        QVERIFY2(second.log().contains("cannot listen"), second.log().constData());
+        Api api(srv);
+        QCOMPARE(api.get("/health").status, 200);
+    }
+
     void pipelinedRequestsAreAnsweredInOrder()
     {
         RawSocket s(srv.port());
