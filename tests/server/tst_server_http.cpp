@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,30 @@ public:
         if (closed)
             *closed = eof;
         return out;
+    }
+    // Reads one answer whose body has a Content-Length; empty if it does not come within `ms`.
+    std::string readAnswer(int ms) const
+    {
+        std::string out;
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            const auto end = out.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                const auto at = out.find("Content-Length: ");
+                if (at != std::string::npos && at < end &&
+                    out.size() >= end + 4 + size_t(std::atol(out.c_str() + at + 16)))
+                    return out;
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+            pollfd p{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+                return {};
+            char buf[65536];
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0)
+                return {};
+            out.append(buf, size_t(n));
+        }
     }
     int fd = -1;
 };
@@ -230,6 +255,38 @@ private slots:
         }
     }
 
+    // Connections that send nothing hold no worker: with 2,000 of them open a request is answered
+    // while they are all still connected.
+    void manyIdleConnectionsDoNotStallOthers()
+    {
+        rlimit nofile{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &nofile) == 0);
+        if (nofile.rlim_cur < 2200) {
+            nofile.rlim_cur = std::min<rlim_t>(nofile.rlim_max, 4096);
+            QVERIFY(::setrlimit(RLIMIT_NOFILE, &nofile) == 0);
+        }
+        ServerProcess held;
+        QVERIFY2(held.start({"--header-ms", "60000", "--idle-ms", "60000", "--threads", "8"}), qPrintable(held.errorString()));
+        std::vector<std::unique_ptr<RawSocket>> idle;
+        for (int i = 0; i < 2000; ++i) {
+            idle.push_back(std::make_unique<RawSocket>(held.port()));
+            QVERIFY(idle.back()->fd >= 0);
+            // Half have been served once and wait kept alive, half never sent a byte.
+            if (i % 2)
+                idle.back()->send("GET /api/health HTTP/1.1\r\nHost: x\r\n\r\n");
+        }
+        for (int i = 1; i < 2000; i += 2)
+            QCOMPARE(statusOf(idle[size_t(i)]->readAnswer(5000)), 200);
+        Api api(held);
+        QCOMPARE(api.get(ext("hotlineNumberExt")).status, 200);
+        int open = 0;
+        for (const auto &s : idle) {
+            pollfd p{s->fd, POLLIN, 0};
+            open += ::poll(&p, 1, 0) == 0 ? 1 : 0;
+        }
+        QCOMPARE(open, 2000);
+    }
+
     void idleKeepAliveConnectionsAreClosed()
     {
         RawSocket s(srv.port());
@@ -259,7 +316,7 @@ private slots:
         s.send(req + "\r\n");
         std::string answer = s.readAll(5000);
         const int status = statusOf(answer);
-        QVERIFY2(status == 431 || status == 400, answer.substr(0, 200).c_str());
+        QVERIFY2(status == 431, answer.substr(0, 200).c_str());
         Reply r;
         r.status = status;
         r.body = bodyOf(answer);
@@ -275,6 +332,10 @@ private slots:
         QTest::newRow("POST without a length") << complaint + "Content-Type: application/json\r\n\r\n{" << 411;
         QTest::newRow("multipart POST") << complaint + "Content-Type: multipart/form-data; boundary=b\r\n"
                                                        "Content-Length: 30\r\n\r\n" << 415;
+        QTest::newRow("one 10 KiB header line") << "GET /api/health HTTP/1.1\r\nX-Big: " + QString(10240, 'v') + "\r\n\r\n" << 431;
+        QTest::newRow("malformed request line") << "GET /api/health HTTP/1.1 extra\r\n\r\nGET /api/health HTTP/1.1\r\n\r\n" << 400;
+        QTest::newRow("unknown method") << "PATCH /api/health HTTP/1.1\r\nContent-Length: 5\r\n\r\n" << 405;
+        QTest::newRow("declared body over the limit") << complaint + "Content-Length: 5000000\r\n\r\n" << 413;
     }
     void refusalsComeAtOnce()
     {
