@@ -41,6 +41,9 @@
 namespace {
 
 constexpr int kClients = 50;
+// The writers here are all the demo account: its write rate is set beyond what they send, so the
+// check is made on every write as in production but never refuses one.
+constexpr const char *kManyWrites = "100000000";
 pid_t g_server = -1;
 int g_port = 0;
 std::string g_dir;
@@ -62,7 +65,7 @@ bool startServer()
         close(out[0]);
         std::string db = g_dir + "/tovira.db", files = g_dir + "/files";
         execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
-              files.c_str(), "--trust-proxy", static_cast<char *>(nullptr));
+              files.c_str(), "--trust-proxy", "--user-writes-per-minute", kManyWrites, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -802,7 +805,7 @@ std::pair<pid_t, int> startInstance(const std::string &db, const std::string &fi
         dup2(devnull, STDERR_FILENO);
         close(out[0]);
         execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
-              files.c_str(), "--trust-proxy", static_cast<char *>(nullptr));
+              files.c_str(), "--trust-proxy", "--user-writes-per-minute", kManyWrites, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);

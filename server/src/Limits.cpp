@@ -4,6 +4,11 @@
 #include "Security.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace tovira {
 
@@ -56,12 +61,55 @@ int64_t loginWait(Db &db, const char *kind, const std::string &key, int64_t now,
 
 std::string addressKey(const std::string &address) { return address.empty() ? std::string("unknown") : address; }
 
+std::atomic<int> g_writesPerMinute{60};
+
+// Users' write buckets, in shards so that writers of different users rarely wait for each other.
+struct WriteBuckets {
+    struct Bucket {
+        double tokens = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::mutex mutex;
+    std::unordered_map<std::string, Bucket> buckets;
+};
+WriteBuckets g_writeShards[16];
+
 } // namespace
 
 std::string minutesText(int64_t seconds)
 {
     int64_t m = std::max<int64_t>(1, (seconds + 59) / 60);
     return std::to_string(m) + (m == 1 ? " minute" : " minutes");
+}
+
+void setUserWriteRate(int perMinute) { g_writesPerMinute = std::max(1, perMinute); }
+
+void claimUserWrite(const std::string &userId)
+{
+    const double capacity = g_writesPerMinute.load();
+    const double perSecond = capacity / 60.0;
+    const auto now = std::chrono::steady_clock::now();
+    auto &shard = g_writeShards[std::hash<std::string>{}(userId) % std::size(g_writeShards)];
+    std::lock_guard lock(shard.mutex);
+    // Full buckets are the same as none: drop them now and then so the map stays small.
+    if (shard.buckets.size() > 10000)
+        for (auto it = shard.buckets.begin(); it != shard.buckets.end();)
+            it = std::chrono::duration<double>(now - it->second.at).count() * perSecond + it->second.tokens >= capacity
+                     ? shard.buckets.erase(it)
+                     : std::next(it);
+    auto [it, fresh] = shard.buckets.try_emplace(userId, WriteBuckets::Bucket{capacity, now});
+    auto &b = it->second;
+    if (!fresh) {
+        b.tokens = std::min(capacity, b.tokens + std::chrono::duration<double>(now - b.at).count() * perSecond);
+        b.at = now;
+    }
+    if (b.tokens < 1) {
+        const auto wait = int64_t(std::ceil((1 - b.tokens) / perSecond));
+        HttpError e(429, "You are sending too much too fast. Please try again in a moment");
+        e.retryAfter = std::max<int64_t>(1, wait);
+        throw e;
+    }
+    b.tokens -= 1;
 }
 
 void claimCodeSend(Db &db, const std::string &phone, const std::string &address)

@@ -19,6 +19,12 @@ void claimLoginAttempt(Db &db, const std::string &phone, const std::string &addr
 // After the right password: the number's count starts over and this try no longer counts for the address.
 void clearLoginFailures(Db &db, const std::string &phone, const std::string &address);
 
+// Writes of one signed-in user: a bucket of perMinute writes that refills at that rate. Kept in this
+// process's memory, as it only has to stop floods; behind a proxy each instance has its own.
+void setUserWriteRate(int perMinute);
+// Throws a 429 HttpError (with Retry-After) when the user has no write left now; otherwise takes one.
+void claimUserWrite(const std::string &userId);
+
 // "1 minute", "15 minutes": the wait as people read it, rounded up.
 std::string minutesText(int64_t seconds);
 

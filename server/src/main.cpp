@@ -8,6 +8,7 @@
 //   tovira-server expire-otps --db DB
 #include "Database.h"
 #include "Jobs.h"
+#include "Limits.h"
 #include "Log.h"
 #include "Routes.h"
 #include "Security.h"
@@ -55,6 +56,8 @@ const char *kUsage =
     "      --trust-proxy takes the client address from the last X-Forwarded-For entry (only\n"
     "      behind a reverse proxy that sets it; otherwise clients could pick their address).\n"
     "      --header-ms, --body-ms, --idle-ms set the read deadlines (defaults 10000, 30000, 5000).\n"
+    "      --threads sets the workers that run requests (default 64); connections wait without one.\n"
+    "      --user-writes-per-minute caps each signed-in user's writes (default 60, refilled at that rate).\n"
     "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
     "  tovira-server outbox --db DB [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
@@ -209,6 +212,7 @@ int cmdServe(int argc, char **argv, const Options &o)
         }
     }
     trustProxy(o.flags.count("--trust-proxy") > 0);
+    setUserWriteRate(std::atoi(o.get("user-writes-per-minute", "60").c_str()));
     std::string dbPath;
     if (!openDb(o, true, dbPath))
         return 1;
