@@ -201,6 +201,8 @@ private:
             return close();
         if (buffer_.size() > 0)
             return readHeader();
+        // A connection that carried a large request keeps no large buffer while it waits.
+        buffer_.shrink_to_fit();
         stream_.expires_after(std::chrono::milliseconds(served_ == 0 ? limits().firstRequestMs : limits().idleMs));
         stream_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](beast::error_code ec, size_t n) {
             if (ec)
@@ -336,6 +338,9 @@ private:
             while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 if (front_.io.run_one() == 0)
                     return false;
+        } else if (result.wait_for(std::chrono::milliseconds(limits().writeMs + 1000)) != std::future_status::ready) {
+            // The event threads have stopped (the server is stopping): the write will never end.
+            return false;
         }
         return result.get();
     }
