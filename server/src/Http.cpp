@@ -112,6 +112,7 @@ const char *errorText(int status)
     case 414: return "The address is too long";
     case 415: return "The request body is of a type this server does not take";
     case 431: return "The request headers are too large";
+    case 501: return "The request's transfer coding is not supported";
     default: return "The request could not be served";
     }
 }
@@ -250,6 +251,10 @@ private:
         const bool post = method == bhttp::verb::post;
         if (!post && method != bhttp::verb::get && method != bhttp::verb::head)
             return refuse(405, "Allow: GET, HEAD, POST\r\n");
+        // Chunked is the one transfer coding; a body in another could not be read as sent.
+        if (req.count(bhttp::field::transfer_encoding) &&
+            (req.count(bhttp::field::transfer_encoding) > 1 || !beast::iequals(req[bhttp::field::transfer_encoding], "chunked")))
+            return refuse(501);
         // Without a length the body would only end when the client closes.
         if (post && !req.has_content_length() && !req.chunked())
             return refuse(411);

@@ -335,6 +335,9 @@ private slots:
         QTest::newRow("one 10 KiB header line") << "GET /api/health HTTP/1.1\r\nX-Big: " + QString(10240, 'v') + "\r\n\r\n" << 431;
         QTest::newRow("malformed request line") << "GET /api/health HTTP/1.1 extra\r\n\r\nGET /api/health HTTP/1.1\r\n\r\n" << 400;
         QTest::newRow("unknown method") << "PATCH /api/health HTTP/1.1\r\nContent-Length: 5\r\n\r\n" << 405;
+        QTest::newRow("a transfer coding besides chunked") << complaint + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" << 501;
+        QTest::newRow("length and chunked together") << complaint + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                                    "0\r\n\r\nGET /api/health HTTP/1.1\r\n\r\n" << 400;
         QTest::newRow("declared body over the limit") << complaint + "Content-Length: 5000000\r\n\r\n" << 413;
     }
     void refusalsComeAtOnce()
