@@ -517,10 +517,7 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
 
     // Only method, path (numbers, ids and names hashed), status and time: never a header, query or body.
     set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t_requestStart).count();
-        char ms[32];
-        std::snprintf(ms, sizeof ms, "%.1f", double(us) / 1000.0);
-        logLine(req.method + " " + logPath(req.path) + " " + std::to_string(res.status) + " " + ms + " ms");
+        logLine(req.method + " " + logPath(req.path) + " " + std::to_string(res.status) + " " + msText(t_requestStart) + " ms");
     });
 }
 
@@ -555,7 +552,6 @@ void HardenedServer::closeAfterAnswer()
         t_request->closeAfter = true;
 }
 
-bool HardenedServer::headersTooLarge() { return false; }
 
 void HardenedServer::post(const std::string &pattern, httplib::Server::Handler handler)
 {

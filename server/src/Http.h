@@ -59,9 +59,6 @@ public:
 
     // Ends the current connection once its answer is written (after a refused or half-read body).
     static void closeAfterAnswer();
-    // True while the current request's headers broke a cap (for a 431 answer); the front answers
-    // those itself, so routes never see one.
-    static bool headersTooLarge();
 
     // Runs one complete request (as bytes, body decoded of any chunking) through the routes. The
     // answer goes to `write` in pieces of a bounded size; false from it ends the answer. Returns
