@@ -7,8 +7,10 @@ import QtQuick.Layouts
 Item {
     id: root
     readonly property var complaints: Hub.complaintController
+    readonly property var answers: Hub.complaintAnswers
 
     Flickable {
+        objectName: "complaintsFlick"
         anchors.fill: parent
         contentHeight: form.implicitHeight + 48
         clip: true
@@ -72,6 +74,66 @@ Item {
             }
             HotlineButton {
                 Layout.fillWidth: true
+            }
+
+            // What was filed before, with Tovira's answer once there is one.
+            Label {
+                visible: root.answers.complaints.length > 0
+                Layout.topMargin: 20
+                text: "Your complaints"
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+                color: Theme.brand
+            }
+            Repeater {
+                model: root.answers.complaints
+                delegate: Rectangle {
+                    id: card
+                    required property var modelData
+                    objectName: "complaintAnswer"
+                    Layout.fillWidth: true
+                    implicitHeight: entry.implicitHeight + 20
+                    radius: 8
+                    color: Theme.surface
+                    border.color: Theme.line
+
+                    ColumnLayout {
+                        id: entry
+                        x: 10
+                        y: 10
+                        width: card.width - 20
+                        spacing: 4
+                        Label {
+                            Layout.fillWidth: true
+                            text: card.modelData.type + " · " + card.modelData.date
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: card.modelData.details
+                            wrapMode: Text.Wrap
+                            color: Theme.muted
+                            textFormat: Text.PlainText
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            text: card.modelData.answer.length > 0 ? "Tovira's answer: " + card.modelData.answer
+                                  : "We are looking into it; the answer will appear here."
+                            wrapMode: Text.Wrap
+                            color: card.modelData.answer.length > 0 ? Theme.text : Theme.muted
+                            font.italic: card.modelData.answer.length === 0
+                            textFormat: Text.PlainText
+                        }
+                        Label {
+                            visible: card.modelData.status === "CLOSED"
+                            text: "Closed"
+                            font.pixelSize: 12
+                            color: Theme.muted
+                        }
+                    }
+                }
             }
         }
     }

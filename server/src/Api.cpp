@@ -393,6 +393,7 @@ bool g_trustProxy = false;
 }
 
 void trustProxy(bool on) { g_trustProxy = on; }
+bool proxyTrusted() { return g_trustProxy; }
 
 std::string clientAddress(const httplib::Request &req)
 {

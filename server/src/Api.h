@@ -98,6 +98,7 @@ std::string isoTime(int64_t unixSeconds);
 // that proxy appended to X-Forwarded-For. IPv6 clients count by their /64 network.
 std::string clientAddress(const httplib::Request &req);
 void trustProxy(bool on);
+bool proxyTrusted();
 
 // The bearer token of the Authorization header, or an empty string.
 std::string bearerToken(const httplib::Request &req);

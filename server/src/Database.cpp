@@ -337,6 +337,29 @@ CREATE TRIGGER keep_users_of_service_requests BEFORE DELETE OR UPDATE OF id ON u
 CREATE TRIGGER keep_types_of_service_requests BEFORE DELETE OR UPDATE OF id ON service_types
   FOR EACH ROW EXECUTE FUNCTION keep_rows_of_service_requests('type_id', 'service type');
 )SQL"},
+    // 6: the staff console: staff accounts and their sessions, the audit log, jobs assigned to a
+    // consultant with each lead's amount paid, answered complaints, banners shown between two dates
+    {R"SQL(
+CREATE TABLE staff(id TEXT PRIMARY KEY, phone TEXT NOT NULL UNIQUE, full_name TEXT NOT NULL, role TEXT NOT NULL,
+  password_hash TEXT NOT NULL, must_change INTEGER NOT NULL DEFAULT 1, is_active INTEGER NOT NULL DEFAULT 1,
+  created INTEGER NOT NULL);
+CREATE TABLE staff_sessions(hash TEXT PRIMARY KEY, staff_id TEXT NOT NULL REFERENCES staff(id) ON DELETE CASCADE,
+  csrf TEXT NOT NULL, expires_at INTEGER NOT NULL, created INTEGER NOT NULL);
+CREATE INDEX staff_sessions_staff ON staff_sessions(staff_id);
+CREATE TABLE audit_log(id INTEGER PRIMARY KEY AUTOINCREMENT, staff_id TEXT, staff_name TEXT NOT NULL,
+  action TEXT NOT NULL, subject TEXT NOT NULL, detail TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE INDEX audit_log_subject ON audit_log(subject, id);
+ALTER TABLE service_requests ADD COLUMN staff_id TEXT;
+CREATE INDEX service_requests_staff ON service_requests(staff_id);
+CREATE INDEX service_requests_created ON service_requests(created);
+ALTER TABLE leads ADD COLUMN amount INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE complaints ADD COLUMN status TEXT NOT NULL DEFAULT 'OPEN';
+ALTER TABLE complaints ADD COLUMN answer TEXT NOT NULL DEFAULT '';
+ALTER TABLE complaints ADD COLUMN answered_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX complaints_user ON complaints(user_id);
+ALTER TABLE banners ADD COLUMN starts TEXT NOT NULL DEFAULT '';
+ALTER TABLE banners ADD COLUMN ends TEXT NOT NULL DEFAULT '';
+)SQL"},
 };
 
 void migrate(Db &db)

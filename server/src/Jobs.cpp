@@ -53,6 +53,27 @@ NewLead leadOf(int64_t workNo, const std::string &workId, int seq)
     return {{}, workId + suffix, {}, c[0], c[1]};
 }
 
+void addDocument(Db &db, const std::string &requestId, const std::string &leadId, const char *kind,
+                 const std::string &packageId, const std::string &guid, const std::string &url)
+{
+    db.run("INSERT INTO documents(request_id, lead_id, kind, package_id, guid, url) VALUES(?,?,?,?,?,?)", requestId, leadId,
+           std::string(kind), packageId, guid, url);
+}
+
+// A finished work: its cost and points on the request, the points on the customer, the past activity.
+// One point for every 100 taka of the cost.
+int64_t settleWork(Db &db, const std::string &requestId, const std::string &userId, const std::string &location,
+                   int64_t cost)
+{
+    const int64_t points = cost / 100;
+    db.run("UPDATE service_requests SET total_cost = ?, points_awarded = ? WHERE id = ?", cost, points, requestId);
+    db.run("UPDATE users SET points = points + ? WHERE id = ?", points, userId);
+    db.run("INSERT INTO activities(user_id, request_id, stage, location, total_cost, points, created) "
+           "VALUES(?,?, 'COMPLETED', ?,?,?,?)",
+           userId, requestId, location, cost, points, nowSeconds());
+    return points;
+}
+
 } // namespace
 
 NewServiceRequest createServiceRequest(Db &db, const std::string &userId, int64_t typeId, int64_t districtId,
@@ -199,8 +220,7 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
                       {"Supervision", taka(share - share * 55 / 100 - share * 35 / 100)},
                       {"Estimated total", taka(share)}},
                      "This estimate is valid for 30 days. The final amount follows the measured area.");
-            db.run("INSERT INTO documents(request_id, lead_id, kind, package_id, guid, url) VALUES(?,?, 'estimate', ?,?,?)",
-                   requestId, l.id, "EST-" + l.workDetailsId, l.guid, url);
+            addDocument(db, requestId, l.id, "estimate", "EST-" + l.workDetailsId, l.guid, url);
             summary += " (estimate added)";
         }
         summary += ";";
@@ -224,14 +244,10 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
                       {"Amount paid", taka(share - (l.seq == 1 ? redeemed : 0))},
                       {"Loyalty points earned", std::to_string(points / int64_t(leads.size()))}},
                      "Thank you for choosing the Tovira express painting service.");
-            db.run("INSERT INTO documents(request_id, lead_id, kind, package_id, guid, url) VALUES(?,?, 'payslip', ?,?,?)",
-                   requestId, l.id, "PKG-" + l.workDetailsId, l.guid, url);
+            addDocument(db, requestId, l.id, "payslip", "PKG-" + l.workDetailsId, l.guid, url);
+            db.run("UPDATE leads SET amount = ? WHERE id = ?", share, l.id);
         }
-        db.run("UPDATE service_requests SET total_cost = ?, points_awarded = ? WHERE id = ?", cost, points, requestId);
-        db.run("UPDATE users SET points = points + ? WHERE id = ?", points, userId);
-        db.run("INSERT INTO activities(user_id, request_id, stage, location, total_cost, points, created) "
-               "VALUES(?,?, 'COMPLETED', ?,?,?,?)",
-               userId, requestId, location, cost, points, nowSeconds());
+        settleWork(db, requestId, userId, location, cost);
         summary += " completed: " + std::to_string(cost) + " BDT, " + std::to_string(points) + " loyalty points credited";
     }
     if (tx)
@@ -241,24 +257,69 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
     return summary;
 }
 
-std::string loseLead(Db &db, const std::string &workId, const std::string &workDetailsId)
+std::string moveLead(Db &db, const std::string &workId, const std::string &workDetailsId, const std::string &stage,
+                     const std::string &documentUrl, int64_t amount,
+                     const std::function<void(const std::string &summary)> &record)
 {
     Transaction tx(db);
-    std::string leadId, stage;
+    std::string requestId, userId, location, leadId, from, guid;
+    int64_t settled = 0;
     {
-        auto q = db.query("SELECT l.id, l.stage FROM leads l JOIN service_requests r ON r.id = l.request_id "
+        auto q = db.query("SELECT r.id, r.user_id, th.name, ds.name, r.total_cost, l.id, l.stage, l.guid "
+                          "FROM leads l JOIN service_requests r ON r.id = l.request_id "
+                          "LEFT JOIN thanas th ON th.id = r.thana_id LEFT JOIN districts ds ON ds.id = r.district_id "
                           "WHERE r.work_id = ? AND l.work_details_id = ?",
                           workId, workDetailsId);
         if (!q.next())
             throw std::runtime_error("work " + workId + " has no lead " + workDetailsId);
-        leadId = q.text(0);
-        stage = q.text(1);
+        requestId = q.text(0);
+        userId = q.text(1);
+        location = q.text(2) + ", " + q.text(3);
+        settled = q.i64(4);
+        leadId = q.text(5);
+        from = q.text(6);
+        guid = q.text(7);
     }
-    if (stage != "NEW" && stage != "WIP" && stage != "WON")
-        throw std::runtime_error("lead " + workDetailsId + " is " + stage + " and can not be lost");
-    db.run("UPDATE leads SET stage = 'LOST' WHERE id = ?", leadId);
+    const bool open = from == "NEW" || from == "WIP" || from == "WON";
+    const bool allowed = (stage == "LOST" && open) || (stage == "WIP" && from == "NEW") || (stage == "WON" && from == "WIP") ||
+                         (stage == "COMPLETED" && from == "WON") || (stage == "CLOSED" && from == "COMPLETED");
+    if (!allowed)
+        throw std::runtime_error("lead " + workDetailsId + " is " + from + " and can not become " + stage);
+    if ((stage == "WIP" || stage == "COMPLETED") && documentUrl.empty())
+        throw std::runtime_error("lead " + workDetailsId + " needs its " + (stage == "WIP" ? "estimate" : "payment slip"));
+    if (stage == "COMPLETED" && amount <= 0)
+        throw std::runtime_error("lead " + workDetailsId + " needs the amount paid");
+    db.run("UPDATE leads SET stage = ? WHERE id = ?", stage, leadId);
+    std::string summary = "work " + workId + ": lead " + workDetailsId + " -> " + stage;
+    if (stage == "WIP")
+        addDocument(db, requestId, leadId, "estimate", "EST-" + workDetailsId, guid, documentUrl);
+    if (stage == "COMPLETED") {
+        addDocument(db, requestId, leadId, "payslip", "PKG-" + workDetailsId, guid, documentUrl);
+        db.run("UPDATE leads SET amount = ? WHERE id = ?", amount, leadId);
+    }
+    // The work is done once no lead is open and at least one was completed.
+    if ((stage == "COMPLETED" || stage == "LOST") && settled == 0) {
+        auto q = db.query("SELECT SUM(CASE WHEN stage IN ('NEW', 'WIP', 'WON') THEN 1 ELSE 0 END), "
+                          "SUM(CASE WHEN stage IN ('COMPLETED', 'CLOSED') THEN 1 ELSE 0 END), SUM(amount) "
+                          "FROM leads WHERE request_id = ?",
+                          requestId);
+        q.next();
+        const int64_t stillOpen = q.i64(0), done = q.i64(1), cost = q.i64(2);
+        q.run();
+        if (stillOpen == 0 && done > 0) {
+            const int64_t points = settleWork(db, requestId, userId, location, cost);
+            summary += "; completed: " + std::to_string(cost) + " BDT, " + std::to_string(points) + " loyalty points credited";
+        }
+    }
+    if (record)
+        record(summary);
     tx.commit();
-    return "work " + workId + ": lead " + workDetailsId + " -> LOST";
+    return summary;
+}
+
+std::string loseLead(Db &db, const std::string &workId, const std::string &workDetailsId)
+{
+    return moveLead(db, workId, workDetailsId, "LOST", {}, 0);
 }
 
 void upgradeDocumentUrls(Db &db, const std::string &assetsDir)

@@ -1,6 +1,7 @@
 #pragma once
 #include "Database.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ std::string advanceWork(Db &db, const std::string &assetsDir, const std::string 
 // Marks one lead of a work (by its work details id) LOST; only a lead that is not finished can be
 // lost. Returns a summary line; throws std::runtime_error for an unknown work or lead.
 std::string loseLead(Db &db, const std::string &workId, const std::string &workDetailsId);
+// Moves one lead of a work to `stage` by hand: NEW to WIP with its estimate (a file under the assets
+// folder), WIP to WON, WON to COMPLETED with its payment slip and the amount paid, COMPLETED to
+// CLOSED, and any open lead to LOST. Once no lead is open and one was completed, the work is settled:
+// its cost is the leads' amounts and the customer gets the loyalty points. Throws std::runtime_error
+// for an unknown lead or a move its stage does not allow.
+// `record` runs inside the move's transaction with its summary (the console's audit line).
+std::string moveLead(Db &db, const std::string &workId, const std::string &workDetailsId, const std::string &stage,
+                     const std::string &documentUrl, int64_t amount,
+                     const std::function<void(const std::string &summary)> &record = {});
 // Renames job documents whose file names carry fewer than 128 random bits (older databases).
 void upgradeDocumentUrls(Db &db, const std::string &assetsDir);
 } // namespace tovira

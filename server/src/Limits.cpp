@@ -160,14 +160,12 @@ void claimLoginAttempt(Db &db, const std::string &phone, const std::string &addr
 
 void clearLoginFailures(Db &db, const std::string &phone, const std::string &address)
 {
-    Transaction tx(db, Transaction::RowLocks);
     db.run("DELETE FROM rate_events WHERE kind = ? AND key = ?", kLoginNumber, phone);
     // One row of the address's, the newest: rate_events has no key of its own, so the engine's row id.
     const char *rowId = db.dialect() == Dialect::SQLite ? "rowid" : "ctid";
     db.run(std::string("DELETE FROM rate_events WHERE ") + rowId + " = (SELECT " + rowId +
                " FROM rate_events WHERE kind = ? AND key = ? ORDER BY at DESC LIMIT 1)",
            kLoginAddress, addressKey(address));
-    tx.commit();
 }
 
 } // namespace tovira

@@ -16,7 +16,8 @@ void claimCodeSend(Db &db, const std::string &phone, const std::string &address)
 // tries are each counted and none is checked beyond the limit. Throws a 429 HttpError (with
 // Retry-After) when this number or address has failed too often lately to try again yet.
 void claimLoginAttempt(Db &db, const std::string &phone, const std::string &address);
-// After the right password: the number's count starts over and this try no longer counts for the address.
+// After the right password: the number's count starts over and this try no longer counts for the
+// address. Runs inside the caller's transaction, if any.
 void clearLoginFailures(Db &db, const std::string &phone, const std::string &address);
 
 // Writes of one signed-in user: a bucket of perMinute writes that refills at that rate. Kept in this

@@ -2,6 +2,8 @@
 // disclaimers, questions and answers, the hotline and the campaign.
 #include "Routes.h"
 
+#include "Security.h"
+
 namespace tovira {
 
 namespace {
@@ -74,26 +76,9 @@ json disclaimers(Db &db, int kind)
     return list;
 }
 
-} // namespace
-
-json shadeJson(const Query &q, int offset) { return shadeRecord(q, offset); }
-
-void buildStaticCache(Db &db, StaticCache &c)
+// What the staff console changes, into c's fields.
+void buildContent(Db &db, StaticCache &c)
 {
-    c.divisions = ok(valueList(db, "SELECT id, name FROM divisions ORDER BY id"));
-    c.districts = ok(valueList(db, "SELECT id, name FROM districts ORDER BY id"));
-    c.thanas = ok(valueList(db, "SELECT id, name FROM thanas ORDER BY id"));
-    {
-        json list = json::array();
-        auto q = db.query("SELECT id, name FROM divisions ORDER BY id");
-        while (q.next())
-            list.push_back(json{{"id", q.i64(0)},
-                                {"name", q.text(1)},
-                                {"isActive", true},
-                                {"districts", districtRecords(db, "WHERE d.division_id = ?", q.i64(0))}});
-        c.divisionDistricts = ok(list);
-    }
-    c.districtThanas = ok(districtRecords(db, "WHERE ? = 0", 0));
     {
         json list = json::array();
         auto q = db.query("SELECT id, shade_sequence, shade_code, r, g, b, is_deleted, is_active FROM shades ORDER BY id");
@@ -101,28 +86,6 @@ void buildStaticCache(Db &db, StaticCache &c)
             list.push_back(shadeRecord(q, 0));
         c.shades = ok(list);
     }
-    c.serviceTypes = ok(valueList(db, "SELECT id, name FROM service_types ORDER BY id"));
-    {
-        auto q = db.query("SELECT id, name, lead_count FROM service_types");
-        while (q.next())
-            c.serviceTypeById[q.i64(0)] = {q.text(1), std::max(1, q.i32(2))};
-    }
-    {
-        auto q = db.query("SELECT id, name FROM districts");
-        while (q.next())
-            c.districtNameById[q.i64(0)] = q.text(1);
-    }
-    {
-        auto q = db.query("SELECT id, district_id, name FROM thanas");
-        while (q.next())
-            c.thanaById[q.i64(0)] = {q.i64(1), q.text(2)};
-    }
-    c.complaintTypes = ok(valueList(db, "SELECT id, name FROM complaint_types ORDER BY id"));
-    c.surfaceTypes = ok(stringValueList(db, "SELECT code, name FROM surface_types ORDER BY seq"));
-    c.surfaceConditions = ok(stringValueList(db, "SELECT code, name FROM surface_conditions ORDER BY seq"));
-    c.packages = ok(stringValueList(db, "SELECT code, name FROM packages ORDER BY seq"));
-    c.disclaimerProductOnly = ok(disclaimers(db, 1));
-    c.disclaimerExpress = ok(disclaimers(db, 2));
     {
         std::vector<std::string> lists;
         {
@@ -140,38 +103,18 @@ void buildStaticCache(Db &db, StaticCache &c)
         }
     }
     {
-        auto q = db.query("SELECT d.id, d.name, d.address, d.is_active, d.kind, v.name, v.id, ds.name, ds.id, d.lat, d.lon "
-                          "FROM dealers d JOIN districts ds ON ds.id = d.district_id JOIN divisions v ON v.id = ds.division_id "
-                          "ORDER BY d.district_id, d.kind DESC, d.id");
-        std::map<int64_t, json> byDistrict;
-        while (q.next())
-            byDistrict[q.i64(8)].push_back(json{{"id", q.i64(0)},
-                                                {"name", q.text(1)},
-                                                {"address", q.text(2)},
-                                                {"isActive", q.flag(3)},
-                                                {"nearYouType", q.i64(4)},
-                                                {"divisionName", q.text(5)},
-                                                {"divisionId", q.i64(6)},
-                                                {"districtName", q.text(7)},
-                                                {"districtId", q.i64(8)},
-                                                {"latitude", q.real(9)},
-                                                {"longitude", q.real(10)}});
-        auto d = db.query("SELECT id FROM districts");
-        while (d.next()) {
-            auto it = byDistrict.find(d.i64(0));
-            c.dealers[d.i64(0)] = ok(it == byDistrict.end() ? json::array() : it->second);
-        }
-    }
-    c.hotline = ok(json{{"id", 1}, {"freeCallNumber", metaGet(db, "hotline", "08000868472")}});
-    {
         auto q = db.query("SELECT id, name FROM campaigns WHERE is_active = 1 ORDER BY id LIMIT 1");
         c.campaign = q.next() ? ok(json{{"isCampaignActive", true}, {"campaignID", q.i64(0)}, {"campaignName", q.text(1)}})
                               : envelope(200, nullptr, "There is no campaign on going currently").dump();
     }
     {
+        // Dates as the company reads them, in Bangladesh time.
+        const std::string today = isoTime(nowSeconds()).substr(0, 10);
         json banners = json::array();
         auto b = db.query("SELECT id, name, description, sequence, image_url, is_active, is_deleted FROM banners "
-                          "WHERE is_active = 1 AND is_deleted = 0 ORDER BY sequence, id");
+                          "WHERE is_active = 1 AND is_deleted = 0 AND (starts = '' OR starts <= ?) AND (ends = '' OR ends >= ?) "
+                          "ORDER BY sequence, id",
+                          today, today);
         while (b.next())
             banners.push_back(json{{"id", b.i64(0)},
                                    {"name", b.text(1)},
@@ -198,12 +141,128 @@ void buildStaticCache(Db &db, StaticCache &c)
     }
 }
 
+} // namespace
+
+json shadeJson(const Query &q, int offset) { return shadeRecord(q, offset); }
+
+void buildStaticCache(Db &db, StaticCache &c)
+{
+    c.divisions = ok(valueList(db, "SELECT id, name FROM divisions ORDER BY id"));
+    c.districts = ok(valueList(db, "SELECT id, name FROM districts ORDER BY id"));
+    c.thanas = ok(valueList(db, "SELECT id, name FROM thanas ORDER BY id"));
+    {
+        json list = json::array();
+        auto q = db.query("SELECT id, name FROM divisions ORDER BY id");
+        while (q.next())
+            list.push_back(json{{"id", q.i64(0)},
+                                {"name", q.text(1)},
+                                {"isActive", true},
+                                {"districts", districtRecords(db, "WHERE d.division_id = ?", q.i64(0))}});
+        c.divisionDistricts = ok(list);
+    }
+    c.districtThanas = ok(districtRecords(db, "WHERE ? = 0", 0));
+    c.serviceTypes = ok(valueList(db, "SELECT id, name FROM service_types ORDER BY id"));
+    {
+        auto q = db.query("SELECT id, name, lead_count FROM service_types");
+        while (q.next())
+            c.serviceTypeById[q.i64(0)] = {q.text(1), std::max(1, q.i32(2))};
+    }
+    {
+        auto q = db.query("SELECT id, name FROM districts");
+        while (q.next())
+            c.districtNameById[q.i64(0)] = q.text(1);
+    }
+    {
+        auto q = db.query("SELECT id, district_id, name FROM thanas");
+        while (q.next())
+            c.thanaById[q.i64(0)] = {q.i64(1), q.text(2)};
+    }
+    c.complaintTypes = ok(valueList(db, "SELECT id, name FROM complaint_types ORDER BY id"));
+    c.surfaceTypes = ok(stringValueList(db, "SELECT code, name FROM surface_types ORDER BY seq"));
+    c.surfaceConditions = ok(stringValueList(db, "SELECT code, name FROM surface_conditions ORDER BY seq"));
+    c.packages = ok(stringValueList(db, "SELECT code, name FROM packages ORDER BY seq"));
+    c.disclaimerProductOnly = ok(disclaimers(db, 1));
+    c.disclaimerExpress = ok(disclaimers(db, 2));
+    {
+        auto q = db.query("SELECT d.id, d.name, d.address, d.is_active, d.kind, v.name, v.id, ds.name, ds.id, d.lat, d.lon "
+                          "FROM dealers d JOIN districts ds ON ds.id = d.district_id JOIN divisions v ON v.id = ds.division_id "
+                          "ORDER BY d.district_id, d.kind DESC, d.id");
+        std::map<int64_t, json> byDistrict;
+        while (q.next())
+            byDistrict[q.i64(8)].push_back(json{{"id", q.i64(0)},
+                                                {"name", q.text(1)},
+                                                {"address", q.text(2)},
+                                                {"isActive", q.flag(3)},
+                                                {"nearYouType", q.i64(4)},
+                                                {"divisionName", q.text(5)},
+                                                {"divisionId", q.i64(6)},
+                                                {"districtName", q.text(7)},
+                                                {"districtId", q.i64(8)},
+                                                {"latitude", q.real(9)},
+                                                {"longitude", q.real(10)}});
+        auto d = db.query("SELECT id FROM districts");
+        while (d.next()) {
+            auto it = byDistrict.find(d.i64(0));
+            c.dealers[d.i64(0)] = ok(it == byDistrict.end() ? json::array() : it->second);
+        }
+    }
+    c.hotline = ok(json{{"id", 1}, {"freeCallNumber", metaGet(db, "hotline", "08000868472")}});
+    c.contentVersion = metaGet(db, "content_version");
+    c.contentDay = isoTime(nowSeconds()).substr(0, 10);
+    buildContent(db, c);
+}
+
+void refreshContent(Db &db, StaticCache &c)
+{
+    StaticCache fresh;
+    // The version first: a change made while the lists are read is then seen by the next check.
+    const std::string version = metaGet(db, "content_version");
+    const std::string day = isoTime(nowSeconds()).substr(0, 10);
+    buildContent(db, fresh);
+    std::unique_lock lock(c.contentLock);
+    c.contentVersion = version;
+    c.contentDay = day;
+    c.shades = std::move(fresh.shades);
+    // Routes hold the FAQ texts by reference, one route per list named at start.
+    for (auto &[name, text] : c.faqs) {
+        auto it = fresh.faqs.find(name);
+        text = it == fresh.faqs.end() ? ok(json::array()) : std::move(it->second);
+    }
+    c.campaign = std::move(fresh.campaign);
+    c.publicLoyalty = std::move(fresh.publicLoyalty);
+}
+
+void contentChanged(Db &db, StaticCache &c)
+{
+    {
+        Transaction tx(db);
+        metaSet(db, "content_version", security::newUrlSecret());
+        tx.commit();
+    }
+    refreshContent(db, c);
+}
+
+void refreshContentIfStale(Db &db, StaticCache &c)
+{
+    const std::string version = metaGet(db, "content_version");
+    const std::string day = isoTime(nowSeconds()).substr(0, 10);
+    {
+        std::shared_lock lock(c.contentLock);
+        if (version == c.contentVersion && day == c.contentDay)
+            return;
+    }
+    refreshContent(db, c);
+}
+
 void addPublicRoutes(HardenedServer &svr, ServerContext &ctx)
 {
     const std::string api = paths::kApi;
     StaticCache &c = ctx.cache;
-    auto serve = [&svr, &api](const std::string &path, const std::string &cached) {
-        svr.Get(api + path, [&cached](const httplib::Request &, httplib::Response &res) { replyRaw(res, cached); });
+    auto serve = [&svr, &api, &c](const std::string &path, const std::string &cached) {
+        svr.Get(api + path, [&cached, &c](const httplib::Request &, httplib::Response &res) {
+            std::shared_lock lock(c.contentLock);
+            replyRaw(res, cached);
+        });
     };
     serve("/location/divisions", c.divisions);
     serve("/location/districts", c.districts);

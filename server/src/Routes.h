@@ -6,6 +6,8 @@
 #include "Http.h"
 
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 #include <string>
 
@@ -39,6 +41,16 @@ struct StaticCache {
     std::unordered_map<int64_t, ServiceType> serviceTypeById;
     std::unordered_map<int64_t, std::string> districtNameById;
     std::unordered_map<int64_t, Thana> thanaById;
+
+    // The shades, FAQ lists, campaign and banners change from the staff console: they are read and
+    // replaced under this lock (the other lists never change while the server runs).
+    mutable std::shared_mutex contentLock;
+    std::string contentVersion, contentDay; // what the lists were built from
+    std::string read(const std::string &field) const
+    {
+        std::shared_lock lock(contentLock);
+        return field;
+    }
 };
 
 struct ServerContext {
@@ -47,11 +59,19 @@ struct ServerContext {
 };
 
 void buildStaticCache(Db &db, StaticCache &cache);
+// Rebuilds what the staff console changes (shades, FAQ lists, campaign, banners of today).
+void refreshContent(Db &db, StaticCache &cache);
+// After the console changed content: every instance on the database learns of it through its
+// content version, and this one rebuilds its lists at once.
+void contentChanged(Db &db, StaticCache &cache);
+// Rebuilds when another instance changed the content or a new day began (banners have dates).
+void refreshContentIfStale(Db &db, StaticCache &cache);
 
 void addAccountRoutes(HardenedServer &svr, ServerContext &ctx);
 void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx);
 void addCalculatorRoutes(HardenedServer &svr, ServerContext &ctx);
+void addAdminRoutes(HardenedServer &svr, ServerContext &ctx);
 // The files of the assets folder at /files; false when the folder is missing.
 bool addFileRoutes(HardenedServer &svr, const std::string &dir);
 

@@ -1,5 +1,6 @@
 #include "Seed.h"
 
+#include "Admin.h"
 #include "Api.h"
 #include "Documents.h"
 #include "Jobs.h"
@@ -379,8 +380,10 @@ bool seedIfEmpty(Db &db, const std::string &assetsDir, bool withDemo)
     seedLists(db);
     seedBanners(db, assetsDir);
     seedPages(assetsDir);
-    if (withDemo)
+    if (withDemo) {
         seedDemoAccount(db, assetsDir);
+        admin::seedDemoStaff(db);
+    }
     metaSet(db, "seeded", "1");
     tx.commit();
     return true;

@@ -329,7 +329,7 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
     // Guests (no phone number) get the programme without a user; a number must be the token's own.
     svr.Get(api + R"(/loyalty/([^/]*))", route([&cache](const httplib::Request &req, httplib::Response &res) {
                 const std::string phone = req.matches[1];
-                json data = json::parse(cache.publicLoyalty);
+                json data = json::parse(cache.read(cache.publicLoyalty));
                 if (!phone.empty()) {
                     Db &db = Db::local();
                     std::string user = requireUser(req);

@@ -6,6 +6,8 @@
 //   tovira-server outbox --db DB [--phone P] [--limit N] [--code]
 //   tovira-server advance --db DB --work W [--assets DIR] [--lose LEAD]
 //   tovira-server expire-otps --db DB
+//   tovira-server staff add --db DB --phone P --role R [--name N]
+#include "Admin.h"
 #include "Database.h"
 #include "Jobs.h"
 #include "Limits.h"
@@ -65,13 +67,18 @@ const char *kUsage =
     "      moves every lead of work W one stage on: NEW, WIP, WON, COMPLETED, CLOSED;\n"
     "      with --lose, marks only the lead LEAD (its work details id, e.g. 1000302) LOST.\n"
     "  tovira-server expire-otps --db DB\n"
-    "      makes every outstanding one-time code expire (for trying the expiry without waiting).\n";
+    "      makes every outstanding one-time code expire (for trying the expiry without waiting).\n"
+    "  tovira-server staff add --db DB --phone P --role admin|consultant|support [--name N]\n"
+    "      adds an account of the staff console (/admin/) and prints its one-time password,\n"
+    "      which has to be changed at the first sign-in.\n";
 
 bool parse(int argc, char **argv, Options &o)
 {
     int i = 1;
     if (i < argc && argv[i][0] != '-')
         o.command = argv[i++];
+    if (o.command == "staff" && i < argc && argv[i][0] != '-')
+        o.values["action"] = argv[i++];
     for (; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--code" || a == "--help" || a == "-h" || a == "--trust-proxy" || a == "--no-demo") {
@@ -188,9 +195,36 @@ int cmdAdvance(int argc, char **argv, const Options &o)
     Db &db = Db::local();
     try {
         const std::string lose = o.get("lose");
-        std::printf("%s\n", (lose.empty() ? advanceWork(db, assetsFor(db, o, dbPath), work) : loseLead(db, work, lose)).c_str());
+        const std::string summary = lose.empty() ? advanceWork(db, assetsFor(db, o, dbPath), work) : loseLead(db, work, lose);
+        // The job's history in the console shows moves made here too.
+        db.run("INSERT INTO audit_log(staff_id, staff_name, action, subject, detail, at) VALUES(NULL, ?, ?, ?, ?, ?)",
+               std::string("tovira-server advance (command line)"), std::string(lose.empty() ? "advanced" : "lead lost"),
+               "work " + work, summary, nowSeconds());
+        std::printf("%s\n", summary.c_str());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tovira-server: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+int cmdStaff(const Options &o)
+{
+    if (o.get("action") != "add" || o.get("phone").empty() || o.get("role").empty()) {
+        std::fprintf(stderr, "tovira-server: staff add needs --phone P and --role admin|consultant|support\n");
+        return 2;
+    }
+    std::string dbPath;
+    if (!openDb(o, false, dbPath))
+        return 1;
+    try {
+        const std::string password =
+            admin::addStaff(Db::local(), o.get("phone"), o.get("name", "Staff " + o.get("phone")), o.get("role"));
+        std::printf("%s\n", password.c_str());
+        std::fprintf(stderr, "Staff account %s (%s) added; the password above works once, for choosing a new one.\n",
+                     o.get("phone").c_str(), o.get("role").c_str());
+    } catch (const HttpError &e) {
+        std::fprintf(stderr, "tovira-server: %s\n", e.message.c_str());
         return 1;
     }
     return 0;
@@ -231,6 +265,7 @@ int cmdServe(int argc, char **argv, const Options &o)
             logLine("seed: a fresh database was filled in " + std::to_string(ms.count()) + " ms");
         }
     }
+    admin::ensureDemoStaff(db);
     upgradeDocumentUrls(db, assets);
     logLine("purge: " + std::to_string(purgeExpired(db)) + " expired row(s) deleted");
     buildStaticCache(db, ctx.cache);
@@ -270,6 +305,18 @@ int cmdServe(int argc, char **argv, const Options &o)
     });
     stopper.detach();
     // Expired rows go hourly as well as at start.
+    // What the staff console changed on another instance reaches this one's lists within seconds.
+    std::thread contentWatch([&ctx] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            try {
+                refreshContentIfStale(Db::local(), ctx.cache);
+            } catch (const std::exception &e) {
+                logLine(std::string("content: refresh failed: ") + e.what());
+            }
+        }
+    });
+    contentWatch.detach();
     std::thread purger([] {
         for (;;) {
             std::this_thread::sleep_for(std::chrono::hours(1));
@@ -317,6 +364,8 @@ int main(int argc, char **argv)
             return cmdAdvance(argc, argv, o);
         if (o.command == "expire-otps")
             return cmdExpireOtps(o);
+        if (o.command == "staff")
+            return cmdStaff(o);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tovira-server: %s\n", e.what());
         return 1;

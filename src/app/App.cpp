@@ -45,6 +45,7 @@
 #include "loyalty/CarouselAdButton.h"
 #include "loyalty/LoyaltyProgramController.h"
 #include "services/AccordionGroup.h"
+#include "services/ComplaintAnswers.h"
 #include "services/ComplaintController.h"
 #include "services/FAQLoader.h"
 
@@ -197,6 +198,7 @@ void App::composeLoyalty()
             [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
     onPageShown("Complaints", make(hub->complaintController, hub), &ComplaintController::OnPageShown);
     onPageShown("Complaints", hub, &UIManager::GetHotline);
+    onPageShown("Complaints", make(hub->complaintAnswers, hub), &ComplaintAnswers::GetComplaints);
     onPageShown("FAQ", hub, &UIManager::GetHotline);
     const std::pair<const char *, FAQLoader **> faqPages[] = {
         {"FAQ", &hub->faqLoader}, {"Loyalty", &hub->loyaltyFaqLoader}, {"ExpressPainting", &hub->expressPaintingFaqLoader}};

@@ -85,6 +85,7 @@ class UIManager : public QObject
     QX_CONTROLLER(PayslipUI, payslipUi, "services/PayslipUI.h")
     QX_CONTROLLER(DocumentViewer, documentViewer, "services/DocumentViewer.h")
     QX_CONTROLLER(ComplaintController, complaintController, "services/ComplaintController.h")
+    QX_CONTROLLER(ComplaintAnswers, complaintAnswers, "services/ComplaintAnswers.h")
     QX_CONTROLLER(FAQLoader, faqLoader, "services/FAQLoader.h")
     QX_CONTROLLER(FAQLoader, loyaltyFaqLoader, "services/FAQLoader.h")
     QX_CONTROLLER(FAQLoader, expressPaintingFaqLoader, "services/FAQLoader.h")
