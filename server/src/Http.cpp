@@ -636,6 +636,8 @@ void HardenedServer::serve(int workers)
     front_->io.run();
     for (auto &t : threads)
         t.join();
+    // Requests being run finish; idle workers end (even when the stop came before they started).
+    front_->workers->stop();
     front_->workers->join();
 }
 
