@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps libbenchmark-dev libopencv-dev libjpeg-turbo-progs libjpeg-dev libmypaint-dev
+# nginx and PostgreSQL: the server's lines run instances behind the proxy on a cluster of their own.
+scripts/install-deps libbenchmark-dev libopencv-dev libjpeg-turbo-progs libjpeg-dev libmypaint-dev nginx postgresql
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELLIX_BENCH=ON -DQUELLIX_TESTS=OFF >/dev/null
 

@@ -1,12 +1,14 @@
 // Loopback throughput of tovira-server: 50 clients at once, each on its own keep-alive connection,
-// fetching the shade catalogue or logging in (argon2id verification); small answers on kept-alive
+// fetching the shade catalogue or logging in to accounts of their own (argon2id verification); small answers on kept-alive
 // connections (50 and 200 clients) against the same with a new connection each time; 200 writers
 // at once; others' latency while 64 slow clients trickle their headers; and the service-request
 // write rate through nginx with one and two instances on PostgreSQL, each instance on cores of its
-// own. Every request must succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after
+// own; and a signed-in GET's p99 beside 10,000 idle or 1,000 slow connections, with the server's
+// memory for the idle ones. Every request must succeed. Prints `NAME ratio=R goal=G` lines (R >= G meets the goal) after
 // the table.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -19,6 +21,8 @@
 #include <cstring>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <chrono>
 #include <memory>
@@ -37,6 +41,9 @@
 namespace {
 
 constexpr int kClients = 50;
+// The writers here are all the demo account: its write rate is set beyond what they send, so the
+// check is made on every write as in production but never refuses one.
+constexpr const char *kManyWrites = "100000000";
 pid_t g_server = -1;
 int g_port = 0;
 std::string g_dir;
@@ -58,7 +65,7 @@ bool startServer()
         close(out[0]);
         std::string db = g_dir + "/tovira.db", files = g_dir + "/files";
         execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
-              files.c_str(), static_cast<char *>(nullptr));
+              files.c_str(), "--trust-proxy", "--user-writes-per-minute", kManyWrites, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -151,10 +158,46 @@ void BM_Catalogue(benchmark::State &state)
     run(state, 40, [](httplib::Client &cli) { return cli.Get("/api/shades/catalogue"); });
 }
 
+// Logins are counted per number and per address before the password is checked, so parallel ones
+// of one account would be held as guessing: each client signs in to an account of its own (a copy
+// of the demo account, with its password) from an address of its own (the server trusts the header).
+bool addLoginAccounts()
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open((g_dir + "/tovira.db").c_str(), &db) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db, 10000);
+    bool ok = true;
+    for (int c = 0; c < kClients && ok; ++c) {
+        const std::string n = std::to_string(100 + c);
+        const std::string sql =
+            "INSERT INTO users(id, phone, full_name, password_hash, referral_code, created) "
+            "SELECT 'bench-" + n + "', '01799999" + n + "', full_name, password_hash, 'BENCH" + n + "', created "
+            "FROM users WHERE phone = '01700000000'";
+        ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
 void BM_Login(benchmark::State &state)
 {
-    const std::string body = R"({"phoneNumber":"01700000000","password":"tovira123","fcmToken":null})";
-    run(state, 4, [&body](httplib::Client &cli) { return cli.Post("/api/account/login", body, "application/json"); });
+    static const bool accounts = addLoginAccounts();
+    if (!accounts) {
+        state.SkipWithError("the login accounts could not be added");
+        return;
+    }
+    std::atomic<int> next{0};
+    std::map<httplib::Client *, std::pair<std::string, std::string>> who; // body, address
+    for (auto &cli : clientPool()) {
+        const std::string n = std::to_string(100 + next++);
+        who[cli.get()] = {R"({"phoneNumber":"01799999)" + n + R"(","password":"tovira123","fcmToken":null})",
+                          "198.51.100." + n.substr(1)};
+    }
+    run(state, 4, [&who](httplib::Client &cli) {
+        const auto &[body, address] = who.at(&cli);
+        return cli.Post("/api/account/login", {{"X-Forwarded-For", address}}, body, "application/json");
+    });
 }
 
 BENCHMARK(BM_Catalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -180,11 +223,12 @@ struct Round {
 
 // `clients` threads, each on its own connection (kept alive or new for every request), send
 // `perClient` small GETs; every latency is kept.
-Round smallAnswers(int clients, int perClient, bool keepAlive)
+Round smallAnswers(int clients, int perClient, bool keepAlive, int port = 0, const std::string &path = "/api/app/hotline",
+                   const httplib::Headers &headers = {})
 {
     std::vector<std::unique_ptr<httplib::Client>> pool;
     for (int c = 0; c < clients; ++c) {
-        auto cli = std::make_unique<httplib::Client>("127.0.0.1", g_port);
+        auto cli = std::make_unique<httplib::Client>("127.0.0.1", port ? port : g_port);
         cli->set_keep_alive(keepAlive);
         cli->set_read_timeout(30, 0);
         if (keepAlive)
@@ -202,8 +246,10 @@ Round smallAnswers(int clients, int perClient, bool keepAlive)
             mine.reserve(size_t(perClient));
             for (int i = 0; i < perClient; ++i) {
                 auto s = std::chrono::steady_clock::now();
-                auto res = keepAlive ? cli->Get("/api/app/hotline")
-                                     : cli->Get("/api/app/hotline", {{"Connection", "close"}});
+                httplib::Headers h = headers;
+                if (!keepAlive)
+                    h.emplace("Connection", "close");
+                auto res = cli->Get(path.c_str(), h);
                 mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s).count());
                 if (!res || res->status != 200)
                     ++errors;
@@ -362,11 +408,212 @@ void BM_SlowClients(benchmark::State &state)
     report(state, withSlow ? "slow64" : "slow0", total);
 }
 
+// --- Connections held at once ------------------------------------------------------------------
+// A server of its own with deadlines long enough that held connections stay for the whole round:
+// 10,000 idle keep-alive connections (each served once), then 1,000 clients dripping headers or
+// bodies, while 200 kept-alive clients ask for the demo account's service requests.
+
+long rssKiB(pid_t pid)
+{
+    FILE *f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
+            break;
+    std::fclose(f);
+    return kib;
+}
+
+int connectLoopback(int port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// Sends a GET on fd and reads its whole answer (a small one, with a Content-Length).
+bool servedOnce(int fd)
+{
+    static const char req[] = "GET /api/health HTTP/1.1\r\nHost: bench\r\n\r\n";
+    if (::send(fd, req, sizeof req - 1, MSG_NOSIGNAL) != ssize_t(sizeof req - 1))
+        return false;
+    std::string in;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            return false;
+        in.append(buf, size_t(n));
+        auto end = in.find("\r\n\r\n");
+        auto len = in.find("Content-Length: ");
+        if (end != std::string::npos && len != std::string::npos &&
+            in.size() >= end + 4 + size_t(std::atol(in.c_str() + len + 16)))
+            return true;
+    }
+}
+
+struct HeldServer {
+    pid_t pid = -1;
+    int port = 0;
+    std::string dir;
+    ~HeldServer()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!dir.empty())
+            std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    bool start()
+    {
+        char tmpl[] = "/tmp/bench_held.XXXXXX";
+        if (!mkdtemp(tmpl))
+            return false;
+        dir = tmpl;
+        int out[2];
+        if (pipe(out) != 0)
+            return false;
+        pid = fork();
+        if (pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            int devnull = ::open("/dev/null", O_WRONLY);
+            dup2(devnull, STDERR_FILENO);
+            close(out[0]);
+            std::string db = dir + "/tovira.db", files = dir + "/files";
+            execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
+                  files.c_str(), "--idle-ms", "300000", "--header-ms", "300000", "--body-ms", "300000",
+                  static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        std::string text;
+        char buf[512];
+        std::regex re("listening on http://[^:]+:(\\d+)");
+        std::smatch m;
+        for (;;) {
+            ssize_t n = read(out[0], buf, sizeof buf);
+            if (n <= 0)
+                return false;
+            text.append(buf, size_t(n));
+            if (std::regex_search(text, m, re)) {
+                port = std::stoi(m[1]);
+                close(out[0]);
+                return true;
+            }
+        }
+    }
+};
+
+std::map<std::string, double> g_heldRssMiB;
+
+void BM_HeldConnections(benchmark::State &state)
+{
+    // 10,000 connections are 10,000 descriptors here and in the server, which inherits the limit.
+    rlimit nofile{};
+    getrlimit(RLIMIT_NOFILE, &nofile);
+    nofile.rlim_cur = nofile.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &nofile);
+    if (nofile.rlim_cur < 12000) {
+        state.SkipWithError("the descriptor limit is below 12,000");
+        return;
+    }
+    const bool slow = state.range(0) != 0;
+    const int held = slow ? 1000 : 10000;
+    HeldServer srv;
+    if (!srv.start()) {
+        state.SkipWithError("tovira-server did not start");
+        return;
+    }
+    const std::string token = demoToken(srv.port);
+    const httplib::Headers auth{{"Authorization", "bearer " + token}};
+    // Warm: the clients' connections, the statements and the pages of the database.
+    smallAnswers(200, 5, true, srv.port, "/api/services/requests", auth);
+    const long idleKiB = rssKiB(srv.pid);
+    Round total;
+    int opened = 0;
+    for (auto _ : state) {
+        std::vector<int> fds;
+        fds.reserve(size_t(held));
+        for (int i = 0; i < held; ++i) {
+            int fd = connectLoopback(srv.port);
+            if (fd < 0)
+                break;
+            bool ok = true;
+            if (!slow)
+                ok = servedOnce(fd);
+            else {
+                const std::string start = i % 2 == 0 ? "GET /api/health HTTP/1.1\r\n"
+                                                     : "POST /api/account/login HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                                       "Content-Length: 100000\r\n\r\n{";
+                ok = ::send(fd, start.data(), start.size(), MSG_NOSIGNAL) == ssize_t(start.size());
+            }
+            fds.push_back(fd);
+            if (!ok)
+                break;
+        }
+        opened = int(fds.size());
+        const long heldKiB = rssKiB(srv.pid);
+        std::atomic<bool> done{false};
+        std::thread trickle;
+        if (slow)
+            trickle = std::thread([&] {
+                // A header line or a body byte from each every half second.
+                while (!done) {
+                    for (size_t i = 0; i < fds.size(); ++i)
+                        if (i % 2 == 0)
+                            ::send(fds[i], "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+                        else
+                            ::send(fds[i], " ", 1, MSG_NOSIGNAL);
+                    for (int k = 0; k < 5 && !done; ++k)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
+        Round r = smallAnswers(200, 50, true, srv.port, "/api/services/requests", auth);
+        done = true;
+        if (trickle.joinable())
+            trickle.join();
+        // Every held connection must still be there: the server cut none of them to keep up.
+        int alive = 0;
+        for (int fd : fds) {
+            pollfd p{fd, POLLIN, 0};
+            alive += ::poll(&p, 1, 0) == 0 ? 1 : 0;
+        }
+        for (int fd : fds)
+            ::close(fd);
+        if (alive < held)
+            r.errors += held - alive;
+        state.SetIterationTime(r.seconds);
+        total.requests += r.requests;
+        total.errors += r.errors;
+        total.seconds += r.seconds;
+        total.latenciesMs.insert(total.latenciesMs.end(), r.latenciesMs.begin(), r.latenciesMs.end());
+        if (!slow)
+            g_heldRssMiB["growth"] = double(heldKiB - idleKiB) / 1024.0;
+    }
+    state.counters["held"] = opened;
+    if (!slow)
+        state.counters["rss_growth_mib"] = g_heldRssMiB["growth"];
+    report(state, slow ? "slow1000" : "idle10000", total);
+}
+
 BENCHMARK(BM_SmallAnswers)->ArgNames({"clients", "keepalive"})->Args({50, 1})->Args({200, 1})->Args({50, 0})
     ->Args({200, 0})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Writers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SlowClients)->ArgNames({"slow"})->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_HeldConnections)->ArgNames({"slow"})->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // --- Several instances on PostgreSQL behind nginx ---------------------------------------------
 // The service-request write rate through nginx with one and with two instances on one PostgreSQL
@@ -557,11 +804,8 @@ std::pair<pid_t, int> startInstance(const std::string &db, const std::string &fi
         int devnull = ::open("/dev/null", O_WRONLY);
         dup2(devnull, STDERR_FILENO);
         close(out[0]);
-        // A kept-alive connection holds a thread even while idle: nginx's 2 workers keep up to 2 x 32
-        // idle ones beside the 64 clients' requests in flight. With fewer threads than that a request
-        // could wait seconds for a thread, and a single instance would be measured stalling.
         execl(TOVIRA_SERVER_BIN, TOVIRA_SERVER_BIN, "serve", "--port", "0", "--db", db.c_str(), "--assets",
-              files.c_str(), "--threads", "192", "--trust-proxy", static_cast<char *>(nullptr));
+              files.c_str(), "--trust-proxy", "--user-writes-per-minute", kManyWrites, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -892,6 +1136,16 @@ void printRatios()
     // Twice the quiet p99 against the p99 beside 64 slow clients: R >= 1 is within 2x.
     const double quiet = get(g_p99ms, "slow0"), busy = get(g_p99ms, "slow64");
     line("server_slow64_p99_within_2x", busy > 0 ? 2.0 * quiet / busy : 0, 1.0, quiet > 0 && busy > 0);
+    // 50 ms against the p99 of a signed-in GET beside 10,000 idle or 1,000 slow connections, every
+    // request served and every held connection kept.
+    for (const char *name : {"idle10000", "slow1000"}) {
+        const double held = get(g_p99ms, name);
+        line((std::string("server_") + name + "_p99").c_str(), held > 0 && get(g_errors, name) == 0 ? 50.0 / held : 0,
+             1.0, held > 0);
+    }
+    // At most 200 MiB more resident memory with 10,000 idle connections than without.
+    const bool haveRss = g_heldRssMiB.count("growth") > 0;
+    line("server_rss_10000_idle", haveRss ? 200.0 / std::max(1.0, g_heldRssMiB["growth"]) : 0, 1.0, haveRss);
     // Two instances on PostgreSQL behind nginx against one, each on cores of its own: the
     // service-request write rate.
     const double one = get(g_rate, "pg_writes1"), two = get(g_rate, "pg_writes2");

@@ -20,6 +20,9 @@ Item {
         ScrollIndicator.vertical: ScrollIndicator {}
         // Pulled down past the top and let go: refresh.
         onDragEnded: if (contentY < originY - 72) Hub.expressPaintingController.RefreshButton.click()
+        // Scrolled to the end (or a short first page that fits): the next page of works.
+        onAtYEndChanged: if (atYEnd && count > 0) Hub.expressPaintingController.LoadMoreWorks()
+        onCountChanged: if (atYEnd && count > 0) Hub.expressPaintingController.LoadMoreWorks()
 
         header: ColumnLayout {
             width: ListView.view ? ListView.view.width : 0

@@ -10,6 +10,7 @@ Item {
     readonly property var loyalty: Hub.LoyaltyProgramController
 
     Flickable {
+        objectName: "loyaltyScroll"
         anchors.fill: parent
         contentHeight: content.implicitHeight + 32
         clip: true
@@ -201,6 +202,13 @@ Item {
                         }
                     }
                 }
+            }
+            AppButton {
+                objectName: "pastActivitiesMore"
+                visible: root.loyalty.personalPanel.visible && root.loyalty.morePastActivities
+                Layout.alignment: Qt.AlignHCenter
+                text: "Show more"
+                onClicked: root.loyalty.LoadMorePastActivities()
             }
 
             Label {

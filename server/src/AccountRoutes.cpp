@@ -13,39 +13,28 @@ namespace {
 constexpr const char *kRegister = "register";
 constexpr const char *kReset = "reset";
 
-// Seconds left of a number's code lock, 0 when it is not locked.
-int64_t lockLeft(Db &db, const std::string &phone, const char *purpose, int64_t now)
+HttpError deadCodeError(const std::string &property)
 {
-    auto q = db.query("SELECT attempts, tries_since FROM otps WHERE phone = ? AND purpose = ?", phone, purpose);
-    if (!q.next() || q.i32(0) < security::kOtpMaxAttempts || q.i64(1) + security::kOtpLockTime <= now)
-        return 0;
-    return q.i64(1) + security::kOtpLockTime - now;
-}
-
-HttpError lockedError(const std::string &property, int64_t left)
-{
-    HttpError e = HttpError::field(429, property, "Too many wrong codes. Please try again in " + minutesText(left));
-    e.retryAfter = left;
-    return e;
+    return HttpError::field(429, property, "Too many wrong codes. Please ask for a new one");
 }
 
 // Stores a new code for the number and texts `text` (with "%CODE%" replaced by the code) to it. With
 // an empty text nothing is texted and the stored code is one nobody knows, so that a number without
-// an account behaves, to whoever asks, exactly like one with. The count of wrong tries is kept, so a
-// new code never reopens a locked number. Run inside a transaction.
+// an account behaves, to whoever asks, exactly like one with. A new code starts with a fresh count of
+// tries: guesses are bounded per code, and codes per number by claimCodeSend, so nobody can keep the
+// owner locked out by spending tries. Run inside a transaction.
 void issueOtp(Db &db, const std::string &phone, const char *purpose, const std::string &address,
               const std::string &text)
 {
     const int64_t now = nowSeconds();
-    if (int64_t left = lockLeft(db, phone, purpose, now))
-        throw lockedError("phoneNumber", left);
     claimCodeSend(db, phone, address);
     int code = security::newOtp();
     std::string hash = security::hashSecret(text.find("%CODE%") != std::string::npos ? std::to_string(code)
                                                                                        : security::newToken());
     db.run("INSERT INTO otps(phone, purpose, code_hash, expires_at, attempts, confirmed_until, tries_since) "
            "VALUES(?, ?, ?, ?, 0, 0, 0) "
-           "ON CONFLICT(phone, purpose) DO UPDATE SET code_hash = excluded.code_hash, expires_at = excluded.expires_at",
+           "ON CONFLICT(phone, purpose) DO UPDATE SET code_hash = excluded.code_hash, expires_at = excluded.expires_at, "
+           "attempts = 0, tries_since = 0",
            phone, purpose, hash, now + security::kOtpLifetime);
     if (!text.empty()) {
         std::string body = text;
@@ -55,50 +44,51 @@ void issueOtp(Db &db, const std::string &phone, const char *purpose, const std::
     }
 }
 
-// Checks a code. Claiming the try and counting it is one statement, so parallel guesses are each
-// counted and none is checked beyond the limit. The fifth try starts the lock time; a right code
-// gives its try back.
+// Checks a code and uses it up. Only a live code (sent, not used, not expired) takes tries, so tries
+// against a dead one can't lock anybody out. Claiming the try and counting it is one statement, so
+// parallel guesses are each counted and none is checked beyond the limit; using the right code is
+// one statement too, so parallel right answers get one success.
 void verifyOtp(Db &db, const std::string &phone, const char *purpose, const std::string &code,
                const std::string &property)
 {
     const int64_t now = nowSeconds();
-    const int64_t lock = security::kOtpLockTime;
     const int max = security::kOtpMaxAttempts;
     int tries = 0;
-    int64_t since = 0, expires = 0;
     std::string storedHash;
-    bool found = false;
+    bool live = false;
     {
-        auto q = db.query("UPDATE otps SET "
-                          "attempts = CASE WHEN tries_since + ?1 <= ?2 THEN 1 ELSE attempts + 1 END, "
-                          "tries_since = CASE WHEN tries_since + ?1 <= ?2 OR attempts + 1 = ?3 THEN ?2 ELSE tries_since END "
-                          "WHERE phone = ?4 AND purpose = ?5 RETURNING attempts, tries_since, code_hash, expires_at",
-                          lock, now, max, phone, purpose);
+        auto q = db.query("UPDATE otps SET attempts = attempts + 1 "
+                          "WHERE phone = ? AND purpose = ? AND code_hash <> '' AND expires_at > ? "
+                          "RETURNING attempts, code_hash",
+                          phone, purpose, now);
         if (q.next()) {
-            found = true;
+            live = true;
             tries = q.i32(0);
-            since = q.i64(1);
-            storedHash = q.text(2);
-            expires = q.i64(3);
+            storedHash = q.text(1);
             while (q.next()) {
             }
         }
     }
-    if (!found || storedHash.empty())
-        throw HttpError::field(400, property, "No code was sent to this number. Please ask for a new one");
-    if (tries > max)
-        throw lockedError(property, std::max<int64_t>(1, since + lock - now));
-    if (expires <= now)
+    if (!live) {
+        auto q = db.query("SELECT code_hash FROM otps WHERE phone = ? AND purpose = ?", phone, purpose);
+        if (!q.next() || q.text(0).empty())
+            throw HttpError::field(400, property, "No code was sent to this number. Please ask for a new one");
         throw HttpError::field(410, property, "The code has expired. Please ask for a new one");
+    }
+    if (tries > max)
+        throw deadCodeError(property);
     std::string given = security::hashSecret(code);
     if (given.size() != storedHash.size() || sodium_memcmp(given.data(), storedHash.data(), given.size()) != 0) {
         int left = max - tries;
         if (left <= 0)
-            throw lockedError(property, lock);
+            throw deadCodeError(property);
         throw HttpError::field(400, property,
                                "Wrong OTP. " + std::to_string(left) + (left == 1 ? " try" : " tries") + " left");
     }
-    db.run("UPDATE otps SET attempts = CASE WHEN attempts > 0 THEN attempts - 1 ELSE 0 END WHERE phone = ? AND purpose = ?", phone, purpose);
+    db.run("UPDATE otps SET code_hash = '', attempts = 0 WHERE phone = ? AND purpose = ? AND code_hash = ?", phone,
+           purpose, storedHash);
+    if (db.changes() != 1)
+        throw HttpError::field(400, property, "No code was sent to this number. Please ask for a new one");
 }
 
 struct Location {
@@ -275,7 +265,7 @@ void login(Db &db, const httplib::Request &req, httplib::Response &res)
     f.refuseIfAny();
 
     const std::string address = clientAddress(req);
-    checkLoginAllowed(db, phone, address);
+    claimLoginAttempt(db, phone, address);
     std::string id, hash;
     {
         auto q = db.query("SELECT id, password_hash FROM users WHERE phone = ?", phone);
@@ -287,11 +277,9 @@ void login(Db &db, const httplib::Request &req, httplib::Response &res)
     // An unknown number costs as much time as a wrong password, so timing tells nothing.
     static const std::string dummy = security::hashPassword("not a password of anyone");
     bool ok = security::verifyPassword(hash.empty() ? dummy : hash, password) && !id.empty();
-    if (!ok) {
-        recordLoginFailure(db, phone, address);
+    if (!ok)
         throw HttpError::field(401, "password", "Phone number or password is incorrect");
-    }
-    clearLoginFailures(db, phone);
+    clearLoginFailures(db, phone, address);
 
     std::string token = security::newToken();
     db.run("INSERT INTO tokens(hash, user_id, expires_at) VALUES(?, ?, ?)", security::hashSecret(token), id,
@@ -390,13 +378,8 @@ void addAccountRoutes(HardenedServer &svr, ServerContext &)
                  // A code below 100000 can never have been sent (its leading zero would be lost).
                  verifyOtp(db, phone, kReset, otp && *otp >= 100000 ? std::to_string(*otp) : std::string("x"), "OTP");
                  std::string grant = security::newToken();
-                 {
-                     Transaction tx(db);
-                     db.run("UPDATE otps SET code_hash = '' WHERE phone = ? AND purpose = ?", phone, kReset);
-                     db.run("INSERT INTO reset_grants(hash, phone, expires_at) VALUES(?, ?, ?)",
-                            security::hashSecret(grant), phone, nowSeconds() + security::kResetGrantLifetime);
-                     tx.commit();
-                 }
+                 db.run("INSERT INTO reset_grants(hash, phone, expires_at) VALUES(?, ?, ?)",
+                        security::hashSecret(grant), phone, nowSeconds() + security::kResetGrantLifetime);
                  reply(res, json{{"grant", grant}, {"expiresIn", security::kResetGrantLifetime}}, "Code confirmed");
              }));
 

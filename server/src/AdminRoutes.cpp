@@ -389,7 +389,7 @@ void addAdminRoutes(HardenedServer &svr, ServerContext &ctx)
             const std::string address = clientAddress(req);
             const std::string key = "staff:" + phone;
             try {
-                checkLoginAllowed(db, key, address);
+                claimLoginAttempt(db, key, address);
             } catch (const HttpError &e) {
                 res.set_header("Retry-After", std::to_string(e.retryAfter));
                 showLogin(req, res, phone, e.message, 429);
@@ -410,13 +410,12 @@ void addAdminRoutes(HardenedServer &svr, ServerContext &ctx)
                                           : (security::verifyPassword(stand_in, password), false);
             Transaction tx(db);
             if (!ok) {
-                recordLoginFailure(db, key, address);
                 tx.commit();
                 logLine("admin: failed sign-in for " + security::logId(phone));
                 showLogin(req, res, phone, "The mobile number or password is wrong.", 401);
                 return;
             }
-            clearLoginFailures(db, key);
+            clearLoginFailures(db, key, address);
             const std::string sessionCookie = startSession(db, req, id);
             db.run("INSERT INTO audit_log(staff_id, staff_name, action, subject, detail, at) "
                    "SELECT id, full_name || ' (' || role || ')', 'sign in', 'staff ' || phone, '', ? FROM staff WHERE id = ?",

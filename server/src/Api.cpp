@@ -1,5 +1,7 @@
 #include "Api.h"
 
+#include "Limits.h"
+
 #include "Database.h"
 #include "Log.h"
 #include "Security.h"
@@ -397,7 +399,11 @@ std::string clientAddress(const httplib::Request &req)
 {
     std::string addr = req.remote_addr;
     if (g_trustProxy) {
-        std::string fwd = req.get_header_value("X-Forwarded-For");
+        // The proxy appends the address it saw to the last header; any earlier one is the client's own.
+        std::string fwd;
+        auto range = req.headers.equal_range("X-Forwarded-For");
+        for (auto it = range.first; it != range.second; ++it)
+            fwd = it->second;
         auto comma = fwd.rfind(',');
         std::string last = trimSpaces(comma == std::string::npos ? fwd : fwd.substr(comma + 1));
         if (!last.empty() && last.size() <= 45)
@@ -438,7 +444,30 @@ std::string requireUser(const httplib::Request &req)
                       nowSeconds());
     if (!q.next())
         throw HttpError::field(401, "Authorization", "Your session has expired. Please log in again");
-    return q.text(0);
+    std::string user = q.text(0);
+    // Every signed-in POST writes something: one user can't flood the database.
+    if (req.method == "POST")
+        claimUserWrite(user);
+    return user;
+}
+
+std::optional<Page> pageOf(const httplib::Request &req)
+{
+    if (!req.has_param("page") && !req.has_param("pageSize"))
+        return std::nullopt;
+    auto number = [&req](const char *name, int64_t fallback, int64_t max) -> int64_t {
+        if (!req.has_param(name))
+            return fallback;
+        const std::string text = req.get_param_value(name);
+        if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoll(text) < 1 || std::stoll(text) > max)
+            throw HttpError::field(400, name, std::string(name) + " must be a whole number from 1 to " + std::to_string(max));
+        return std::stoll(text);
+    };
+    Page p;
+    p.limit = number("pageSize", 20, kMaxPageSize);
+    p.offset = (number("page", 1, 100000) - 1) * p.limit;
+    return p;
 }
 
 std::string requireSelf(const httplib::Request &req, const std::string &pathUserId)

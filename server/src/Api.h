@@ -49,6 +49,14 @@ void replyFault(const httplib::Request &req, httplib::Response &res, std::except
 // Catches refusals, malformed JSON and internal faults so that every answer is an envelope.
 httplib::Server::Handler route(RouteFn fn);
 
+// A page of a list that grows: ?page=N (from 1) and ?pageSize=M (up to kMaxPageSize, 20 when only
+// the page is given). Without either the whole list, as older apps ask for it; 400 for a bad value.
+struct Page {
+    int64_t limit = 0, offset = 0;
+};
+inline constexpr int64_t kMaxPageSize = 100;
+std::optional<Page> pageOf(const httplib::Request &req);
+
 // The request body as a JSON value of the expected kind (400 otherwise).
 json bodyObject(const httplib::Request &req);
 json bodyValue(const httplib::Request &req);

@@ -88,13 +88,16 @@ Db &Db::local()
 Transaction::Transaction(Db &db, Turn turn) : db_(db)
 {
     const bool allWriters = turn == AllWriters || db.dialect() == Dialect::SQLite;
+    // One busy time for the whole wait: this process's writers, then the database's writer lock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     if (allWriters) {
-        if (!g_writers.try_lock_for(std::chrono::milliseconds(kBusyTimeoutMs)))
+        if (!g_writers.try_lock_until(deadline))
             throw DbError("the database is busy", true);
         locked_ = true;
     }
     try {
-        db_.beginWrite(allWriters);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        db_.beginWrite(allWriters, int(std::max<int64_t>(1, left.count())));
     } catch (...) {
         try {
             db_.rollback();

@@ -128,8 +128,9 @@ public:
     virtual int64_t changes() const = 0;
 
     // A write transaction; with allWriters it holds the database's one writer lock (see Transaction),
-    // otherwise only the rows it touches (SQLite has the one lock either way).
-    virtual void beginWrite(bool allWriters) = 0;
+    // otherwise only the rows it touches (SQLite has the one lock either way). The writer lock is
+    // waited for at most lockWaitMs, what is left of the busy time.
+    virtual void beginWrite(bool allWriters, int lockWaitMs) = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
 

@@ -2,216 +2,103 @@
 
 #include "Log.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace tovira {
 
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace bhttp = boost::beast::http;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-// One connection: a read buffer kept across requests, and the deadline of what is being read.
-class Connection : public httplib::Stream {
-public:
-    Connection(socket_t sock, const HttpLimits &limits, const std::atomic<bool> *stopping)
-        : sock_(sock), limits_(limits), stopping_(stopping)
-    {
-    }
-
+// What a route may ask of the connection its request came on.
+struct RequestState {
     bool closeAfter = false;
-    bool headerOverflow = false;
-    bool timedOut = false;
-
-    // Waits for the first byte of the next request; false when none came in time.
-    bool waitForRequest(int ms)
-    {
-        if (pos_ < buf_.size())
-            return true;
-        deadline_ = Clock::now() + std::chrono::milliseconds(ms);
-        return fill();
-    }
-    void startHeaders()
-    {
-        inHeaders_ = true;
-        headerBytes_ = 0;
-        headerLines_ = 0;
-        headerOverflow = false;
-        deadline_ = Clock::now() + std::chrono::milliseconds(limits_.headerMs);
-    }
-    void startBody()
-    {
-        inHeaders_ = false;
-        deadline_ = Clock::now() + std::chrono::milliseconds(limits_.bodyMs);
-    }
-
-    bool is_readable() const override { return pos_ < buf_.size() || wait(POLLIN, remainingMs()) > 0; }
-    bool is_writable() const override { return wait(POLLOUT, limits_.writeMs) > 0; }
-
-    ssize_t read(char *ptr, size_t size) override
-    {
-        if (pos_ >= buf_.size() && !fill())
-            return -1;
-        size_t n = std::min(size, buf_.size() - pos_);
-        if (inHeaders_) {
-            // The header reader asks byte by byte, so the caps hold to the byte.
-            headerBytes_ += n;
-            headerLines_ += int(std::count(buf_.data() + pos_, buf_.data() + pos_ + n, '\n'));
-            if (headerBytes_ > limits_.maxHeaderBytes || headerLines_ > limits_.maxHeaderLines + 1) {
-                headerOverflow = true;
-                closeAfter = true;
-                return -1;
-            }
-        }
-        std::memcpy(ptr, buf_.data() + pos_, n);
-        pos_ += n;
-        if (pos_ == buf_.size()) {
-            buf_.clear();
-            pos_ = 0;
-        }
-        return ssize_t(n);
-    }
-
-    ssize_t write(const char *ptr, size_t size) override
-    {
-        size_t done = 0;
-        while (done < size) {
-            if (wait(POLLOUT, limits_.writeMs) <= 0) {
-                closeAfter = true;
-                return -1;
-            }
-            ssize_t n = ::send(sock_, ptr + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-                continue;
-            if (n <= 0) {
-                closeAfter = true;
-                return -1;
-            }
-            done += size_t(n);
-        }
-        return ssize_t(size);
-    }
-
-    void get_remote_ip_and_port(std::string &ip, int &port) const override { address(true, ip, port); }
-    void get_local_ip_and_port(std::string &ip, int &port) const override { address(false, ip, port); }
-    socket_t socket() const override { return sock_; }
-
-    // After a refusal the client may still be sending the body it was refused: send our end first,
-    // then read and drop what comes for a short while, so the answer isn't lost to a reset.
-    void linger(int ms, size_t maxBytes)
-    {
-        ::shutdown(sock_, SHUT_WR);
-        auto until = Clock::now() + std::chrono::milliseconds(ms);
-        size_t dropped = 0;
-        char tmp[16 * 1024];
-        while (dropped < maxBytes) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-            if (left <= 0 || wait(POLLIN, int(left)) <= 0)
-                break;
-            ssize_t n = ::recv(sock_, tmp, sizeof tmp, MSG_DONTWAIT);
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-                continue;
-            if (n <= 0)
-                break;
-            dropped += size_t(n);
-        }
-    }
-
-private:
-    int remainingMs() const
-    {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
-        return int(std::max<int64_t>(0, left));
-    }
-
-    // poll in short slices, so that a stopping server does not wait for slow clients.
-    int wait(short events, int ms) const
-    {
-        auto until = Clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-            if (left <= 0)
-                return 0;
-            pollfd p{sock_, events, 0};
-            int rc = ::poll(&p, 1, int(std::min<int64_t>(left, 250)));
-            if (rc < 0 && errno == EINTR)
-                continue;
-            if (rc != 0)
-                return rc < 0 ? -1 : ((p.revents & (events | POLLHUP | POLLERR)) ? 1 : 0);
-            if (stopping_ && stopping_->load())
-                return -1;
-        }
-    }
-
-    bool fill()
-    {
-        for (;;) {
-            int ms = remainingMs();
-            int rc = ms > 0 ? wait(POLLIN, ms) : 0;
-            if (rc == 0) {
-                timedOut = true;
-                closeAfter = true;
-                return false;
-            }
-            if (rc < 0)
-                return false;
-            char tmp[16 * 1024];
-            ssize_t n = ::recv(sock_, tmp, sizeof tmp, MSG_DONTWAIT);
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-                continue;
-            if (n <= 0) {
-                closeAfter = true;
-                return false;
-            }
-            buf_.append(tmp, size_t(n));
-            return true;
-        }
-    }
-
-    void address(bool peer, std::string &ip, int &port) const
-    {
-        sockaddr_storage addr{};
-        socklen_t len = sizeof addr;
-        int rc = peer ? ::getpeername(sock_, reinterpret_cast<sockaddr *>(&addr), &len)
-                      : ::getsockname(sock_, reinterpret_cast<sockaddr *>(&addr), &len);
-        if (rc != 0)
-            return;
-        char host[NI_MAXHOST];
-        char serv[NI_MAXSERV];
-        if (::getnameinfo(reinterpret_cast<sockaddr *>(&addr), len, host, sizeof host, serv, sizeof serv,
-                          NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-            ip = host;
-            port = std::atoi(serv);
-            // IPv4 clients of a dual-stack socket appear as ::ffff:a.b.c.d.
-            if (ip.rfind("::ffff:", 0) == 0 && ip.find('.') != std::string::npos)
-                ip = ip.substr(7);
-        }
-    }
-
-    socket_t sock_;
-    const HttpLimits &limits_;
-    const std::atomic<bool> *stopping_;
-    std::string buf_;
-    size_t pos_ = 0;
-    Clock::time_point deadline_ = Clock::now();
-    bool inHeaders_ = false;
-    size_t headerBytes_ = 0;
-    int headerLines_ = 0;
 };
 
-thread_local Connection *t_conn = nullptr;
+thread_local RequestState *t_request = nullptr;
 thread_local Clock::time_point t_requestStart;
+
+// Answers above this go out in pieces while the route is still producing them (files).
+constexpr size_t kAnswerPiece = 256 * 1024;
+
+// One complete request as the library reads it, and its answer as the library writes it.
+class RequestStream : public httplib::Stream {
+public:
+    RequestStream(const std::string &request, const HardenedServer::Peer &peer,
+                  const std::function<bool(std::string &&)> &write)
+        : in_(request), peer_(peer), write_(write)
+    {
+    }
+    bool is_readable() const override { return pos_ < in_.size(); }
+    bool is_writable() const override { return !failed_; }
+    ssize_t read(char *ptr, size_t size) override
+    {
+        const size_t n = std::min(size, in_.size() - pos_);
+        if (n == 0)
+            return -1;
+        std::memcpy(ptr, in_.data() + pos_, n);
+        pos_ += n;
+        return ssize_t(n);
+    }
+    ssize_t write(const char *ptr, size_t size) override
+    {
+        if (failed_)
+            return -1;
+        out_.append(ptr, size);
+        if (out_.size() >= kAnswerPiece && !flush())
+            return -1;
+        return ssize_t(size);
+    }
+    void get_remote_ip_and_port(std::string &ip, int &port) const override
+    {
+        ip = peer_.ip;
+        port = peer_.port;
+    }
+    void get_local_ip_and_port(std::string &ip, int &port) const override
+    {
+        ip = peer_.localIp;
+        port = peer_.localPort;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    bool flush()
+    {
+        if (out_.empty() || failed_)
+            return !failed_;
+        failed_ = !write_(std::move(out_));
+        out_.clear();
+        return !failed_;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    const std::string &in_;
+    size_t pos_ = 0;
+    const HardenedServer::Peer &peer_;
+    const std::function<bool(std::string &&)> &write_;
+    std::string out_;
+    bool failed_ = false;
+};
 
 const char *errorText(int status)
 {
@@ -220,11 +107,336 @@ const char *errorText(int status)
     case 404: return "There is nothing at this address";
     case 405: return "This address does not take this method";
     case 408: return "The request took too long to arrive";
+    case 411: return "The request needs a Content-Length";
     case 413: return "The request body is larger than 1 MiB";
     case 414: return "The address is too long";
+    case 415: return "The request body is of a type this server does not take";
     case 431: return "The request headers are too large";
+    case 501: return "The request's transfer coding is not supported";
     default: return "The request could not be served";
     }
+}
+
+std::string msText(Clock::time_point since)
+{
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - since).count();
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", double(us) / 1000.0);
+    return ms;
+}
+
+// The path of a request target, for the log.
+std::string targetPath(std::string_view target)
+{
+    return std::string(target.substr(0, std::min(target.find('?'), target.size())));
+}
+
+// A refusal from the front, as bytes: an envelope, and the connection closes after it.
+std::string refusal(int status, const std::string &extraHeaders = {})
+{
+    httplib::Response res;
+    replyError(res, HttpError(status, errorText(status)));
+    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + std::string(bhttp::obsolete_reason(bhttp::status(status))) + "\r\n";
+    out += "Content-Type: " + res.get_header_value("Content-Type") + "\r\n";
+    out += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n";
+    return out + res.body;
+}
+
+} // namespace
+
+// The event threads, the workers and the listening socket.
+struct HardenedServer::Front {
+    explicit Front(HardenedServer &server) : svr(server), acceptor(io) {}
+
+    HardenedServer &svr;
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    std::unique_ptr<asio::thread_pool> workers;
+    std::atomic<bool> stopping{false};
+
+    // Runs a request on a worker, or on the calling thread when serving a single connection.
+    template <class F> void run(F &&f)
+    {
+        if (workers)
+            asio::post(*workers, std::forward<F>(f));
+        else
+            f();
+    }
+};
+
+namespace {
+
+// One connection, from its first byte to its close. Every step runs on the connection's strand;
+// only answer() runs on a worker.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(HardenedServer::Front &front, tcp::socket &&socket) : front_(front), stream_(std::move(socket))
+    {
+        beast::error_code ec;
+        stream_.socket().set_option(tcp::no_delay(true), ec);
+        auto peer = stream_.socket().remote_endpoint(ec);
+        auto local = stream_.socket().local_endpoint(ec);
+        peer_.ip = addressText(peer.address());
+        peer_.port = peer.port();
+        peer_.localIp = addressText(local.address());
+        peer_.localPort = local.port();
+    }
+
+    void start() { waitForRequest(); }
+
+private:
+    const HttpLimits &limits() const { return front_.svr.limits(); }
+
+    static std::string addressText(const asio::ip::address &a)
+    {
+        // IPv4 clients of a dual-stack socket appear as ::ffff:a.b.c.d.
+        if (a.is_v6() && a.to_v6().is_v4_mapped())
+            return asio::ip::make_address_v4(asio::ip::v4_mapped, a.to_v6()).to_string();
+        return a.to_string();
+    }
+
+    // Waits for the first byte of the next request without a parser or a read buffer to spare.
+    void waitForRequest()
+    {
+        if (front_.stopping)
+            return close();
+        if (buffer_.size() > 0)
+            return readHeader();
+        // A connection that carried a large request keeps no large buffer while it waits.
+        buffer_.shrink_to_fit();
+        stream_.expires_after(std::chrono::milliseconds(served_ == 0 ? limits().firstRequestMs : limits().idleMs));
+        stream_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](beast::error_code ec, size_t n) {
+            if (ec)
+                return self->close();
+            self->buffer_.commit(n);
+            self->readHeader();
+        });
+    }
+
+    void readHeader()
+    {
+        parser_.emplace();
+        parser_->header_limit(std::uint32_t(limits().maxHeaderBytes));
+        parser_->body_limit(limits().maxBody);
+        started_ = Clock::now();
+        stream_.expires_after(std::chrono::milliseconds(limits().headerMs));
+        bhttp::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            self->onHeader(ec);
+        });
+    }
+
+    void onHeader(beast::error_code ec)
+    {
+        if (ec == bhttp::error::header_limit)
+            return refuse(431);
+        if (ec == bhttp::error::body_limit)
+            return refuse(413);
+        if (ec == beast::error::timeout)
+            return refuse(408, {}, false);
+        if (ec == bhttp::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset)
+            return close();
+        if (ec)
+            return refuse(400);
+        const auto &req = parser_->get();
+        int lines = 0;
+        for (const auto &field : req) {
+            ++lines;
+            // The router reads a header line of at most 8 KiB.
+            if (field.name_string().size() + field.value().size() > 8000)
+                return refuse(431);
+        }
+        if (lines > limits().maxHeaderLines)
+            return refuse(431);
+        const auto method = req.method();
+        const bool post = method == bhttp::verb::post;
+        if (!post && method != bhttp::verb::get && method != bhttp::verb::head)
+            return refuse(405, "Allow: GET, HEAD, POST\r\n");
+        // Chunked is the one transfer coding; a body in another could not be read as sent.
+        if (req.count(bhttp::field::transfer_encoding) &&
+            (req.count(bhttp::field::transfer_encoding) > 1 || !beast::iequals(req[bhttp::field::transfer_encoding], "chunked")))
+            return refuse(501);
+        // Without a length the body would only end when the client closes.
+        if (post && !req.has_content_length() && !req.chunked())
+            return refuse(411);
+        if (post && beast::iequals(req[bhttp::field::content_type].substr(0, 10), "multipart/"))
+            return refuse(415);
+        if (parser_->is_done())
+            return dispatch();
+        if (beast::iequals(req[bhttp::field::expect], "100-continue")) {
+            auto interim = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
+            stream_.expires_after(std::chrono::milliseconds(limits().writeMs));
+            asio::async_write(stream_, asio::buffer(*interim),
+                              [self = shared_from_this(), interim](beast::error_code ec, size_t) {
+                                  if (ec)
+                                      return self->close();
+                                  self->readBody();
+                              });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody()
+    {
+        stream_.expires_after(std::chrono::milliseconds(limits().bodyMs));
+        bhttp::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec == bhttp::error::body_limit)
+                return self->refuse(413);
+            if (ec == beast::error::timeout)
+                return self->refuse(408, {}, false);
+            if (ec)
+                return self->refuse(400);
+            self->dispatch();
+        });
+    }
+
+    // The request as the router reads it: the body whole, so without chunking.
+    std::string requestBytes()
+    {
+        auto &req = parser_->get();
+        std::string out;
+        out.reserve(512 + req.body().size());
+        out.append(req.method_string().data(), req.method_string().size()).append(" ");
+        out.append(req.target().data(), req.target().size());
+        out.append(req.version() == 10 ? " HTTP/1.0\r\n" : " HTTP/1.1\r\n");
+        for (const auto &field : req) {
+            const auto name = field.name();
+            if (name == bhttp::field::transfer_encoding || name == bhttp::field::content_length ||
+                name == bhttp::field::expect)
+                continue;
+            out.append(field.name_string().data(), field.name_string().size()).append(": ");
+            out.append(field.value().data(), field.value().size()).append("\r\n");
+        }
+        if (req.method() == bhttp::verb::post || !req.body().empty())
+            out.append("Content-Length: ").append(std::to_string(req.body().size())).append("\r\n");
+        out.append("\r\n");
+        out.append(req.body());
+        return out;
+    }
+
+    void dispatch()
+    {
+        const bool last = served_ + 1 >= limits().maxRequestsPerConnection || !parser_->keep_alive();
+        auto request = std::make_shared<std::string>(requestBytes());
+        parser_.reset();
+        front_.run([self = shared_from_this(), request, last] {
+            // Pieces of a long answer are written while the worker waits; the rest after it returns.
+            auto write = [self](std::string &&piece) { return self->writeFromWorker(std::move(piece)); };
+            const bool close = self->front_.svr.answer(*request, self->peer_, last, write) || last;
+            self->finishAnswer(close);
+        });
+    }
+
+    // On a worker: hands a piece of the answer to the strand and waits until it is written.
+    bool writeFromWorker(std::string &&piece)
+    {
+        auto done = std::make_shared<std::promise<bool>>();
+        auto result = done->get_future();
+        auto data = std::make_shared<std::string>(std::move(piece));
+        asio::dispatch(stream_.get_executor(), [self = shared_from_this(), data, done] {
+            self->stream_.expires_after(std::chrono::milliseconds(self->limits().writeMs));
+            asio::async_write(self->stream_, asio::buffer(*data),
+                              [data, done](beast::error_code ec, size_t) { done->set_value(!ec); });
+        });
+        if (!front_.workers) {
+            // A single connection served on this thread: run the event loop until the piece is out.
+            while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                if (front_.io.run_one() == 0)
+                    return false;
+        } else if (result.wait_for(std::chrono::milliseconds(limits().writeMs + 1000)) != std::future_status::ready) {
+            // The event threads have stopped (the server is stopping): the write will never end.
+            return false;
+        }
+        return result.get();
+    }
+
+    void finishAnswer(bool close)
+    {
+        asio::dispatch(stream_.get_executor(), [self = shared_from_this(), close] {
+            ++self->served_;
+            if (close)
+                return self->closeAfterAnswer(true);
+            self->waitForRequest();
+        });
+    }
+
+    // Answers at once and closes; after a body left unread the client may still be sending it.
+    void refuse(int status, const std::string &extraHeaders = {}, bool drain = true)
+    {
+        std::string method = "-", path = "-";
+        if (parser_ && parser_->is_header_done()) {
+            method = std::string(parser_->get().method_string());
+            const auto target = parser_->get().target();
+            path = logPath(targetPath(std::string_view(target.data(), target.size())));
+        }
+        logLine(method + " " + path + " " + std::to_string(status) + " " + msText(started_) + " ms");
+        parser_.reset();
+        auto bytes = std::make_shared<std::string>(refusal(status, extraHeaders));
+        stream_.expires_after(std::chrono::milliseconds(limits().writeMs));
+        asio::async_write(stream_, asio::buffer(*bytes), [self = shared_from_this(), bytes, drain](beast::error_code ec, size_t) {
+            if (ec)
+                return self->close();
+            self->closeAfterAnswer(drain);
+        });
+    }
+
+    // Sends our end first, then reads and drops what comes for a short while, so that the answer
+    // isn't lost to a reset when the client was still sending.
+    void closeAfterAnswer(bool drain)
+    {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+        if (!drain || front_.stopping)
+            return close();
+        buffer_.clear();
+        drainUntil_ = Clock::now() + std::chrono::milliseconds(2000);
+        dropRest();
+    }
+
+    void dropRest()
+    {
+        if (drained_ > 4 * limits().maxBody || Clock::now() >= drainUntil_)
+            return close();
+        stream_.expires_at(drainUntil_);
+        stream_.async_read_some(buffer_.prepare(16 * 1024), [self = shared_from_this()](beast::error_code ec, size_t n) {
+            if (ec)
+                return self->close();
+            self->drained_ += n;
+            self->buffer_.clear();
+            self->dropRest();
+        });
+    }
+
+    void close()
+    {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+        stream_.socket().close(ec);
+    }
+
+    HardenedServer::Front &front_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_{64 * 1024 + 16 * 1024};
+    std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
+    HardenedServer::Peer peer_;
+    int served_ = 0;
+    size_t drained_ = 0;
+    Clock::time_point started_ = Clock::now();
+    Clock::time_point drainUntil_;
+};
+
+void accept(HardenedServer::Front &front)
+{
+    front.acceptor.async_accept(asio::make_strand(front.io), [&front](beast::error_code ec, tcp::socket socket) {
+        if (front.stopping || !front.acceptor.is_open())
+            return;
+        if (!ec)
+            std::make_shared<Session>(front, std::move(socket))->start();
+        else if (ec == asio::error::no_descriptors)
+            // Out of file descriptors: wait a moment rather than spin on the error.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        accept(front);
+    });
 }
 
 } // namespace
@@ -271,8 +483,6 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
     // Runs once the headers are in, before any of the body is read.
     set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
         t_requestStart = Clock::now();
-        if (t_conn)
-            t_conn->startBody();
         // A connection that will be closed says so, or a keep-alive client sends its next
         // request into a socket that is being drained and never hears an answer.
         auto closeAfter = [&res] {
@@ -284,40 +494,19 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
             replyError(res, HttpError(status, text));
             return httplib::Server::HandlerResponse::Handled;
         };
-        const bool post = req.method == "POST";
-        if (!post && req.method != "GET" && req.method != "HEAD") {
-            res.set_header("Allow", "GET, HEAD, POST");
-            return refuse(405, errorText(405));
-        }
+        // Method, lengths and body type were checked by the front before the body was read.
         bool clean = isCleanText(req.path);
         for (const auto &[key, value] : req.params)
             clean = clean && isCleanText(key) && isCleanText(value);
         if (!clean)
             return refuse(400, "The address is not valid UTF-8 text");
-        const std::string length = req.get_header_value("Content-Length");
-        if (!length.empty()) {
-            char *end = nullptr;
-            errno = 0;
-            unsigned long long n = std::strtoull(length.c_str(), &end, 10);
-            if (errno || !end || *end || length.find_first_not_of("0123456789") != std::string::npos)
-                return refuse(400, "The request has a malformed Content-Length");
-            if (n > limits_.maxBody)
-                return refuse(413, errorText(413));
-            // A GET's body is never read, so the connection can't carry another request after it.
-            if (!post && n > 0)
-                closeAfter();
-        }
-        if (!post && req.has_header("Transfer-Encoding"))
-            closeAfter();
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
     set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &, httplib::Response &res) {
         if (!res.body.empty())
             return httplib::Server::HandlerResponse::Unhandled;
-        if (headersTooLarge())
-            res.status = 431;
-        if (t_conn && t_conn->closeAfter)
+        if (t_request && t_request->closeAfter)
             res.set_header("Connection", "close");
         replyError(res, HttpError(res.status, errorText(res.status)));
         return httplib::Server::HandlerResponse::Handled;
@@ -328,11 +517,26 @@ HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
 
     // Only method, path (numbers, ids and names hashed), status and time: never a header, query or body.
     set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t_requestStart).count();
-        char ms[32];
-        std::snprintf(ms, sizeof ms, "%.1f", double(us) / 1000.0);
-        logLine(req.method + " " + logPath(req.path) + " " + std::to_string(res.status) + " " + ms + " ms");
+        logLine(req.method + " " + logPath(req.path) + " " + std::to_string(res.status) + " " + msText(t_requestStart) + " ms");
     });
+}
+
+httplib::Server &HardenedServer::Get(const std::string &pattern, httplib::Server::Handler handler)
+{
+    addRouteWords(pattern);
+    return httplib::Server::Get(pattern, std::move(handler));
+}
+
+httplib::Server &HardenedServer::Post(const std::string &pattern, httplib::Server::Handler handler)
+{
+    addRouteWords(pattern);
+    return httplib::Server::Post(pattern, std::move(handler));
+}
+
+httplib::Server &HardenedServer::Post(const std::string &pattern, httplib::Server::HandlerWithContentReader handler)
+{
+    addRouteWords(pattern);
+    return httplib::Server::Post(pattern, std::move(handler));
 }
 
 void HardenedServer::finishRoutes()
@@ -342,30 +546,17 @@ void HardenedServer::finishRoutes()
          }));
 }
 
-void HardenedServer::widenBacklog(int backlog)
-{
-    // listen() again on a listening socket only changes its backlog.
-    ::listen(svr_sock_, backlog);
-}
-
-void HardenedServer::stopServing()
-{
-    stopping_ = true;
-    stop();
-}
-
 void HardenedServer::closeAfterAnswer()
 {
-    if (t_conn)
-        t_conn->closeAfter = true;
+    if (t_request)
+        t_request->closeAfter = true;
 }
 
-bool HardenedServer::headersTooLarge() { return t_conn && t_conn->headerOverflow; }
 
 void HardenedServer::post(const std::string &pattern, httplib::Server::Handler handler)
 {
     const size_t max = limits_.maxBody;
-    Post(pattern, [max, handler](const httplib::Request &req, httplib::Response &res,
+    Post(pattern, HandlerWithContentReader([max, handler](const httplib::Request &req, httplib::Response &res,
                                  const httplib::ContentReader &reader) {
         std::string body;
         bool tooLarge = false;
@@ -388,33 +579,114 @@ void HardenedServer::post(const std::string &pattern, httplib::Server::Handler h
         // The request is process_request's own object; only its body is filled in here.
         const_cast<httplib::Request &>(req).body = std::move(body);
         handler(req, res);
-    });
+    }));
 }
 
-bool HardenedServer::process_and_close_socket(socket_t sock)
+
+HardenedServer::~HardenedServer() = default;
+
+int HardenedServer::bindTo(const std::string &host, int port, std::string *why)
 {
-    int one = 1;
-    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    {
-        Connection conn(sock, limits_, &stopping_);
-        t_conn = &conn;
-        for (int n = 0; n < limits_.maxRequestsPerConnection && !stopping_; ++n) {
-            if (!conn.waitForRequest(n == 0 ? limits_.firstRequestMs : limits_.idleMs))
-                break;
-            conn.startHeaders();
-            bool closed = false;
-            const bool last = n + 1 == limits_.maxRequestsPerConnection;
-            bool ok = process_request(conn, last, closed, [](httplib::Request &) {});
-            if (!ok || closed || conn.closeAfter)
-                break;
-        }
-        t_conn = nullptr;
-        if (conn.closeAfter && !conn.timedOut && !stopping_)
-            conn.linger(2000, 4 * limits_.maxBody);
+    if (!front_)
+        front_ = std::make_unique<Front>(*this);
+    beast::error_code ec;
+    auto address = asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host, ec);
+    if (ec) {
+        if (why)
+            *why = "not an address: " + host;
+        return -1;
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return true;
+    tcp::endpoint endpoint(address, std::uint16_t(port));
+    auto &acceptor = front_->acceptor;
+    acceptor.open(endpoint.protocol(), ec);
+    // SO_REUSEADDR only: a restarted server binds past old connections, but never shares the
+    // port with another running one.
+    if (!ec)
+        acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec)
+        acceptor.bind(endpoint, ec);
+    if (!ec)
+        acceptor.listen(4096, ec);
+    if (ec) {
+        if (why)
+            *why = ec.message();
+        acceptor.close();
+        return -1;
+    }
+    // The library takes an invalid listening socket for a server shutting down, and stops answers.
+    svr_sock_ = acceptor.native_handle();
+    return acceptor.local_endpoint().port();
+}
+
+void HardenedServer::serve(int workers)
+{
+    // Every held connection is a descriptor: use all the process may have.
+    rlimit nofile{};
+    if (::getrlimit(RLIMIT_NOFILE, &nofile) == 0 && nofile.rlim_cur < nofile.rlim_max) {
+        nofile.rlim_cur = nofile.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &nofile);
+    }
+    front_->workers = std::make_unique<asio::thread_pool>(size_t(std::max(1, workers)));
+    accept(*front_);
+    // A few event threads hold every connection; they only parse and copy bytes.
+    const unsigned events = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < events; ++i)
+        threads.emplace_back([this] { front_->io.run(); });
+    front_->io.run();
+    for (auto &t : threads)
+        t.join();
+    // Requests being run finish; idle workers end (even when the stop came before they started).
+    front_->workers->stop();
+    front_->workers->join();
+}
+
+void HardenedServer::serveConnection(int sock)
+{
+    if (!front_)
+        front_ = std::make_unique<Front>(*this);
+    front_->io.restart();
+    beast::error_code ec;
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    ::getsockname(sock, reinterpret_cast<sockaddr *>(&addr), &len);
+    tcp::socket socket(front_->io);
+    socket.assign(addr.ss_family == AF_INET6 ? tcp::v6() : tcp::v4(), sock, ec);
+    if (ec) {
+        ::close(sock);
+        return;
+    }
+    if (svr_sock_ == INVALID_SOCKET)
+        svr_sock_ = sock;
+    std::make_shared<Session>(*front_, std::move(socket))->start();
+    front_->io.run();
+}
+
+void HardenedServer::stopServing()
+{
+    if (!front_)
+        return;
+    front_->stopping = true;
+    asio::post(front_->io, [this] {
+        beast::error_code ec;
+        front_->acceptor.close(ec);
+        front_->io.stop();
+    });
+    if (front_->workers)
+        front_->workers->stop();
+}
+
+bool HardenedServer::answer(const std::string &request, const Peer &peer, bool lastOnConnection,
+                            const std::function<bool(std::string &&)> &write)
+{
+    RequestState state;
+    t_request = &state;
+    RequestStream stream(request, peer, write);
+    bool closed = false;
+    const bool ok = process_request(stream, lastOnConnection, closed, [](httplib::Request &) {});
+    t_request = nullptr;
+    stream.flush();
+    return !ok || closed || state.closeAfter || stream.failed();
 }
 
 } // namespace tovira

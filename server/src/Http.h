@@ -1,10 +1,12 @@
 #pragma once
-// The HTTP side of the server: cpp-httplib's parser and router on connections run by us, so that
-// every limit is ours to set. Each connection has deadlines (idle keep-alive, whole header, whole
-// body) that cut slow clients, caps on header lines and bytes, a read buffer that lives as long as
-// the connection (pipelined requests are answered in order), and TCP_NODELAY. Request bodies are
-// read through one reader that counts decoded bytes (after chunked and gzip decoding) and stops
-// at the limit.
+// The HTTP side of the server. An event-driven front (Boost.Beast on Asio) holds every connection
+// without a thread of its own: a few event threads read requests under their deadlines (first
+// request, idle keep-alive, whole header, whole body) and caps (header bytes and lines, body
+// size), one at a time per connection so that pipelined requests are answered in order. Each
+// complete request goes to a pool of workers, which run it through cpp-httplib's router (the
+// routes keep the library's Request and Response) and hand the answer back to be written. Request
+// bodies are read through one reader that counts decoded bytes (after chunked and gzip decoding)
+// and stops at the limit.
 #include "Api.h"
 
 #include <httplib.h>
@@ -12,6 +14,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace tovira {
@@ -31,29 +35,46 @@ struct HttpLimits {
 class HardenedServer : public httplib::Server {
 public:
     explicit HardenedServer(HttpLimits limits = {});
+    ~HardenedServer() override;
     const HttpLimits &limits() const { return limits_; }
 
     // A POST route whose body arrives in req.body, at most maxBody decoded bytes (413 beyond).
     void post(const std::string &pattern, httplib::Server::Handler handler);
+    // As the library's, and the plain words of the pattern may then stand in the log.
+    httplib::Server &Get(const std::string &pattern, httplib::Server::Handler handler);
+    httplib::Server &Post(const std::string &pattern, httplib::Server::Handler handler);
+    httplib::Server &Post(const std::string &pattern, httplib::Server::HandlerWithContentReader handler);
     // Answers every POST that no route took, after reading its body with the same limit. Call last.
     void finishRoutes();
 
+    // Listens on host:port (0: a free one). Returns the port, or -1 with the reason in *why, a port
+    // in use included: no other server may share it.
+    int bindTo(const std::string &host, int port, std::string *why);
+    // Serves the bound port until stopServing(), with `workers` threads running requests.
+    void serve(int workers);
     // Serves one accepted connection to its end on the calling thread, then closes it.
-    void serveConnection(socket_t sock) { process_and_close_socket(sock); }
+    void serveConnection(int sock);
     // Stops listening and cuts waiting connections at once.
     void stopServing();
-    // Lets many clients connect at once (the library listens with a backlog of a few). After bind.
-    void widenBacklog(int backlog = 1024);
 
     // Ends the current connection once its answer is written (after a refused or half-read body).
     static void closeAfterAnswer();
-    // True while the current request's headers broke a cap (for a 431 answer).
-    static bool headersTooLarge();
+
+    // Runs one complete request (as bytes, body decoded of any chunking) through the routes. The
+    // answer goes to `write` in pieces of a bounded size; false from it ends the answer. Returns
+    // whether the connection must close after it.
+    struct Peer {
+        std::string ip, localIp;
+        int port = 0, localPort = 0;
+    };
+    bool answer(const std::string &request, const Peer &peer, bool lastOnConnection,
+                const std::function<bool(std::string &&)> &write);
+
+    struct Front;
 
 private:
-    bool process_and_close_socket(socket_t sock) override;
     HttpLimits limits_;
-    std::atomic<bool> stopping_{false};
+    std::unique_ptr<Front> front_;
 };
 
 // True if s is well-formed UTF-8 without NUL or other control characters than tab.

@@ -2,8 +2,12 @@
 
 #include "Security.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <shared_mutex>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace tovira {
@@ -30,14 +34,24 @@ void rotateLocked()
     g_written = 0;
 }
 
-bool routeWord(const std::string &s)
+std::shared_mutex g_wordsMutex;
+std::set<std::string, std::less<>> g_routeWords;
+
+bool plainWord(std::string_view s)
 {
-    if (s.empty() || s.size() > 32)
+    if (s.empty() || s.size() > 40)
         return false;
     for (char c : s)
         if (!((c >= 'a' && c <= 'z') || c == '-' || c == '_' || (c >= 'A' && c <= 'Z')))
             return false;
     return true;
+}
+
+// A word of some registered route; a letters-only code that no route names is not one.
+bool routeWord(std::string_view s)
+{
+    std::shared_lock lock(g_wordsMutex);
+    return g_routeWords.find(s) != g_routeWords.end();
 }
 } // namespace
 
@@ -73,6 +87,19 @@ void logLine(const std::string &line)
     std::fprintf(g_file, "%s\n", line.c_str());
     std::fflush(g_file);
     g_written += int64_t(line.size()) + 1;
+}
+
+void addRouteWords(const std::string &pattern)
+{
+    std::unique_lock lock(g_wordsMutex);
+    size_t i = 0;
+    while (i <= pattern.size()) {
+        size_t slash = std::min(pattern.find('/', i), pattern.size());
+        std::string_view seg(pattern.data() + i, slash - i);
+        if (plainWord(seg))
+            g_routeWords.emplace(seg);
+        i = slash + 1;
+    }
 }
 
 std::string logPath(const std::string &path)

@@ -11,7 +11,10 @@ void logLine(const std::string &line);
 // path.1 becomes path.2, and so on up to `keep` old files. False if the file can't be opened.
 bool openLogFile(const std::string &path, int64_t maxBytes, int keep);
 
-// A request path fit for the log: segments that are plain route words stay, every other segment
-// (numbers, ids, codes, file names) is replaced by a keyed hash.
+// A request path fit for the log: segments that are route words stay, every other segment (numbers,
+// ids, codes, file names, words that only look like route words) is replaced by a keyed hash.
 std::string logPath(const std::string &path);
+// Makes the plain words of a route pattern (its segments of letters, '-' and '_') route words.
+// Called while routes are registered, before serving.
+void addRouteWords(const std::string &pattern);
 } // namespace tovira

@@ -143,11 +143,17 @@ public:
         PQclear(r);
     }
     int64_t changes() const override { return changes_; }
-    void beginWrite(bool allWriters) override
+    void beginWrite(bool allWriters, int lockWaitMs) override
     {
         exec("BEGIN");
         inTransaction_ = true;
-        if (allWriters)
+        if (!allWriters)
+            return;
+        // The session's lock timeout is the whole busy time; after a wait in this process only the rest.
+        if (lockWaitMs < kBusyTimeoutMs - 100)
+            exec("SET LOCAL lock_timeout = '" + std::to_string(lockWaitMs) + "ms'; " + kWriterLock + "; SET LOCAL lock_timeout = '" +
+                 std::to_string(kBusyTimeoutMs) + "ms'");
+        else
             exec(kWriterLock);
     }
     void commit() override

@@ -72,6 +72,8 @@ void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx);
 void addCalculatorRoutes(HardenedServer &svr, ServerContext &ctx);
 void addAdminRoutes(HardenedServer &svr, ServerContext &ctx);
+// The files of the assets folder at /files; false when the folder is missing.
+bool addFileRoutes(HardenedServer &svr, const std::string &dir);
 
 // Shared record builders.
 json userInfoJson(Db &db, const std::string &userId, const std::string &token);

@@ -6,7 +6,7 @@ namespace tovira {
 
 bool addRoutes(HardenedServer &svr, ServerContext &ctx)
 {
-    if (!svr.set_mount_point(paths::kFiles, ctx.assetsDir))
+    if (!addFileRoutes(svr, ctx.assetsDir))
         return false;
     svr.Get(std::string(paths::kApi) + "/health",
             [](const httplib::Request &, httplib::Response &res) { reply(res, json{{"ready", true}}, "ready"); });

@@ -96,7 +96,8 @@ public:
         }
     }
     int64_t changes() const override { return sqlite3_changes64(db_); }
-    void beginWrite(bool) override { exec("BEGIN IMMEDIATE"); }
+    // Writers of this process take turns before this; the busy timeout covers other processes.
+    void beginWrite(bool, int) override { exec("BEGIN IMMEDIATE"); }
     void commit() override { exec("COMMIT"); }
     void rollback() override { exec("ROLLBACK"); }
 

@@ -366,10 +366,12 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                 Db &db = Db::local();
                 std::string user = requireUser(req);
                 json list = json::array();
-                auto q = db.query("SELECT a.request_id, a.stage, a.created, a.location, a.total_cost, a.points, "
-                                  "(SELECT work_details_id FROM leads WHERE request_id = a.request_id ORDER BY seq LIMIT 1) "
-                                  "FROM activities a WHERE a.user_id = ? ORDER BY a.created DESC, a.id DESC",
-                                  user);
+                const std::string sql =
+                    "SELECT a.request_id, a.stage, a.created, a.location, a.total_cost, a.points, "
+                    "(SELECT work_details_id FROM leads WHERE request_id = a.request_id ORDER BY seq LIMIT 1) "
+                    "FROM activities a WHERE a.user_id = ? ORDER BY a.created DESC, a.id DESC";
+                const auto page = pageOf(req);
+                auto q = page ? db.query(sql + " LIMIT ? OFFSET ?", user, page->limit, page->offset) : db.query(sql, user);
                 while (q.next()) {
                     std::string request = q.text(0);
                     list.push_back(json{{"stage", q.text(1)},
@@ -498,8 +500,9 @@ void addUserRoutes(HardenedServer &svr, ServerContext &ctx)
                 std::string user = requireUser(req);
                 std::vector<std::string> ids;
                 {
-                    auto q = db.query("SELECT id FROM service_requests WHERE user_id = ? ORDER BY created DESC, work_id DESC",
-                                      user);
+                    const std::string sql = "SELECT id FROM service_requests WHERE user_id = ? ORDER BY created DESC, work_id DESC";
+                    const auto page = pageOf(req);
+                    auto q = page ? db.query(sql + " LIMIT ? OFFSET ?", user, page->limit, page->offset) : db.query(sql, user);
                     while (q.next())
                         ids.push_back(q.text(0));
                 }

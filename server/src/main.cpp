@@ -10,6 +10,7 @@
 #include "Admin.h"
 #include "Database.h"
 #include "Jobs.h"
+#include "Limits.h"
 #include "Log.h"
 #include "Routes.h"
 #include "Security.h"
@@ -57,6 +58,8 @@ const char *kUsage =
     "      --trust-proxy takes the client address from the last X-Forwarded-For entry (only\n"
     "      behind a reverse proxy that sets it; otherwise clients could pick their address).\n"
     "      --header-ms, --body-ms, --idle-ms set the read deadlines (defaults 10000, 30000, 5000).\n"
+    "      --threads sets the workers that run requests (default 64); connections wait without one.\n"
+    "      --user-writes-per-minute caps each signed-in user's writes (default 60, refilled at that rate).\n"
     "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
     "  tovira-server outbox --db DB [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
@@ -231,9 +234,9 @@ int cmdServe(int argc, char **argv, const Options &o)
 {
     std::string host = o.get("host", "127.0.0.1");
     int port = std::atoi(o.get("port", "8377").c_str());
-    // A kept-alive connection holds a worker while it waits for its next request (at most 5 s), so
-    // the pool is sized for a few hundred clients at once.
-    int threads = std::clamp(std::atoi(o.get("threads", "512").c_str()), 4, 2048);
+    // Workers run complete requests only (connections wait on the event threads), so a few dozen
+    // keep the cores and the database busy; more only queue on the database's writer lock.
+    int threads = std::clamp(std::atoi(o.get("threads", "64").c_str()), 4, 2048);
     if (!o.get("log").empty()) {
         int64_t maxBytes = int64_t(std::max(1, std::atoi(o.get("log-max-mb", "10").c_str()))) * 1024 * 1024;
         int keep = std::clamp(std::atoi(o.get("log-keep", "5").c_str()), 0, 100);
@@ -243,6 +246,7 @@ int cmdServe(int argc, char **argv, const Options &o)
         }
     }
     trustProxy(o.flags.count("--trust-proxy") > 0);
+    setUserWriteRate(std::atoi(o.get("user-writes-per-minute", "60").c_str()));
     std::string dbPath;
     if (!openDb(o, true, dbPath))
         return 1;
@@ -273,7 +277,6 @@ int cmdServe(int argc, char **argv, const Options &o)
     limits.idleMs = std::clamp(std::atoi(o.get("idle-ms", std::to_string(limits.idleMs)).c_str()), 100, 600000);
     limits.firstRequestMs = limits.headerMs;
     HardenedServer svr(limits);
-    svr.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
 
     std::error_code ec;
     fs::create_directories(assets, ec);
@@ -282,12 +285,12 @@ int cmdServe(int argc, char **argv, const Options &o)
         return 1;
     }
 
-    int bound = port == 0 ? svr.bind_to_any_port(host) : (svr.bind_to_port(host, port) ? port : -1);
+    std::string why;
+    int bound = svr.bindTo(host, port, &why);
     if (bound <= 0) {
-        std::fprintf(stderr, "tovira-server: cannot listen on %s:%d\n", host.c_str(), port);
+        std::fprintf(stderr, "tovira-server: cannot listen on %s:%d: %s\n", host.c_str(), port, why.c_str());
         return 1;
     }
-    svr.widenBacklog();
 
     // SIGINT/SIGTERM stop the server cleanly from a thread of its own rather than inside a signal handler.
     sigset_t set;
@@ -330,7 +333,7 @@ int cmdServe(int argc, char **argv, const Options &o)
                 Db::displayName(dbPath).c_str(), assets.c_str());
     std::fflush(stdout);
     logLine("tovira-server listening on http://" + host + ":" + std::to_string(bound));
-    svr.listen_after_bind();
+    svr.serve(threads);
     logLine("tovira-server stopped");
     return 0;
 }

@@ -204,8 +204,58 @@ void LoyaltyProgramController::finishDownload(QNetworkReply *reply, AdUnit unit,
 void LoyaltyProgramController::GetPastActivityRecords()
 {
     const AuthenticationManager *auth = m_hub->authenticationManager;
-    auto *helper = new EventDrivenHelper<std::vector<PastActivityRecordData>>(auth->baseURL, auth->pastActivityExt, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &response) { SetPastActivityRecord(response); };
+    const int serial = ++m_pastSerial;
+    m_loadingMorePast = false;
+    auto *helper = new EventDrivenHelper<std::vector<PastActivityRecordData>>(auth->baseURL, PastPageUri(1), this);
+    helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
+        if (serial == m_pastSerial)
+            SetPastActivityRecord(response);
+    };
+    helper->Get();
+}
+
+QString LoyaltyProgramController::PastPageUri(int page) const
+{
+    return m_hub->authenticationManager->pastActivityExt + QStringLiteral("?page=%1&pageSize=%2").arg(page).arg(kPastPerPage);
+}
+
+static QString pastKey(const PastActivityRecordData &record)
+{
+    return record.workDetailsId + QLatin1Char('@') + record.created.toString(Qt::ISODate);
+}
+
+void LoyaltyProgramController::AddPastActivity(const PastActivityRecordData &record)
+{
+    pastDetailsRoot
+        ->instantiate<PastActivityRecord>([this](const std::vector<PaymentSlipUrl> &documents) { ShowDocuments(documents); })
+        ->Initialize(record);
+}
+
+void LoyaltyProgramController::LoadMorePastActivities()
+{
+    const AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    if (!auth || !morePastActivities() || m_loadingMorePast)
+        return;
+    m_loadingMorePast = true;
+    const int serial = m_pastSerial;
+    auto *helper = new EventDrivenHelper<std::vector<PastActivityRecordData>>(auth->baseURL, PastPageUri(m_pastPages + 1), this);
+    helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
+        if (serial != m_pastSerial)
+            return;
+        m_loadingMorePast = false;
+        const auto answer = ReadData<std::vector<PastActivityRecordData>>(response);
+        if (!answer.received())
+            return; // the button stays for another try
+        ++m_pastPages;
+        // The first activity again: the server ignores pages, and everything is shown already.
+        if (!answer.data.empty() && pastKey(answer.data.front()) == m_firstPastKey) {
+            setMorePastActivities(false);
+            return;
+        }
+        setMorePastActivities(answer.data.size() == size_t(kPastPerPage));
+        for (const PastActivityRecordData &record : answer.data)
+            AddPastActivity(record);
+    };
     helper->Get();
 }
 
@@ -220,10 +270,11 @@ void LoyaltyProgramController::SetPastActivityRecord(const HttpResponse &respons
     if (answer.data.empty())
         return;
     TransformExtention::RemoveChildTransforms(pastDetailsRoot);
+    m_pastPages = 1;
+    m_firstPastKey = pastKey(answer.data.front());
+    setMorePastActivities(answer.data.size() == size_t(kPastPerPage));
     for (const PastActivityRecordData &record : answer.data)
-        pastDetailsRoot
-            ->instantiate<PastActivityRecord>([this](const std::vector<PaymentSlipUrl> &documents) { ShowDocuments(documents); })
-            ->Initialize(record);
+        AddPastActivity(record);
 }
 
 void LoyaltyProgramController::ShowDocuments(const std::vector<PaymentSlipUrl> &documents)

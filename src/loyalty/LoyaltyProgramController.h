@@ -37,6 +37,8 @@ class LoyaltyProgramController : public QObject
     // Banner downloads of this round: whether any is still running and how far they are (0..1).
     Q_PROPERTY(bool bannersLoading READ bannersLoading NOTIFY bannerProgressChanged)
     Q_PROPERTY(double bannerProgress READ bannerProgress NOTIFY bannerProgressChanged)
+    // The last page of past activities was full: there may be more to ask for.
+    QX_PROPERTY(bool, morePastActivities, setMorePastActivities)
 
 public:
     explicit LoyaltyProgramController(UIManager *hub, QObject *parent = nullptr);
@@ -61,6 +63,10 @@ public:
     void GetTexture(const QString &url);
     void GetPastActivityRecords();
     void SetPastActivityRecord(const HttpResponse &response);
+    // "Show more" under the past activities: the next page. A server that answers the whole list
+    // at once (more than a page, or the first page again) has no next page.
+    Q_INVOKABLE void LoadMorePastActivities();
+    static constexpr int kPastPerPage = 20;
     Q_INVOKABLE void ShareReferalCode();
     // A past activity's button: the list of its documents.
     void ShowDocuments(const std::vector<PaymentSlipUrl> &documents);
@@ -91,4 +97,10 @@ private:
     std::vector<Download> m_downloads;
     // Downloads of an earlier round (a new loyalty answer) no longer feed the carousel.
     int m_round = 0;
+    void AddPastActivity(const PastActivityRecordData &record);
+    QString PastPageUri(int page) const;
+    int m_pastSerial = 0;
+    int m_pastPages = 0;
+    bool m_loadingMorePast = false;
+    QString m_firstPastKey; // the first activity shown, to tell a server that ignores pages
 };

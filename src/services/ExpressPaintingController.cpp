@@ -12,6 +12,8 @@
 #include "services/LeadsManager.h"
 
 #include <QLocale>
+
+#include <algorithm>
 #include <QLoggingCategory>
 
 ExpressPaintingController::ExpressPaintingController(UIManager *hub, QObject *parent) : QObject(parent), m_hub(hub)
@@ -38,7 +40,8 @@ void ExpressPaintingController::GetServiceRequisitionData()
     m_hub->ShowLoadingPanel(true);
     statusOfWorkButton->hide();
     const int serial = ++m_serial;
-    auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, auth->requestServiceExt, this);
+    m_loadingMore = false;
+    auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, PageUri(1), this);
     helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
         // Only the latest request's answer builds the view; an earlier one just ends its own wait.
         if (serial == m_serial)
@@ -62,17 +65,13 @@ void ExpressPaintingController::SetServiceRequisitionData(const HttpResponse &re
     if (answer.data.empty())
         return;
     works = answer.data;
+    m_pages = 1;
+    m_morePages = works.size() == size_t(kWorksPerPage);
     TransformExtention::RemoveChildTransforms(sr_WorkContentPanel);
     TransformExtention::RemoveChildTransforms(expressPaintingProgressRoot);
     for (size_t i = 0; i < works.size(); ++i) {
         const ServiceData &work = works[i];
-        auto *item = sr_WorkContentPanel->instantiate<IndividualWorkManager>();
-        connect(item->rateButton, &ui::Button::clicked, item, [this, work] {
-            if (leadRatingController)
-                leadRatingController->Initializer(work);
-        });
-        item->Initialize(work);
-        connect(item->button, &ui::Button::clicked, item, [this, work] { GenerateChildList(work); });
+        AddWorkItem(work);
         if (i <= 2) {
             auto *line = expressPaintingProgressRoot->instantiate<ui::Label>(QStringLiteral("ProgressLine"));
             line->setText(ui::compose("%1, %2", {ui::plain(work.workId), ui::day(work.created.date(), QLocale().toString(work.created.date(), QLocale::ShortFormat))}));
@@ -83,6 +82,61 @@ void ExpressPaintingController::SetServiceRequisitionData(const HttpResponse &re
         for (const ServiceData &work : works)
             if (work.workId == leads->workId() && !work.Leads().empty())
                 leads->UpdateChildLeads(work.Leads());
+}
+
+QString ExpressPaintingController::PageUri(int page) const
+{
+    return m_hub->authenticationManager->requestServiceExt + QStringLiteral("?page=%1&pageSize=%2").arg(page).arg(kWorksPerPage);
+}
+
+void ExpressPaintingController::AddWorkItem(const ServiceData &work)
+{
+    auto *item = sr_WorkContentPanel->instantiate<IndividualWorkManager>();
+    connect(item->rateButton, &ui::Button::clicked, item, [this, work] {
+        if (leadRatingController)
+            leadRatingController->Initializer(work);
+    });
+    item->Initialize(work);
+    connect(item->button, &ui::Button::clicked, item, [this, work] { GenerateChildList(work); });
+}
+
+void ExpressPaintingController::LoadMoreWorks()
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    if (!auth || !m_morePages || m_loadingMore)
+        return;
+    m_loadingMore = true;
+    const int serial = m_serial;
+    // Quietly, below the works shown: no loading panel over the list being read.
+    auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, PageUri(m_pages + 1), this);
+    helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
+        // A refresh since then starts the list over; this page belongs to the old one.
+        if (serial == m_serial)
+            AddMoreWorks(response);
+    };
+    helper->Get();
+}
+
+void ExpressPaintingController::AddMoreWorks(const HttpResponse &response)
+{
+    m_loadingMore = false;
+    const auto answer = ReadData<std::vector<ServiceData>>(response);
+    if (!answer.received()) {
+        // Left to the next scroll to the end.
+        qCDebug(lcServices) << "Failed  " << response.ReasonPhrase << "(outcome" << int(answer.outcome) << ")";
+        return;
+    }
+    ++m_pages;
+    m_morePages = answer.data.size() == size_t(kWorksPerPage);
+    for (const ServiceData &work : answer.data) {
+        // A server without pages answers the whole list again: nothing new, and no further page.
+        if (std::any_of(works.begin(), works.end(), [&work](const ServiceData &w) { return w.workId == work.workId; })) {
+            m_morePages = false;
+            continue;
+        }
+        works.push_back(work);
+        AddWorkItem(work);
+    }
 }
 
 void ExpressPaintingController::GenerateChildList(const ServiceData &serviceData)

@@ -29,16 +29,29 @@ class ExpressPaintingController : public QObject
 public:
     explicit ExpressPaintingController(UIManager *hub, QObject *parent = nullptr);
 
-    // Each time the view is shown and on refresh.
+    // Each time the view is shown and on refresh: the first page of works.
     Q_INVOKABLE void GetServiceRequisitionData();
     void SetServiceRequisitionData(const HttpResponse &response);
+    // The list was scrolled to its end: the next page, if the last one was full. A server that
+    // answers the whole list at once (more than a page) has no next page.
+    Q_INVOKABLE void LoadMoreWorks();
     void GenerateChildList(const ServiceData &serviceData);
+
+    // Works asked for at a time.
+    static constexpr int kWorksPerPage = 20;
 
     LeadRatingController *leadRatingController = nullptr;
     // The requests of the last successful answer, in server order.
     std::vector<ServiceData> works;
 
 private:
+    void AddWorkItem(const ServiceData &work);
+    void AddMoreWorks(const HttpResponse &response);
+    QString PageUri(int page) const;
+
     UIManager *m_hub;
     int m_serial = 0;
+    int m_pages = 0;          // pages shown since the first
+    bool m_morePages = false;
+    bool m_loadingMore = false;
 };

@@ -518,6 +518,75 @@ private slots:
         QCOMPARE(carousel()->index(), index);
     }
 
+    // Past activities come a page at a time: "Show more" asks for the next while the last page
+    // was full; a server that answers the whole list again is asked no further.
+    void pastActivitiesComePageByPage_data()
+    {
+        QTest::addColumn<bool>("paging");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("shown");   // after "Show more" (or without it)
+        QTest::addColumn<QStringList>("pagesAsked");
+        QTest::newRow("a server with pages") << true << 23 << 23 << QStringList{"1", "2"};
+        QTest::newRow("without pages, a longer list") << false << 23 << 23 << QStringList{"1"};
+        QTest::newRow("without pages, a list of one page") << false << 20 << 20 << QStringList{"1", "2"};
+    }
+    void pastActivitiesComePageByPage()
+    {
+        QFETCH(bool, paging);
+        QFETCH(int, total);
+        QFETCH(int, shown);
+        QFETCH(QStringList, pagesAsked);
+        server.on("GET", PastPath, [paging, total](const ScriptedHttpServer::Request &req) {
+            const QUrlQuery q(req.query);
+            const int page = q.queryItemValue("page").toInt(), size = q.queryItemValue("pageSize").toInt();
+            QByteArray list = "[";
+            const int from = paging ? (page - 1) * size : 0, to = paging ? std::min(total, page * size) : total;
+            for (int i = from; i < to; ++i)
+                list += QByteArray(i > from ? "," : "")
+                        + QStringLiteral("{\"stage\":\"COMPLETED\",\"created\":\"2021-03-05T14:30:00\",\"workDetailsId\":\"w-%1\","
+                                         "\"location\":\"Job %2\",\"totalCost\":1500,\"pointsAccumulated\":15}")
+                              .arg(i)
+                              .arg(i + 1)
+                              .toUtf8();
+            return ScriptedHttpServer::Response{200, envelope(list + "]")};
+        });
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        signInAs(rahim());
+        showLoyalty();
+        QTRY_COMPARE(loyalty()->pastDetailsRoot->count(), std::min(total, paging ? LoyaltyProgramController::kPastPerPage : total));
+        QQuickItem *more = f->item("pastActivitiesMore");
+        QVERIFY(more);
+        QCOMPARE(more->isVisible(), total == LoyaltyProgramController::kPastPerPage || paging);
+        if (more->isVisible()) {
+            // Scrolled down to the button, as a finger would, and tapped. Banners and questions
+            // arriving meanwhile move it, so the scroll is repeated until it holds.
+            QQuickItem *scroll = f->item("loyaltyScroll");
+            QTRY_VERIFY(!loyalty()->bannersLoading());
+            auto scrolledTo = [&] {
+                auto *contentItem = scroll->property("contentItem").value<QQuickItem *>();
+                scroll->setProperty("contentY", more->mapToItem(contentItem, QPointF(0, 0)).y() - scroll->height() / 2);
+                const qreal y = more->mapToScene(QPointF(0, 0)).y();
+                return y > 0 && y + more->height() < f->window()->height();
+            };
+            QTRY_VERIFY(scrolledTo());
+            if (paging)
+                f->screenshot("loyalty-past-activities-more");
+            QTRY_VERIFY(scrolledTo());
+            QTest::mouseClick(f->window(), Qt::LeftButton, {}, more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
+            QTRY_VERIFY(loyalty()->findChildren<EventDrivenHelperBase *>().isEmpty());
+            QTRY_VERIFY(!more->isVisible());
+        }
+        QCOMPARE(loyalty()->pastDetailsRoot->count(), shown);
+        QStringList pages;
+        for (const auto &r : server.requests("GET", PastPath))
+            pages << QUrlQuery(r.query).queryItemValue("page");
+        QCOMPARE(pages, pagesAsked);
+        if (paging)
+            QTRY_VERIFY(f->item("pastActivity22"));
+    }
+
     void referralDialogInQml()
     {
         QVERIFY(f->loadQml());

@@ -1,6 +1,6 @@
 // What an attacker tries against the accounts of a real tovira-server: guessing codes (one by one,
 // in parallel, across new codes), texting codes without end, using someone else's reset, guessing
-// passwords, overwriting a waiting registration, telling registered numbers from others, and
+// passwords (one by one and all at once), overwriting a waiting registration, telling registered numbers from others, and
 // reading secrets from the log. Each test speaks from a client address of its own (--trust-proxy).
 #include "tst_server_common.h"
 
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(askReset(other, "01833009999").status, 200);
     }
 
-    // Five wrong codes lock the number for 15 minutes: new codes are not sent, the right code is refused.
+    // Five wrong tries end a code: even the right one is refused after them.
     void guessingCodesIsClosed()
     {
         Api api = client("198.51.100.3");
@@ -96,11 +96,66 @@ private slots:
             QCOMPARE(r.status, i < 5 ? 400 : 429);
             VERIFY_ENVELOPE(r);
         }
-        Reply again = askReset(api, "01822000003");
-        QCOMPARE(again.status, 429);
-        QCOMPARE(again.firstError(), "Too many wrong codes. Please try again in 15 minutes");
-        QCOMPARE(srv.latestOtp("01822000003"), code);
-        QCOMPARE(confirmReset(api, "01822000003", code.toInt()).status, 429);
+        Reply right = confirmReset(api, "01822000003", code.toInt());
+        QCOMPARE(right.status, 429);
+        QCOMPARE(right.firstError(), "Too many wrong codes. Please ask for a new one");
+    }
+
+    // Nobody can keep the owner out: tries on a dead code (expired, used, or spent by someone else's
+    // guesses) never count against the next one, which the owner's phone receives with fresh tries.
+    void theOwnersNewCodeAlwaysWorks_data()
+    {
+        QTest::addColumn<QString>("deadBy");
+        QTest::newRow("expired") << "expired";
+        QTest::newRow("used") << "used";
+        QTest::newRow("spent by an attacker") << "spent";
+    }
+    void theOwnersNewCodeAlwaysWorks()
+    {
+        QFETCH(QString, deadBy);
+        const std::string phone = deadBy == "expired" ? "01822000011" : deadBy == "used" ? "01822000012" : "01822000013";
+        const char *owners = deadBy == "expired" ? "198.51.100.11" : deadBy == "used" ? "198.51.100.12" : "198.51.100.13";
+        Api owner = client(owners);
+        QVERIFY(freshUser(owner, phone).is_object());
+        Api attacker = client("203.0.113.66");
+        QCOMPARE(askReset(attacker, phone).status, 200);
+        const QString first = srv.latestOtp(QString::fromStdString(phone));
+        if (deadBy == "expired")
+            QVERIFY(srv.expireOtps());
+        if (deadBy == "used")
+            QCOMPARE(confirmReset(owner, phone, first.toInt()).status, 200);
+        for (int i = 0; i < 8; ++i) {
+            const int status = confirmReset(attacker, phone, wrongCode(first)).status;
+            QCOMPARE(status, deadBy == "expired" ? 410 : deadBy == "used" ? 400 : i < 4 ? 400 : 429);
+        }
+        QCOMPARE(askReset(owner, phone).status, 200);
+        const QString second = srv.latestOtp(QString::fromStdString(phone));
+        // A few wrong tries of the owner's own still leave the code usable.
+        QCOMPARE(confirmReset(owner, phone, wrongCode(second)).status, 400);
+        Reply confirmed = confirmReset(owner, phone, second.toInt());
+        QCOMPARE(confirmed.status, 200);
+        VERIFY_ENVELOPE(confirmed);
+    }
+
+    // Right answers sent at once get one grant between them: a code is used once.
+    void parallelRightCodesGetOneGrant()
+    {
+        Api api = client("198.51.100.14");
+        QVERIFY(freshUser(api, "01822000014").is_object());
+        QCOMPARE(askReset(api, "01822000014").status, 200);
+        const int code = srv.latestOtp("01822000014").toInt();
+        std::atomic<int> granted{0};
+        std::vector<std::thread> senders;
+        for (int i = 0; i < 8; ++i)
+            senders.emplace_back([&] {
+                Api s = client("198.51.100.14");
+                if (confirmReset(s, "01822000014", code).status == 200)
+                    ++granted;
+            });
+        for (auto &t : senders)
+            t.join();
+        QCOMPARE(granted.load(), 1);
+        QCOMPARE(dbInt("SELECT COUNT(*) FROM reset_grants WHERE phone = '01822000014'"), 1);
     }
 
     // Each of 60 simultaneous wrong guesses is counted; only the first five are checked.
@@ -162,6 +217,39 @@ private slots:
         victim.token = session;
         QCOMPARE(victim.get(ext("requestServiceExt")).status, 401);
         QVERIFY(login(victim, "01822000005", "mine9999").is_object());
+    }
+
+    // Wrong passwords sent at once are each counted before any is checked: no more than the free ones get checked.
+    void parallelWrongPasswordsNeverExceedTheLimit()
+    {
+        Api api = client("198.51.100.15");
+        QVERIFY(freshUser(api, "01822000015").is_object());
+        const json wrong{{"phoneNumber", "01822000015"}, {"password", "nottheone"}, {"fcmToken", nullptr}};
+        std::atomic<int> checked{0}, held{0}, other{0};
+        std::vector<std::thread> guessers;
+        for (int i = 0; i < 40; ++i)
+            guessers.emplace_back([&] {
+                Api g = client("198.51.100.15");
+                const int status = g.post(ext("signInURLExt"), wrong).status;
+                (status == 401 ? checked : status == 429 ? held : other)++;
+            });
+        for (auto &t : guessers)
+            t.join();
+        QCOMPARE(other.load(), 0);
+        QCOMPARE(checked.load(), 5);
+        QCOMPARE(held.load(), 35);
+    }
+
+    // Behind the proxy, the address it appended counts, however many X-Forwarded-For headers came.
+    void theProxysAddressCountsWithSeveralHeaders()
+    {
+        Api api(srv);
+        for (int i = 0; i < 20; ++i) {
+            httplib::Headers h{{"X-Forwarded-For", "192.0.2." + std::to_string(i)}, {"X-Forwarded-For", "203.0.113.99"}};
+            QCOMPARE(api.get(ext("forgetPasswordRequestExt") + "/0184400" + std::to_string(1000 + i), h).status, 200);
+        }
+        httplib::Headers h{{"X-Forwarded-For", "192.0.2.200"}, {"X-Forwarded-For", "203.0.113.99"}};
+        QCOMPARE(api.get(ext("forgetPasswordRequestExt") + "/01844009999", h).status, 429);
     }
 
     // After five wrong passwords the number waits, with a message, even for the right one.
@@ -259,8 +347,12 @@ private slots:
         json again = login(api, phone, "new-pass-log-2");
         QVERIFY(again.is_object());
 
+        // A referral code of letters only looks like a route word, but is none.
+        QVERIFY(api.post(ext("referralCodeExt") + "/" + id + "/QUELLIXWORD", json::object()).status >= 400);
+
         const QByteArray log = srv.log();
         QVERIFY(log.contains("POST /api/account/login 200"));
+        QVERIFY(!log.contains("QUELLIXWORD"));
         const std::string secrets[] = {phone, id, regCode.toStdString(), resetCode.toStdString(), user["token"].get<std::string>(),
                                        again["token"].get<std::string>(), grant, "pass-for-log-1", "new-pass-log-2"};
         for (const auto &s : secrets)

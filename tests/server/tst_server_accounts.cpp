@@ -170,7 +170,7 @@ private slots:
         JCOMPARE(r.data()["thanaId"], ownId);
     }
 
-    void wrongCodesLockTheNumberWhateverCodesFollow()
+    void wrongCodesEndTheCodeAndANewOneStartsFresh()
     {
         Api api(srv);
         json body = registrationBody("01811000004");
@@ -185,17 +185,18 @@ private slots:
         }
         Reply fifth = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", wrong}});
         QCOMPARE(fifth.status, 429);
-        // Locked: even the right code is refused now.
+        // The code is spent: even the right one is refused now.
         Reply right = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", code.toStdString()}});
         QCOMPARE(right.status, 429);
-        QCOMPARE(right.firstError(), "Too many wrong codes. Please try again in 15 minutes");
+        QCOMPARE(right.firstError(), "Too many wrong codes. Please ask for a new one");
 
-        // Once the code has expired, a new first step does not reopen the number either.
+        // Once the code has expired, a new first step texts a new code that works.
         QVERIFY(srv.expireOtps());
-        Reply again = api.post(ext("regURLExt"), body);
-        QCOMPARE(again.status, 429);
-        VERIFY_ENVELOPE(again);
-        QCOMPARE(srv.latestOtp("01811000004"), code);
+        QCOMPARE(api.post(ext("regURLExt"), body).status, 200);
+        const QString second = srv.latestOtp("01811000004");
+        Reply done = api.post(ext("regURLExt"), body, {{"AppRegistrationOTP", second.toStdString()}});
+        QCOMPARE(done.status, 201);
+        VERIFY_ENVELOPE(done);
     }
 
     void expiredCodeIsRefused()

@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,30 @@ public:
         if (closed)
             *closed = eof;
         return out;
+    }
+    // Reads one answer whose body has a Content-Length; empty if it does not come within `ms`.
+    std::string readAnswer(int ms) const
+    {
+        std::string out;
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            const auto end = out.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                const auto at = out.find("Content-Length: ");
+                if (at != std::string::npos && at < end &&
+                    out.size() >= end + 4 + size_t(std::atol(out.c_str() + at + 16)))
+                    return out;
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+            pollfd p{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+                return {};
+            char buf[65536];
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0)
+                return {};
+            out.append(buf, size_t(n));
+        }
     }
     int fd = -1;
 };
@@ -230,6 +255,38 @@ private slots:
         }
     }
 
+    // Connections that send nothing hold no worker: with 2,000 of them open a request is answered
+    // while they are all still connected.
+    void manyIdleConnectionsDoNotStallOthers()
+    {
+        rlimit nofile{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &nofile) == 0);
+        if (nofile.rlim_cur < 2200) {
+            nofile.rlim_cur = std::min<rlim_t>(nofile.rlim_max, 4096);
+            QVERIFY(::setrlimit(RLIMIT_NOFILE, &nofile) == 0);
+        }
+        ServerProcess held;
+        QVERIFY2(held.start({"--header-ms", "60000", "--idle-ms", "60000", "--threads", "8"}), qPrintable(held.errorString()));
+        std::vector<std::unique_ptr<RawSocket>> idle;
+        for (int i = 0; i < 2000; ++i) {
+            idle.push_back(std::make_unique<RawSocket>(held.port()));
+            QVERIFY(idle.back()->fd >= 0);
+            // Half have been served once and wait kept alive, half never sent a byte.
+            if (i % 2)
+                idle.back()->send("GET /api/health HTTP/1.1\r\nHost: x\r\n\r\n");
+        }
+        for (int i = 1; i < 2000; i += 2)
+            QCOMPARE(statusOf(idle[size_t(i)]->readAnswer(5000)), 200);
+        Api api(held);
+        QCOMPARE(api.get(ext("hotlineNumberExt")).status, 200);
+        int open = 0;
+        for (const auto &s : idle) {
+            pollfd p{s->fd, POLLIN, 0};
+            open += ::poll(&p, 1, 0) == 0 ? 1 : 0;
+        }
+        QCOMPARE(open, 2000);
+    }
+
     void idleKeepAliveConnectionsAreClosed()
     {
         RawSocket s(srv.port());
@@ -259,11 +316,101 @@ private slots:
         s.send(req + "\r\n");
         std::string answer = s.readAll(5000);
         const int status = statusOf(answer);
-        QVERIFY2(status == 431 || status == 400, answer.substr(0, 200).c_str());
+        QVERIFY2(status == 431, answer.substr(0, 200).c_str());
         Reply r;
         r.status = status;
         r.body = bodyOf(answer);
         VERIFY_ENVELOPE(r);
+    }
+
+    // What the server can tell from the head alone is answered at once, and the connection closed.
+    void refusalsComeAtOnce_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<int>("status");
+        const QString complaint = QString::fromStdString("POST /api" + ext("submitComplaintExt") + " HTTP/1.1\r\nHost: x\r\n");
+        QTest::newRow("POST without a length") << complaint + "Content-Type: application/json\r\n\r\n{" << 411;
+        QTest::newRow("multipart POST") << complaint + "Content-Type: multipart/form-data; boundary=b\r\n"
+                                                       "Content-Length: 30\r\n\r\n" << 415;
+        QTest::newRow("one 10 KiB header line") << "GET /api/health HTTP/1.1\r\nX-Big: " + QString(10240, 'v') + "\r\n\r\n" << 431;
+        QTest::newRow("malformed request line") << "GET /api/health HTTP/1.1 extra\r\n\r\nGET /api/health HTTP/1.1\r\n\r\n" << 400;
+        QTest::newRow("unknown method") << "PATCH /api/health HTTP/1.1\r\nContent-Length: 5\r\n\r\n" << 405;
+        QTest::newRow("a transfer coding besides chunked") << complaint + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" << 501;
+        QTest::newRow("length and chunked together") << complaint + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                                    "0\r\n\r\nGET /api/health HTTP/1.1\r\n\r\n" << 400;
+        QTest::newRow("declared body over the limit") << complaint + "Content-Length: 5000000\r\n\r\n" << 413;
+    }
+    void refusalsComeAtOnce()
+    {
+        QFETCH(QString, head);
+        QFETCH(int, status);
+        RawSocket s(srv.port());
+        s.send(head.toStdString());
+        bool closed = false;
+        // Well within the 1 s header and 2 s body deadlines the test server has.
+        const std::string answer = s.readAll(900, &closed);
+        QCOMPARE(statusOf(answer), status);
+        QVERIFY2(closed, "the connection stays open");
+        QCOMPARE(answer.find("HTTP/1.1 ", 1), std::string::npos);
+        Reply r;
+        r.status = status;
+        r.body = bodyOf(answer);
+        VERIFY_ENVELOPE(r);
+    }
+
+    // A file is answered with at most one range: many small ones would make an answer many times its size.
+    void filesServeOneRangeAtMost_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("bodyBytes"); // -1: the whole file
+        QTest::newRow("none") << QString() << 200 << -1;
+        QTest::newRow("one") << "bytes=0-9" << 206 << 10;
+        QTest::newRow("suffix") << "bytes=-5" << 206 << 5;
+        QTest::newRow("two") << "bytes=0-9,20-29" << 200 << -1;
+        QString many = QStringLiteral("bytes=0-");
+        for (int i = 1; i < 2600; ++i)
+            many += QStringLiteral(",0-");
+        QTest::newRow("2,600 overlapping") << many << 200 << -1;
+        QTest::newRow("past the end") << "bytes=900000000-" << 416 << 0;
+    }
+    void filesServeOneRangeAtMost()
+    {
+        QFETCH(QString, range);
+        QFETCH(int, status);
+        QFETCH(int, bodyBytes);
+        Api demo(srv);
+        QVERIFY(login(demo, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_object());
+        std::string url;
+        const Reply works = demo.get(ext("requestServiceExt"));
+        for (const auto &work : works.data())
+            for (const auto &slip : work["paymentSlipUrl"])
+                url = slip["reportUrl"].get<std::string>();
+        QVERIFY(!url.empty());
+        const std::string whole = demo.file(url).raw;
+        QVERIFY(whole.size() > 100);
+        httplib::Client cli(srv.host().toStdString(), srv.port());
+        httplib::Headers h;
+        if (!range.isEmpty())
+            h.emplace("Range", range.toStdString());
+        auto res = cli.Get(("/files/" + url).c_str(), h);
+        QVERIFY(res);
+        QCOMPARE(res->status, status);
+        if (bodyBytes < 0)
+            QCOMPARE(res->body, whole);
+        else if (status == 206)
+            QCOMPARE(res->body, range.contains('-') && range.startsWith("bytes=-") ? whole.substr(whole.size() - size_t(bodyBytes))
+                                                                                 : whole.substr(0, size_t(bodyBytes)));
+    }
+
+    // A second server on a port in use does not start (the kernel would split the connections).
+    void aTakenPortIsAStartUpError()
+    {
+        ServerProcess second;
+        QVERIFY(!second.start({"--port", QString::number(srv.port())}, 10000));
+        QVERIFY2(second.log().contains("cannot listen"), second.log().constData());
+        Api api(srv);
+        QCOMPARE(api.get("/health").status, 200);
     }
 
     void pipelinedRequestsAreAnsweredInOrder()

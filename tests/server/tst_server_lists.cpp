@@ -15,6 +15,7 @@ class TestServerLists : public QObject {
 private:
     ServerProcess srv;
     std::unique_ptr<Api> placesApi; // one signed-in user for every row of serviceRequestPlaces
+    std::unique_ptr<Api> pagedApi;  // a user with four completed works, for the paging rows
 
 private slots:
     void initTestCase() { QVERIFY2(srv.start(), qPrintable(srv.errorString())); }
@@ -412,6 +413,66 @@ private slots:
 
     // The service type, district and thana of a request are checked against the lists; a thana
     // picked by name from another district means the chosen district's thana of that name.
+    // Lists that grow come a page at a time when asked: the pages are slices of the whole list, in
+    // its order; without page parameters the whole list comes, as older apps ask for it.
+    void listsThatGrowComeInPages_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("from"); // index into the whole list; -1: refused
+        QTest::addColumn<int>("count");
+        for (const char *list : {"requestServiceExt", "pastActivityExt"}) {
+            const QString l = QString::fromLatin1(list);
+            QTest::addRow("%s, first page", list) << l << "page=1&pageSize=2" << 0 << 2;
+            QTest::addRow("%s, second page", list) << l << "page=2&pageSize=2" << 2 << 2;
+            QTest::addRow("%s, past the end", list) << l << "page=1000&pageSize=2" << 0 << 0;
+            QTest::addRow("%s, page size only", list) << l << "pageSize=1" << 0 << 1;
+            QTest::addRow("%s, page size 0", list) << l << "page=1&pageSize=0" << -1 << 0;
+            QTest::addRow("%s, page size 101", list) << l << "page=1&pageSize=101" << -1 << 0;
+            QTest::addRow("%s, page not a number", list) << l << "page=first" << -1 << 0;
+        }
+    }
+    void listsThatGrowComeInPages()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, query);
+        QFETCH(int, from);
+        QFETCH(int, count);
+        if (!pagedApi) {
+            auto api = std::make_unique<Api>(srv);
+            QString why;
+            QVERIFY2(registerUser(*api, srv, "01911000077", &why), qPrintable(why));
+            QVERIFY(login(*api, "01911000077", "secret12").is_object());
+            const json request{{"typeOfRequirementId", 1}, {"districtId", 47}, {"thanaId", 365}, {"addressLine1", "Road 3"},
+                               {"customerName", "Rafiq Ahmed"}, {"customerPhoneNo", "01911000077"},
+                               {"requirementDetail", "Two rooms"}, {"IsCampaignLead", false},
+                               {"isPointRedemptionEnabled", false}, {"redeemedPoints", 0}};
+            for (int i = 0; i < 4; ++i) {
+                Reply made = api->post(ext("requestServiceExt"), request);
+                QCOMPARE(made.status, 201);
+                const QString work = QString::fromStdString(made.data()["workId"].get<std::string>());
+                for (int stage = 0; stage < 3; ++stage) // to COMPLETED, which records a past activity
+                    QVERIFY(srv.advance(work));
+            }
+            pagedApi = std::move(api);
+        }
+        Api &api = *pagedApi;
+        const Reply whole = api.get(ext(list.toLatin1().constData()));
+        QCOMPARE(whole.status, 200);
+        QCOMPARE(whole.data().size(), size_t(4));
+        const Reply page = api.get(ext(list.toLatin1().constData()) + "?" + query.toStdString());
+        VERIFY_ENVELOPE(page);
+        if (from < 0) {
+            QCOMPARE(page.status, 400);
+            return;
+        }
+        QCOMPARE(page.status, 200);
+        json expected = json::array();
+        for (int i = from; i < from + count && size_t(i) < whole.data().size(); ++i)
+            expected.push_back(whole.data()[size_t(i)]);
+        JCOMPARE(page.data(), expected);
+    }
+
     void serviceRequestPlaces_data()
     {
         QTest::addColumn<int>("type");

@@ -184,6 +184,32 @@ private slots:
                                                    "DELETE FROM service_requests WHERE id = 'x-3'"),
                                 &out));
     }
+
+    // One user's writes are capped: past the rate the server answers 429 with the wait, writes
+    // nothing, and other users and reads go on.
+    void writesOfOneUserAreRateLimited()
+    {
+        ServerProcess capped;
+        QVERIFY2(capped.start({"--user-writes-per-minute", "3"}), qPrintable(capped.errorString()));
+        Api flooder(capped);
+        QVERIFY(login(flooder, ServerProcess::kDemoPhone, ServerProcess::kDemoPassword).is_object());
+        const json complaint{{"complainType", 1}, {"complainDetails", "The paint peeled"}};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(flooder.post(ext("submitComplaintExt"), complaint).status, 201);
+        Reply held = flooder.post(ext("submitComplaintExt"), complaint);
+        QCOMPARE(held.status, 429);
+        VERIFY_ENVELOPE(held);
+        QVERIFY(held.headers.count("Retry-After"));
+        QCOMPARE(std::stoi(held.headers.find("Retry-After")->second), 20);
+        QCOMPARE(::dbInt(capped, QStringLiteral("SELECT COUNT(*) FROM complaints WHERE details = 'The paint peeled'")), 3);
+        QCOMPARE(flooder.get(ext("requestServiceExt")).status, 200);
+
+        Api other(capped);
+        QString why;
+        QVERIFY2(registerUser(other, capped, "01855000001", &why), qPrintable(why));
+        QVERIFY(login(other, "01855000001", "secret12").is_object());
+        QCOMPARE(other.post(ext("submitComplaintExt"), complaint).status, 201);
+    }
 };
 
 SERVER_TEST_MAIN(TestServerServices)

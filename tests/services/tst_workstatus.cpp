@@ -537,6 +537,65 @@ private slots:
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, call->mapToScene(QPointF(20, 20)).toPoint());
         QCOMPARE(f->system.opened.last(), QUrl("tel:01711223344"));
     }
+
+    // The works come a page at a time as the list is scrolled to its end; a server that answers
+    // the whole list at once is asked no further.
+    void worksComePageByPage_data()
+    {
+        QTest::addColumn<bool>("paging");
+        QTest::addColumn<int>("total");
+        // Pages asked for, then again after a refresh made at the end of the list.
+        QTest::addColumn<QStringList>("pagesAsked");
+        QTest::newRow("a server with pages") << true << 25 << QStringList{"1", "2", "1", "2"};
+        QTest::newRow("without pages, a longer list") << false << 25 << QStringList{"1", "1"};
+        // The whole list again for page 2: nothing is shown twice and nothing more is asked.
+        QTest::newRow("without pages, a list of one page") << false << 20 << QStringList{"1", "2", "1", "2"};
+    }
+    void worksComePageByPage()
+    {
+        QFETCH(bool, paging);
+        QFETCH(int, total);
+        QFETCH(QStringList, pagesAsked);
+        server.on("GET", RequestsPath, [paging, total](const ScriptedHttpServer::Request &req) {
+            const QUrlQuery q(req.query);
+            const int page = q.queryItemValue("page").toInt(), size = q.queryItemValue("pageSize").toInt();
+            json list = json::array();
+            const int from = paging ? (page - 1) * size : 0, to = paging ? std::min(total, page * size) : total;
+            for (int i = from; i < to; ++i)
+                list.push_back(work(QString::number(20000 - i), json::array({lead("NEW", QString::number(2000000 + i))}),
+                                    QStringLiteral("2026-01-%1T09:00:00").arg(28 - i, 2, 10, QChar('0'))));
+            return ScriptedHttpServer::Response{200, answer(list)};
+        });
+        server.on("GET", "/api/faq/express-painting", 200, answer(json::array()));
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        f->app->pageManager->ShowPage("ExpressPainting", true);
+        QTRY_VERIFY(!f->loading());
+        QTRY_COMPARE(works()->sr_WorkContentPanel->count(), std::min(total, paging ? ExpressPaintingController::kWorksPerPage : total));
+        auto *list = qobject_cast<QQuickItem *>(f->item("workList"));
+        QVERIFY(list);
+        // Scrolled to the end as a finger would: the next page joins the list.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_COMPARE(works()->sr_WorkContentPanel->count(), total);
+        QCOMPARE(works()->works.back().workId, QString::number(20000 - total + 1));
+        // At the end again: the last page was short (or the list came whole), so nothing more is
+        // asked before the refresh, which starts the list over from its first page.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        if (paging)
+            f->screenshot("express-painting-second-page");
+        works()->GetServiceRequisitionData();
+        QTRY_VERIFY(!f->loading());
+        auto asked = [this] {
+            QStringList pages;
+            for (const auto &r : server.requests())
+                if (r.path == RequestsPath)
+                    pages << QUrlQuery(r.query).queryItemValue("page");
+            return pages;
+        };
+        QTRY_COMPARE(asked(), pagesAsked);
+        QTRY_COMPARE(works()->sr_WorkContentPanel->count(), total);
+    }
 };
 
 QTEST_MAIN(tst_WorkStatus)
