@@ -61,6 +61,10 @@ struct WallSelector::Level
     // else 1 + the channel order (which is largest, which smallest).
     std::vector<quint8> clipped;
     cv::Mat guide[3];           // B, G, R in 0..1
+    // Per level pixel, the range of each channel over the photo pixels it averages (B, G, R
+    // lowest, then highest, 0..255): where the guided filter's model over that range is sure,
+    // the edge work skips the cell's pixels.
+    std::vector<std::array<quint8, 6>> range;
     cv::Mat meanI[3];
     // (Σ + εI)⁻¹ of the guide's colours in each window: xx, xy, xz, yy, yz, zz.
     cv::Mat inv[6];
@@ -98,12 +102,23 @@ void WallSelector::setPhoto(const QImage &photo)
     // The features average the photo in linear light: an average of sRGB values straddling a
     // change of light (a corner) would have another chromaticity than either side.
     std::vector<float> sums(n * 3, 0.0f);
-    for (int y = 0; y < crop.height; ++y) {
+    level->range.assign(n, {255, 255, 255, 0, 0, 0});
+    for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
-        float *row = sums.data() + size_t(y / m_factor) * size_t(level->w) * 3;
-        for (int x = 0; x < crop.width; ++x) {
+        const size_t cellRow = size_t(std::min(level->h - 1, y / m_factor)) * size_t(level->w);
+        float *row = sums.data() + cellRow * 3;
+        for (int x = 0; x < w; ++x) {
             const quint32 px = line[x];
-            float *cell = row + size_t(x / m_factor) * 3;
+            const int cx = std::min(level->w - 1, x / m_factor);
+            std::array<quint8, 6> &span = level->range[cellRow + size_t(cx)];
+            for (int c = 0; c < 3; ++c) {
+                const quint8 v = quint8(px >> (8 * c));
+                span[size_t(c)] = std::min(span[size_t(c)], v);
+                span[size_t(c) + 3] = std::max(span[size_t(c) + 3], v);
+            }
+            if (y >= crop.height || x >= crop.width)
+                continue;
+            float *cell = row + size_t(cx) * 3;
             cell[0] += lin[px & 0xff];
             cell[1] += lin[(px >> 8) & 0xff];
             cell[2] += lin[(px >> 16) & 0xff];
@@ -344,8 +359,29 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
             b.at<float>(y, x) = meanP.at<float>(y, x) - a0 * L.meanI[0].at<float>(y, x) -
                                 a1 * L.meanI[1].at<float>(y, x) - a2 * L.meanI[2].at<float>(y, x);
         }
-    const cv::Mat ma[3] = {box(a[0]), box(a[1]), box(a[2])};
-    const cv::Mat mb = box(b);
+    // The four coefficient planes (a for B, G, R, then b), and their least and greatest over
+    // each level pixel's 3 × 3 neighbourhood: what bilinear sampling inside that pixel can reach.
+    const cv::Mat planes[4] = {box(a[0]), box(a[1]), box(a[2]), box(b)};
+    cv::Mat lowest[4], highest[4];
+    for (int k = 0; k < 4; ++k) {
+        cv::erode(planes[k], lowest[k], k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+        cv::dilate(planes[k], highest[k], k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    }
+    // 0 or 255 when the model gives one sure value over all the photo pixels of level pixel
+    // (cx, cy) (their colours lie within the cell's range), else -1: only those left are
+    // worked out pixel by pixel.
+    const auto sure = [&](int cx, int cy) {
+        const std::array<quint8, 6> &span = L.range[size_t(cy) * size_t(lw) + size_t(cx)];
+        float lo = lowest[3].at<float>(cy, cx), hi = highest[3].at<float>(cy, cx);
+        for (int c = 0; c < 3; ++c) {
+            const float aLo = lowest[c].at<float>(cy, cx), aHi = highest[c].at<float>(cy, cx);
+            const float iLo = span[size_t(c)] / 255.0f, iHi = span[size_t(c) + 3] / 255.0f;
+            const float p0 = aLo * iLo, p1 = aLo * iHi, p2 = aHi * iLo, p3 = aHi * iHi;
+            lo += std::min({p0, p1, p2, p3});
+            hi += std::max({p0, p1, p2, p3});
+        }
+        return hi < 0.06f ? 0 : lo > 0.94f ? 255 : -1;
+    };
 
     // Only rows and columns near the region are written pixel by pixel; the rest is zero.
     const QRect box(QPoint(std::max(0, (x0 - reach - 1) * f), std::max(0, (y0 - reach - 1) * f)),
@@ -360,22 +396,42 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     uchar *alphaBits = m_alpha.bits();
     const qsizetype alphaStride = m_alpha.bytesPerLine();
     std::memset(alphaBits, 0, size_t(alphaStride) * size_t(h));
+    // Per level pixel: its one value for all its photo pixels, or -1 where the band needs them
+    // worked out one by one.
+    cv::Mat verdict(lh, lw, CV_16S);
+    for (int cy = 0; cy < lh; ++cy) {
+        const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
+        auto *row = verdict.ptr<qint16>(cy);
+        for (int cx = 0; cx < lw; ++cx)
+            row[cx] = qint16(bandRow[cx] ? sure(cx, cy) : hardRow[cx] ? 255 : 0);
+    }
     cv::parallel_for_(cv::Range(box.top(), box.bottom() + 1), [&](const cv::Range &rows) {
     for (int y = rows.start; y < rows.end; ++y) {
         const int cy = std::min(lh - 1, y / f);
         uchar *o = alphaBits + y * alphaStride;
         const auto *photo = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
-        const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
+        const qint16 *verdictRow = verdict.ptr<qint16>(cy);
         // The level row pair and weight for bilinear sampling at this full-resolution row.
         const float v = std::clamp((float(y) + 0.5f) * invF - 0.5f, 0.0f, float(lh - 1));
         const int ya = int(v), yb = std::min(lh - 1, ya + 1);
         const float wy = v - float(ya);
         int &bx0 = rowLeft[size_t(y)], &bx1 = rowRight[size_t(y)];
+        // Per plane, its value at the left level pixel of the current pair and the step to the
+        // right one, both already taken down to this row: along a row the model is linear
+        // between two level pixels' centres.
+        float at[4] = {}, step[4] = {};
+        int pairLeft = -1;
         for (int x = box.left(); x <= box.right();) {
             const int cx = std::min(lw - 1, x / f);
-            const int end = std::min(box.right(), cx == lw - 1 ? w - 1 : (cx + 1) * f - 1);
-            if (!bandRow[cx]) {
-                if (hardRow[cx]) {
+            int end = std::min(box.right(), cx == lw - 1 ? w - 1 : (cx + 1) * f - 1);
+            if (const int value = verdictRow[cx]; value >= 0) {
+                // The run of level pixels with the same sure value, in one go.
+                int last = cx;
+                while (last + 1 < lw && verdictRow[last + 1] == value && (last + 2) * f - 1 <= box.right())
+                    ++last;
+                if (last > cx)
+                    end = std::min(box.right(), last == lw - 1 ? w - 1 : (last + 1) * f - 1);
+                if (value) {
                     std::memset(o + x, 255, size_t(end - x + 1));
                     bx0 = std::min(bx0, x);
                     bx1 = std::max(bx1, end);
@@ -385,19 +441,24 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
             }
             for (; x <= end; ++x) {
                 const float u = std::clamp((float(x) + 0.5f) * invF - 0.5f, 0.0f, float(lw - 1));
-                const int xa = int(u), xb = std::min(lw - 1, xa + 1);
+                const int xa = int(u);
+                if (xa != pairLeft) {
+                    pairLeft = xa;
+                    const int xb = std::min(lw - 1, xa + 1);
+                    for (int k = 0; k < 4; ++k) {
+                        const float *ra = planes[k].ptr<float>(ya), *rb = planes[k].ptr<float>(yb);
+                        const float left = ra[xa] + (rb[xa] - ra[xa]) * wy, right = ra[xb] + (rb[xb] - ra[xb]) * wy;
+                        at[k] = left;
+                        step[k] = right - left;
+                    }
+                }
                 const float wx = u - float(xa);
-                const auto lerp = [&](const cv::Mat &m) {
-                    const float *ra = m.ptr<float>(ya), *rb = m.ptr<float>(yb);
-                    const float top = ra[xa] + (ra[xb] - ra[xa]) * wx, bottom = rb[xa] + (rb[xb] - rb[xa]) * wx;
-                    return top + (bottom - top) * wy;
-                };
                 const quint32 px = photo[x];
-                float q = lerp(ma[0]) * float(px & 0xff) * inv255 + lerp(ma[1]) * float((px >> 8) & 0xff) * inv255 +
-                          lerp(ma[2]) * float((px >> 16) & 0xff) * inv255 + lerp(mb);
+                float q = ((at[0] + step[0] * wx) * float(px & 0xff) + (at[1] + step[1] * wx) * float((px >> 8) & 0xff) +
+                           (at[2] + step[2] * wx) * float((px >> 16) & 0xff)) * inv255 + at[3] + step[3] * wx;
                 // Near-certain values are certain: no faint veil outside, no pinholes inside.
                 q = q < 0.06f ? 0.0f : q > 0.94f ? 1.0f : (q - 0.06f) / 0.88f;
-                const uchar value = uchar(std::lround(q * 255.0f));
+                const uchar value = uchar(q * 255.0f + 0.5f);
                 o[x] = value;
                 if (value) {
                     bx0 = std::min(bx0, x);
