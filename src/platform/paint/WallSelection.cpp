@@ -347,34 +347,48 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     cv::Mat a[3], b(lh, lw, CV_32F);
     for (auto &m : a)
         m.create(lh, lw, CV_32F);
-    for (int y = 0; y < lh; ++y)
+    for (int y = 0; y < lh; ++y) {
+        const float *c0s = covIp[0].ptr<float>(y), *c1s = covIp[1].ptr<float>(y), *c2s = covIp[2].ptr<float>(y);
+        const float *inv[6], *mean[3];
+        for (int k = 0; k < 6; ++k)
+            inv[k] = L.inv[k].ptr<float>(y);
+        for (int c = 0; c < 3; ++c)
+            mean[c] = L.meanI[c].ptr<float>(y);
+        const float *mp = meanP.ptr<float>(y);
+        float *a0s = a[0].ptr<float>(y), *a1s = a[1].ptr<float>(y), *a2s = a[2].ptr<float>(y), *bs = b.ptr<float>(y);
         for (int x = 0; x < lw; ++x) {
-            const float c0 = covIp[0].at<float>(y, x), c1 = covIp[1].at<float>(y, x), c2 = covIp[2].at<float>(y, x);
-            const float i0 = L.inv[0].at<float>(y, x), i1 = L.inv[1].at<float>(y, x), i2 = L.inv[2].at<float>(y, x),
-                        i3 = L.inv[3].at<float>(y, x), i4 = L.inv[4].at<float>(y, x), i5 = L.inv[5].at<float>(y, x);
+            const float c0 = c0s[x], c1 = c1s[x], c2 = c2s[x];
+            const float i0 = inv[0][x], i1 = inv[1][x], i2 = inv[2][x], i3 = inv[3][x], i4 = inv[4][x], i5 = inv[5][x];
             const float a0 = i0 * c0 + i1 * c1 + i2 * c2, a1 = i1 * c0 + i3 * c1 + i4 * c2, a2 = i2 * c0 + i4 * c1 + i5 * c2;
-            a[0].at<float>(y, x) = a0;
-            a[1].at<float>(y, x) = a1;
-            a[2].at<float>(y, x) = a2;
-            b.at<float>(y, x) = meanP.at<float>(y, x) - a0 * L.meanI[0].at<float>(y, x) -
-                                a1 * L.meanI[1].at<float>(y, x) - a2 * L.meanI[2].at<float>(y, x);
+            a0s[x] = a0;
+            a1s[x] = a1;
+            a2s[x] = a2;
+            bs[x] = mp[x] - a0 * mean[0][x] - a1 * mean[1][x] - a2 * mean[2][x];
         }
-    // The four coefficient planes (a for B, G, R, then b), and their least and greatest over
-    // each level pixel's 3 × 3 neighbourhood: what bilinear sampling inside that pixel can reach.
-    const cv::Mat planes[4] = {box(a[0]), box(a[1]), box(a[2]), box(b)};
-    cv::Mat lowest[4], highest[4];
-    for (int k = 0; k < 4; ++k) {
-        cv::erode(planes[k], lowest[k], k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
-        cv::dilate(planes[k], highest[k], k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     }
+    // The four coefficient planes (a for B, G, R, then b).
+    const cv::Mat planes[4] = {box(a[0]), box(a[1]), box(a[2]), box(b)};
     // 0 or 255 when the model gives one sure value over all the photo pixels of level pixel
     // (cx, cy) (their colours lie within the cell's range), else -1: only those left are
     // worked out pixel by pixel.
     const auto sure = [&](int cx, int cy) {
         const std::array<quint8, 6> &span = L.range[size_t(cy) * size_t(lw) + size_t(cx)];
-        float lo = lowest[3].at<float>(cy, cx), hi = highest[3].at<float>(cy, cx);
+        // Each plane's least and greatest over the 3 × 3 level pixels around: what bilinear
+        // sampling inside this one can reach.
+        float least[4], most[4];
+        for (int k = 0; k < 4; ++k) {
+            least[k] = most[k] = planes[k].at<float>(cy, cx);
+            for (int yy = std::max(0, cy - 1); yy <= std::min(lh - 1, cy + 1); ++yy) {
+                const float *row = planes[k].ptr<float>(yy);
+                for (int xx = std::max(0, cx - 1); xx <= std::min(lw - 1, cx + 1); ++xx) {
+                    least[k] = std::min(least[k], row[xx]);
+                    most[k] = std::max(most[k], row[xx]);
+                }
+            }
+        }
+        float lo = least[3], hi = most[3];
         for (int c = 0; c < 3; ++c) {
-            const float aLo = lowest[c].at<float>(cy, cx), aHi = highest[c].at<float>(cy, cx);
+            const float aLo = least[c], aHi = most[c];
             const float iLo = span[size_t(c)] / 255.0f, iHi = span[size_t(c) + 3] / 255.0f;
             const float p0 = aLo * iLo, p1 = aLo * iHi, p2 = aHi * iLo, p3 = aHi * iHi;
             lo += std::min({p0, p1, p2, p3});
