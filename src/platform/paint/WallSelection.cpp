@@ -340,52 +340,54 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     // The guided filter's linear model q = a·I + b per window, then averaged over the windows;
     // taken to full resolution bilinearly and applied to the photo's own pixels (the fast guided
     // filter), so the edge follows the photo's edges and not the level's cells.
-    const cv::Mat meanP = box(p);
-    cv::Mat covIp[3];
-    for (int c = 0; c < 3; ++c)
-        covIp[c] = box(L.guide[c].mul(p)) - L.meanI[c].mul(meanP);
-    cv::Mat a[3], b(lh, lw, CV_32F);
-    for (auto &m : a)
-        m.create(lh, lw, CV_32F);
+    // p and the guide's channels times p, boxed in one pass: the means the model needs.
+    cv::Mat sums(lh, lw, CV_32FC4);
     for (int y = 0; y < lh; ++y) {
-        const float *c0s = covIp[0].ptr<float>(y), *c1s = covIp[1].ptr<float>(y), *c2s = covIp[2].ptr<float>(y);
+        const float *pr = p.ptr<float>(y), *g0 = L.guide[0].ptr<float>(y), *g1 = L.guide[1].ptr<float>(y),
+                    *g2 = L.guide[2].ptr<float>(y);
+        float *o = sums.ptr<float>(y);
+        for (int x = 0; x < lw; ++x, o += 4) {
+            o[0] = pr[x];
+            o[1] = g0[x] * pr[x];
+            o[2] = g1[x] * pr[x];
+            o[3] = g2[x] * pr[x];
+        }
+    }
+    const cv::Mat means = box(sums);
+    // The model's a (for B, G, R) and b per window, side by side.
+    cv::Mat ab(lh, lw, CV_32FC4);
+    for (int y = 0; y < lh; ++y) {
         const float *inv[6], *mean[3];
         for (int k = 0; k < 6; ++k)
             inv[k] = L.inv[k].ptr<float>(y);
         for (int c = 0; c < 3; ++c)
             mean[c] = L.meanI[c].ptr<float>(y);
-        const float *mp = meanP.ptr<float>(y);
-        float *a0s = a[0].ptr<float>(y), *a1s = a[1].ptr<float>(y), *a2s = a[2].ptr<float>(y), *bs = b.ptr<float>(y);
-        for (int x = 0; x < lw; ++x) {
-            const float c0 = c0s[x], c1 = c1s[x], c2 = c2s[x];
+        const float *m = means.ptr<float>(y);
+        float *o = ab.ptr<float>(y);
+        for (int x = 0; x < lw; ++x, m += 4, o += 4) {
+            const float mp = m[0];
+            const float c0 = m[1] - mean[0][x] * mp, c1 = m[2] - mean[1][x] * mp, c2 = m[3] - mean[2][x] * mp;
             const float i0 = inv[0][x], i1 = inv[1][x], i2 = inv[2][x], i3 = inv[3][x], i4 = inv[4][x], i5 = inv[5][x];
             const float a0 = i0 * c0 + i1 * c1 + i2 * c2, a1 = i1 * c0 + i3 * c1 + i4 * c2, a2 = i2 * c0 + i4 * c1 + i5 * c2;
-            a0s[x] = a0;
-            a1s[x] = a1;
-            a2s[x] = a2;
-            bs[x] = mp[x] - a0 * mean[0][x] - a1 * mean[1][x] - a2 * mean[2][x];
+            o[0] = a0;
+            o[1] = a1;
+            o[2] = a2;
+            o[3] = mp - a0 * mean[0][x] - a1 * mean[1][x] - a2 * mean[2][x];
         }
     }
-    // The four coefficient planes (a for B, G, R, then b).
-    const cv::Mat planes[4] = {box(a[0]), box(a[1]), box(a[2]), box(b)};
+    // The model averaged over the windows (a for B, G, R, then b, side by side), and its least
+    // and greatest over each level pixel's 3 × 3 neighbourhood: what bilinear sampling inside
+    // that pixel can reach.
+    const cv::Mat merged = box(ab);
+    cv::Mat lowest, highest;
+    cv::erode(merged, lowest, k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::dilate(merged, highest, k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     // 0 or 255 when the model gives one sure value over all the photo pixels of level pixel
     // (cx, cy) (their colours lie within the cell's range), else -1: only those left are
     // worked out pixel by pixel.
     const auto sure = [&](int cx, int cy) {
         const std::array<quint8, 6> &span = L.range[size_t(cy) * size_t(lw) + size_t(cx)];
-        // Each plane's least and greatest over the 3 × 3 level pixels around: what bilinear
-        // sampling inside this one can reach.
-        float least[4], most[4];
-        for (int k = 0; k < 4; ++k) {
-            least[k] = most[k] = planes[k].at<float>(cy, cx);
-            for (int yy = std::max(0, cy - 1); yy <= std::min(lh - 1, cy + 1); ++yy) {
-                const float *row = planes[k].ptr<float>(yy);
-                for (int xx = std::max(0, cx - 1); xx <= std::min(lw - 1, cx + 1); ++xx) {
-                    least[k] = std::min(least[k], row[xx]);
-                    most[k] = std::max(most[k], row[xx]);
-                }
-            }
-        }
+        const float *least = lowest.ptr<float>(cy) + 4 * cx, *most = highest.ptr<float>(cy) + 4 * cx;
         float lo = least[3], hi = most[3];
         for (int c = 0; c < 3; ++c) {
             const float aLo = least[c], aHi = most[c];
@@ -460,8 +462,9 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
                     pairLeft = xa;
                     const int xb = std::min(lw - 1, xa + 1);
                     for (int k = 0; k < 4; ++k) {
-                        const float *ra = planes[k].ptr<float>(ya), *rb = planes[k].ptr<float>(yb);
-                        const float left = ra[xa] + (rb[xa] - ra[xa]) * wy, right = ra[xb] + (rb[xb] - ra[xb]) * wy;
+                        const float *ra = merged.ptr<float>(ya) + k, *rb = merged.ptr<float>(yb) + k;
+                        const float left = ra[4 * xa] + (rb[4 * xa] - ra[4 * xa]) * wy,
+                                    right = ra[4 * xb] + (rb[4 * xb] - ra[4 * xb]) * wy;
                         at[k] = left;
                         step[k] = right - left;
                     }
