@@ -56,6 +56,9 @@ struct WallSelector::Level
 {
     int w = 0, h = 0;
     std::vector<float> r, g, y; // chromaticity and linear luminance
+    // How much wider the chromaticity range is at each pixel: noise weighs more on the
+    // chromaticity of dark pixels.
+    std::vector<float> widen;
     // Pixels where the camera clipped one or two channels (a bright wall by a window): their
     // chromaticity is not the paint's, the order of their channels still is. 0: not clipped;
     // else 1 + the channel order (which is largest, which smallest).
@@ -96,6 +99,7 @@ void WallSelector::setPhoto(const QImage &photo)
     level->g.resize(n);
     level->y.resize(n);
     level->clipped.resize(n);
+    level->widen.resize(n);
     for (auto &c : level->guide)
         c.create(level->h, level->w, CV_32F);
     const auto &lin = srgbToLinear();
@@ -136,6 +140,7 @@ void WallSelector::setPhoto(const QImage &photo)
             level->r[i] = R / s;
             level->g[i] = G / s;
             level->y[i] = 0.2126f * R + 0.7152f * G + 0.0722f * B;
+            level->widen[i] = 1.0f + 0.012f / std::sqrt(level->y[i] + 1e-3f);
             const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
             level->clipped[i] = hi >= 250 && lo <= 235 ? quint8(1 + channelOrder(p[2], p[1], p[0])) : 0;
             gb[x] = p[0] / 255.0f;
@@ -223,8 +228,7 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
         if (L.clipped[to])
             return L.clipped[to] == order0 + 1 && y >= y0 * 0.9f;
         const float dr = L.r[to] - r0, dg = L.g[to] - g0;
-        // Noise weighs more on the chromaticity of dark pixels.
-        const float t = tol * (1.0f + 0.012f / std::sqrt(y + 1e-3f));
+        const float t = tol * L.widen[to];
         if (dr * dr + dg * dg >= t * t)
             return false;
         // A sharp step of chromaticity over two pixels is the edge of another material, even
