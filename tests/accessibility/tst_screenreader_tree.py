@@ -73,6 +73,17 @@ def main():
                 or any((a.name or "").startswith("Hello") for a, _ in at.walk(app.window)):
             findings.append("side menu: the page under it is still read")
         findings += findings_of(app.window, "side menu")
+        app.show("Landing")  # closes the side menu
+        # The colour menu from the header: its families, shades and tabs, and nothing of the page.
+        at.do_action(at.find(app.window, "Colour menu", pyatspi.ROLE_PUSH_BUTTON))
+        at.find(app.window, "Close colour menu", pyatspi.ROLE_PUSH_BUTTON)
+        at.settle(0.6)
+        if any((a.name or "").startswith("Hello") for a, _ in at.walk(app.window)):
+            findings.append("colour menu: the page under it is still read")
+        if not any(a.getRole() == pyatspi.ROLE_PUSH_BUTTON and (a.description or "") == "Colour family"
+                   for a, _ in at.walk(app.window)):
+            findings.append("colour menu: no family chip is read as a button")
+        findings += findings_of(app.window, "colour menu")
     finally:
         app.stop()
         server.stop()
