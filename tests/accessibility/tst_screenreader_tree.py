@@ -64,6 +64,10 @@ def main():
         for page in app.pages:
             app.show(page)
             findings += findings_of(app.window, page)
+            # The header comes first: a reader meets the page's title and Back before the page.
+            order = [a for a, _ in at.walk(app.window) if a.getRole() in (pyatspi.ROLE_HEADING, pyatspi.ROLE_PUSH_BUTTON)]
+            if any(a.name == "Menu" for a in order) and order[0].name not in ("Back", "Menu"):
+                findings.append("%s: %r is read before the header" % (page, order[0].name))
         # The side menu over a page: only the menu is there to read.
         app.show("Landing")
         at.do_action(at.find(app.window, "Menu", pyatspi.ROLE_PUSH_BUTTON))
