@@ -58,6 +58,14 @@ def main():
         # Signed in, as the pages behind the account show their real content then.
         app.show("Login")
         at.type_into(at.find(app.window, "Mobile number", pyatspi.ROLE_TEXT), at.DEMO_PHONE)
+        # The app's keyboard is up under the field: its keys are buttons a reader can press.
+        backspace = at.find(app.window, "Backspace", pyatspi.ROLE_PUSH_BUTTON)
+        at.do_action(backspace)
+        number = at.find(app.window, "Mobile number", pyatspi.ROLE_TEXT)
+        if number.queryText().getText(0, -1) != at.DEMO_PHONE[:-1]:
+            findings.append("keyboard: Backspace pressed by its action left %r" % number.queryText().getText(0, -1))
+        findings += findings_of(app.window, "keyboard")
+        at.type_into(number, at.DEMO_PHONE)
         at.type_into(at.find(app.window, role=pyatspi.ROLE_PASSWORD_TEXT), at.DEMO_PASSWORD)
         at.do_action(at.find(app.window, "Sign In", pyatspi.ROLE_PUSH_BUTTON))
         at.find(app.window, pattern=r"^Hello, ", seconds=30)
