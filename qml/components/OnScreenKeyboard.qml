@@ -77,7 +77,7 @@ Rectangle {
                         // A reader hears each key as a button named by what it does, or by the
                         // character it types; pressing it types as a tap does.
                         Accessible.role: Accessible.Button
-                        Accessible.name: root.keyName(key.item.id, key.item.text.text)
+                        Accessible.name: root.keyName(key.item.id, key.item.text.text) // qmllint disable unqualified
                         Accessible.checkable: key.item.id === "shift1" || key.item.id === "shift2"
                         Accessible.checked: key.item.id === "shift2"
                         Accessible.focusable: true
