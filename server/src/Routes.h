@@ -49,6 +49,7 @@ struct ServerContext {
 void buildStaticCache(Db &db, StaticCache &cache);
 
 void addAccountRoutes(HardenedServer &svr, ServerContext &ctx);
+void addSignOutRoute(HardenedServer &svr);
 void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx);
 void addCalculatorRoutes(HardenedServer &svr, ServerContext &ctx);

@@ -103,7 +103,7 @@ void ForgetPasswordController::ResendResponse(const HttpResponse &response)
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        showRefusal(response);
+        showRefusal(response, [this] { ResendOTPForFP(); });
         return;
     }
     otpFP_field1->setText(QString());
@@ -111,7 +111,7 @@ void ForgetPasswordController::ResendResponse(const HttpResponse &response)
     ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
 }
 
-void ForgetPasswordController::showRefusal(const HttpResponse &response)
+void ForgetPasswordController::showRefusal(const HttpResponse &response, std::function<void()> retry)
 {
     const auto answer = ReadData<Records::json>(response);
     if (!answer.firstError.isEmpty())
@@ -119,7 +119,7 @@ void ForgetPasswordController::showRefusal(const HttpResponse &response)
     else if (!answer.message.isEmpty())
         ShowMessage(answer.message);
     else
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, std::move(retry));
 }
 
 void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, const QString &number)
@@ -139,7 +139,7 @@ void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, c
             m_hub->PageManager->ShowPage(QStringLiteral("FPOTP"), true);
         return;
     }
-    showRefusal(response);
+    showRefusal(response, [this, number] { sendRequest(number, false); });
 }
 
 void ForgetPasswordController::SubmitOTPForFP()

@@ -231,24 +231,23 @@ void RegistrationPageController::ResendResponse(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+    if (response.IsSuccessStatusCode()) {
         otpReg_field1->setText(QString());
         m_resend->Start();
         ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
         return;
     }
+    const auto answer = ReadData<Records::json>(response);
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
-    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+    ShowRequestFailure(response, {}, reason);
 }
 
 void RegistrationPageController::RegisterResponse(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    // Only the envelope's errors are read; its data may be anything.
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+    // Success is the status alone (204, an empty body, `true`); only a refusal's errors are read.
+    if (response.IsSuccessStatusCode()) {
         qCDebug(lcAccounts) << "Success Registration";
         otpReg_field1->setText(QString());
         m_resend->Start();
@@ -256,9 +255,10 @@ void RegistrationPageController::RegisterResponse(const HttpResponse &response)
             m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
         return;
     }
-    // A 500 (also no connection) is not read; a success that is no envelope is no answer of the server.
+    // A 500 (also no connection) is not read.
+    const auto answer = ReadData<Records::json>(response);
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
-    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+    ShowRequestFailure(response, [this] { Register(); }, reason);
 }
 
 void RegistrationPageController::SubmitOTPForReg()
@@ -284,9 +284,12 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
-        ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
+    // Success is the status alone (204, an empty body, `true`).
+    if (!response.IsSuccessStatusCode()) {
+        if (response.NoConnection)
+            ShowRequestFailure(response, [this] { SubmitOTPForReg(); });
+        else
+            ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

@@ -48,6 +48,9 @@
 #include "services/ComplaintController.h"
 #include "services/FAQLoader.h"
 
+#include "net/FilePaths.h"
+
+#include <QDir>
 #include <QPointer>
 
 App::App(PlatformServices platform, AppConfig config, QObject *parent)
@@ -87,6 +90,7 @@ App::App(PlatformServices platform, AppConfig config, QObject *parent)
     composeColours();
     composeLoyalty();
     composeNavigation();
+    keepAccountsApart();
     KeyboardRecoveryLinks::Compose(*this, m_platform, m_config);
     // Every component has taken its section: the parsed configuration is not kept for the run.
     m_config = AppConfig();
@@ -257,6 +261,37 @@ void App::composeNavigation()
         ->Configure(m_config.section("HamburgerController").value("entries", AppConfig::json::array()), inMenu);
 }
 
+// Several people may share one phone: when the account changes, whatever the last one left in
+// memory, in the views or on disk is dropped, and answers still on their way are not taken.
+void App::keepAccountsApart()
+{
+    connect(authenticationManager, &AuthenticationManager::accountChanged, this, [this] {
+        hub->DropAccountRequests();
+        if (hub->fileDownloader)
+            hub->fileDownloader->CancelAll();
+        hub->LoyaltyProgramController->ForgetAccount();
+        hub->expressPaintingController->ForgetAccount();
+        hub->leadsManager->ForgetAccount();
+        hub->payslipUi->ForgetAccount();
+        hub->documentViewer->ForgetAccount();
+        hub->leadRatingController->ForgetAccount();
+        hub->complaintController->ForgetAccount();
+        hub->ambassadorController->ForgetAccount();
+        hub->serviceRequisitionController->ForgetAccount();
+        if (auto *shades = hub->ColorCodesController; shades && !shades->userColorCodes->empty()) {
+            shades->userColorCodes = MakeShadeList();
+            emit shades->userColorCodesChanged();
+            if (hub->ColorBankGenerator)
+                hub->ColorBankGenerator->GenerateUserColors();
+        }
+        hub->referalCodeInput->setText(QString());
+        hub->referralPanel->hide();
+        // The account's downloaded documents (payslips, estimates) leave with it.
+        if (!FilePaths::leadFolder.isEmpty())
+            QDir(FilePaths::leadFolder).removeRecursively();
+    });
+}
+
 App::~App()
 {
     // Children go first so that no component outlives the hub it points to.
@@ -292,7 +327,7 @@ void App::Start()
     connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
     m_servicesStarted = true;
     loginPageController->Start();
-    authenticationManager->Start();
+    authenticationManager->Start(loginPageController->rememberMe->isOn());
     paintCalculationManager->Start();
     hub->ColorCodesController->Start(hub->ColorBankGenerator);
     hub->WallPainter->Start();
@@ -320,7 +355,7 @@ void App::StartServices()
         return;
     m_servicesStarted = true;
     loginPageController->Start();
-    authenticationManager->Start();
+    authenticationManager->Start(loginPageController->rememberMe->isOn());
     hub->ColorCodesController->Start(hub->ColorBankGenerator);
     // Building the window and the splash is done: what it freed goes back.
     platform::ReturnFreedMemory();

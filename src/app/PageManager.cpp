@@ -103,6 +103,15 @@ void PageManager::GoHome()
     emit currentPageChanged();
 }
 
+void PageManager::ForgetSessionPages()
+{
+    if (m_breadcrumb.size() > 1)
+        m_breadcrumb.resize(1);
+    if (!m_breadcrumb.isEmpty() && m_breadcrumb.top() == m_currentPage)
+        m_breadcrumb.clear();
+    emit currentPageChanged();
+}
+
 void PageManager::goBackOne()
 {
     if (m_breadcrumb.isEmpty())
@@ -112,9 +121,11 @@ void PageManager::goBackOne()
 
 void PageManager::OnBackButtonPressed()
 {
-    // A request is pending: its answer belongs to this page, and the panel would stay over another.
-    if (m_hub && m_hub->loadingPanel->visible())
+    // A request is pending: back stops waiting for it, and nothing else.
+    if (m_hub && m_hub->loadingPanel->visible()) {
+        m_hub->CancelLoading();
         return;
+    }
     // What lies over the page closes first, as back does on a phone: a popup, an open list, the menu.
     if (m_messageBox && m_messageBox->isShown()) {
         // A question's second button is its "No"; a plain message has only its one way out.
@@ -143,7 +154,9 @@ void PageManager::OnBackButtonPressed()
         return;
     }
     const bool blocked = m_currentPage && m_currentPage->blockBackButtonAction();
-    if (!m_breadcrumb.isEmpty()) {
+    // Home's exit question means leaving the app: going back from it would be signing out.
+    const bool home = m_currentPage && m_currentPage->objectName() == QLatin1String("Landing");
+    if (!m_breadcrumb.isEmpty() && !(blocked && home)) {
         if (!blocked) {
             goBackOne();
         } else if (m_messageBox) {

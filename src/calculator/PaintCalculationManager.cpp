@@ -434,7 +434,7 @@ void PaintCalculationManager::SetCalculatedBasicCost(const HttpResponse &respons
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, {}, ReadData<Records::json>(response).firstError);
         return;
     }
     const auto answer = ReadData<float>(response);
@@ -452,7 +452,7 @@ void PaintCalculationManager::SetPaintCalcultorDetails(const HttpResponse &respo
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, {}, ReadData<Records::json>(response).firstError);
         return;
     }
     const auto answer = ReadData<PaintCalculatorData>(response);
@@ -480,7 +480,7 @@ void PaintCalculationManager::SetDisclaimer(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, {}, ReadData<Records::json>(response).firstError);
         return;
     }
     auto answer = ReadData<std::vector<Disclaimer>>(response);

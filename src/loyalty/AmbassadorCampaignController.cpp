@@ -53,6 +53,12 @@ void AmbassadorCampaignController::SetData()
     GetServiceTypes();
 }
 
+void AmbassadorCampaignController::ForgetAccount()
+{
+    for (ui::TextField *field : {sr_fullName, sr_phoneNumber, sr_address, sr_details})
+        field->setText(QString());
+}
+
 void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &campaign)
 {
     if (campaign) {

@@ -40,6 +40,8 @@ public:
 
     // Each time the page is shown.
     Q_INVOKABLE void SetData();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void GetDistrictData();
     void GetThanaData();
     void GetDistrictThanaData();

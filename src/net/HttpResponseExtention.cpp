@@ -42,4 +42,14 @@ QString ServerErrorMessage(int status)
         + QStringLiteral("</color>");
 }
 
+QString NoConnectionMessage()
+{
+    return QStringLiteral("No connection. Check your internet and try again.");
+}
+
+QString FailureMessage(const HttpResponse &response)
+{
+    return response.NoConnection ? NoConnectionMessage() : ServerErrorMessage(response.StatusCode);
+}
+
 } // namespace HttpResponseExtention

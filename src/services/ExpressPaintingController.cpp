@@ -30,6 +30,16 @@ ExpressPaintingController::ExpressPaintingController(UIManager *hub, QObject *pa
     });
 }
 
+void ExpressPaintingController::ForgetAccount()
+{
+    ++m_serial;
+    works.clear();
+    TransformExtention::RemoveChildTransforms(sr_WorkContentPanel);
+    TransformExtention::RemoveChildTransforms(expressPaintingProgressRoot);
+    statusOfWorkButton->hide();
+    setLoaded(false);
+}
+
 void ExpressPaintingController::GetServiceRequisitionData()
 {
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;

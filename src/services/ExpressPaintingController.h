@@ -31,6 +31,8 @@ public:
 
     // Each time the view is shown and on refresh.
     Q_INVOKABLE void GetServiceRequisitionData();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void SetServiceRequisitionData(const HttpResponse &response);
     void GenerateChildList(const ServiceData &serviceData);
 

@@ -116,6 +116,12 @@ void ServiceRequisitionController::ClearForm()
     m_address->Select(AddressChoices::Thana, QString());
 }
 
+void ServiceRequisitionController::ForgetAccount()
+{
+    ClearForm();
+    m_filledFor.reset();
+}
+
 void ServiceRequisitionController::SetSRInputFields()
 {
     const AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
@@ -210,9 +216,8 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    // The data of an acceptance is not read; a success that is no envelope is no answer.
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+    // Success is the status alone: the data of an acceptance is not read (204, an empty body, `true`).
+    if (response.IsSuccessStatusCode()) {
         ShowSuccess(QStringLiteral("Your Request has been accepted. Please wait for confirmation."));
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
@@ -222,7 +227,9 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
         return;
     }
     qCWarning(lcServices) << "service request refused:" << response.StatusCode;
-    ShowMessage(answer.firstError.isEmpty()
-                    ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
-                    : QStringLiteral("<color=yellow>") + answer.firstError + QStringLiteral("</color>"));
+    const auto answer = ReadData<Records::json>(response);
+    ShowRequestFailure(response, [this] { RequestService(); },
+                       answer.firstError.isEmpty() ? QString()
+                                                   : QStringLiteral("<color=yellow>") + answer.firstError
+                                                         + QStringLiteral("</color>"));
 }

@@ -40,6 +40,8 @@ public:
     void SetSRInputFields();
     // Empties what the user typed and chose, so one account never sees another's details.
     void ClearForm();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void SetDistrictData(const QList<ValueData> &districts);
     void UpdateUI(const LocationMap &map);
     void DistrictValueChanged();

@@ -150,7 +150,13 @@ private slots:
         fp()->userNumberForFP->setText(Number);
         fp()->RequestForgetPassword();
         QTRY_VERIFY(!f->loading());
-        QCOMPARE(f->message(), QStringLiteral("Critical Server Error!  \nError Code: <color=red>500</color>"));
+        QCOMPARE(f->message(), QStringLiteral("No connection. Check your internet and try again."));
+        // "Try again" sends the request again.
+        QCOMPARE(f->app->messageBox->button1->text(), QStringLiteral("Try again"));
+        f->app->messageBox->button1->click();
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("No connection. Check your internet and try again."));
     }
 
     void codeIsSentAsAWholeNumber()

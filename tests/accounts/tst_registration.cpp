@@ -324,6 +324,31 @@ private slots:
         QCOMPARE(done[0]["parameters"], Records::json({{"fb_registration_method", "Success Registration"}}));
     }
 
+    // Both steps judge a 2xx by its status alone: no body, 204 or `true` are success too.
+    void successByStatusAlone_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("204") << 204 << QByteArray();
+        QTest::newRow("empty 200") << 200 << QByteArray();
+        QTest::newRow("true") << 200 << QByteArray("true");
+    }
+    void successByStatusAlone()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        server.on("POST", RegisterPath, status, answer);
+        openRegistration();
+        fillValidForm();
+        reg()->Register();
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
+        QVERIFY(!box()->isShown());
+        reg()->otpReg_field1->setText("482913");
+        reg()->SubmitOTPForReg();
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("Login"));
+        QVERIFY(!box()->isShown());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<int>("status"); // 0: nobody listens
@@ -342,7 +367,7 @@ private slots:
         QTest::newRow("500 is not read") << 500
             << QByteArray(R"({"errors":[{"propertyName":"a","errorList":["hidden"]}]})")
             << "Critical Server Error!  \nError Code: <color=red>500</color>";
-        QTest::newRow("no connection") << 0 << QByteArray() << "Critical Server Error!  \nError Code: <color=red>500</color>";
+        QTest::newRow("no connection") << 0 << QByteArray() << "No connection. Check your internet and try again.";
     }
 
     void refusals()
@@ -361,8 +386,8 @@ private slots:
         // The answer has come once the panel is down (another message may come first).
         QTRY_VERIFY(box()->isShown() && !f->loading());
         QCOMPARE(box()->messageText->text(), message);
-        QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
-        QVERIFY(!box()->button2->visible());
+        QCOMPARE(box()->button1->text(), status ? QStringLiteral("OK") : QStringLiteral("Try again"));
+        QCOMPARE(box()->button2->visible(), !status);
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
         QVERIFY(!f->loading());
         QCOMPARE(f->currentPage(), QStringLiteral("Registration"));

@@ -390,8 +390,12 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("accepted") << 201 << QByteArray(R"({"status":"OK"})")
-                                  << "Your Request has been accepted. Please wait for confirmation.";
+        const QString accepted = "Your Request has been accepted. Please wait for confirmation.";
+        QTest::newRow("accepted") << 201 << QByteArray(R"({"status":"OK"})") << accepted;
+        // A 2xx is success by its status alone.
+        QTest::newRow("accepted, 204 without a body") << 204 << QByteArray() << accepted;
+        QTest::newRow("accepted, empty 200") << 200 << QByteArray() << accepted;
+        QTest::newRow("accepted, true") << 200 << QByteArray("true") << accepted;
         QTest::newRow("refused with a reason") << 400
             << QByteArray(R"({"errors":[{"propertyName":"redeemedPoints","errorList":["Not enough points","x"]}]})")
             << "<color=yellow>Not enough points</color>";
@@ -399,7 +403,7 @@ private slots:
                                                 << "Critical Server Error!  \nError Code: <color=red>400</color>";
         QTest::newRow("refused, empty error list") << 422 << QByteArray(R"({"errors":[{"propertyName":"a","errorList":[]}]})")
                                                    << "Critical Server Error!  \nError Code: <color=red>422</color>";
-        QTest::newRow("no connection") << 0 << QByteArray() << "Critical Server Error!  \nError Code: <color=red>500</color>";
+        QTest::newRow("no connection") << 0 << QByteArray() << "No connection. Check your internet and try again.";
     }
 
     void answers()
@@ -419,8 +423,8 @@ private slots:
         // An accepted request opens the works view, whose own lists load next: wait them out.
         QTRY_VERIFY(!f->loading());
         QCOMPARE(box()->messageText->text(), message);
-        QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
-        QVERIFY(!box()->button2->visible());
+        QCOMPARE(box()->button1->text(), status ? QStringLiteral("OK") : QStringLiteral("Try again"));
+        QCOMPARE(box()->button2->visible(), !status);
         const bool accepted = status >= 200 && status <= 299;
         QCOMPARE(box()->icon->source().toString().endsWith(accepted ? "icon-success.svg" : "icon-error.svg"), true);
         QCOMPARE(f->currentPage(), accepted ? QStringLiteral("ExpressPainting") : QStringLiteral("ServiceRequisition"));

@@ -419,7 +419,7 @@ private slots:
         row(0)->FilesButton->click();
         QVERIFY(runDownloads());
         QVERIFY(!f->loading());
-        QVERIFY2(f->message().contains("Not Found", Qt::CaseInsensitive), qPrintable(f->message()));
+        QCOMPARE(f->message(), FileDownloader::FailedMessage());
         QVERIFY(!f->message().startsWith("Saved file at"));
         QVERIFY(filesUnder(FilePaths::basePath).filter("Services").isEmpty());
     }
