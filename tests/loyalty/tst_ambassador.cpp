@@ -254,6 +254,8 @@ private slots:
         QTRY_COMPARE(f->item("campaignTitle")->property("text").toString(), QString("Tovira Colour Ambassador 2025"));
         QTRY_VERIFY(f->item("leadForm")->isVisible());
         QTRY_COMPARE(f->item("leadThanaCombo")->property("currentText").toString(), QString("Tongi"));
+        // Taps go to the form only once every list has come and the panel is down.
+        QTRY_VERIFY(!f->loading());
         QQuickItem *name = f->item("leadNameInput");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, name->mapToScene(QPointF(20, 20)).toPoint());
         for (QChar c : QString("Karim Ahmed"))
