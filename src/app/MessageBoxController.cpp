@@ -88,19 +88,19 @@ void ShowSuccess(const QString &message)
         qCInfo(lcApp).noquote() << "message (no message box):" << message;
 }
 
-void ShowRequestFailure(const HttpResponse &response, std::function<void()> retry, const QString &serverText)
+void ShowRequestFailure(const HttpResponse &response, std::function<void()> retry, const QString &serverText,
+                        bool retryAlways)
 {
-    if (!response.NoConnection) {
-        ShowMessage(serverText.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : serverText);
-        return;
-    }
-    if (!retry || !MessageBoxController::instance) {
-        ShowMessage(HttpResponseExtention::NoConnectionMessage());
+    const QString text = response.NoConnection ? HttpResponseExtention::NoConnectionMessage()
+        : serverText.isEmpty()                  ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
+                                                : serverText;
+    if (!retry || !(response.NoConnection || retryAlways) || !MessageBoxController::instance) {
+        ShowMessage(text);
         return;
     }
     MessageBoxController::instance->AddButton1Listener(std::move(retry));
-    MessageBoxController::instance->Show(HttpResponseExtention::NoConnectionMessage(), QStringLiteral("error"),
-                                         QStringLiteral("Try again"), QStringLiteral("Cancel"));
+    MessageBoxController::instance->Show(text, QStringLiteral("error"), QStringLiteral("Try again"),
+                                         QStringLiteral("Cancel"));
 }
 
 void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes)

@@ -69,6 +69,7 @@ void ShowSuccess(const QString &message);
 // A question: `onYes` runs when the first button ("Yes") is pressed.
 void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes);
 // A request failed: the no-connection text with "Try again" (runs `retry`) when the server was
-// never reached, otherwise the standard server-error text (or `serverText` when the server said why).
+// never reached, otherwise the standard server-error text (or `serverText` when the server said
+// why), with "Try again" too when `retryAlways`.
 void ShowRequestFailure(const struct HttpResponse &response, std::function<void()> retry = {},
-                        const QString &serverText = {});
+                        const QString &serverText = {}, bool retryAlways = false);

@@ -120,6 +120,8 @@ void ServiceRequisitionController::ForgetAccount()
 {
     ClearForm();
     m_filledFor.reset();
+    m_homeDistrict.clear();
+    m_homeThana.clear();
 }
 
 void ServiceRequisitionController::SetSRInputFields()
@@ -137,19 +139,37 @@ void ServiceRequisitionController::SetSRInputFields()
     sr_fullName->setText(user.fullName);
     sr_phoneNumber->setText(user.phoneNumber);
     sr_address->setText(user.address);
+    m_homeDistrict = user.districtName;
+    m_homeThana = user.thanaName;
+    selectHomePlace();
+}
+
+void ServiceRequisitionController::selectHomePlace()
+{
+    if (m_homeDistrict.isEmpty() || !districtsOfSR_dropdown->options().contains(m_homeDistrict))
+        return;
     // Changing the district refills the thanas through the listener before the thana is chosen.
-    m_address->Select(AddressChoices::District, user.districtName);
-    m_address->Select(AddressChoices::Thana, user.thanaName);
+    if (districtsOfSR_dropdown->currentText() != m_homeDistrict)
+        m_address->Select(AddressChoices::District, m_homeDistrict);
+    if (!thanasOfSR_dropdown->options().isEmpty()) {
+        m_address->Select(AddressChoices::Thana, m_homeThana);
+        // Done: later arrivals leave the user's own choice alone.
+        m_homeDistrict.clear();
+        m_homeThana.clear();
+    }
 }
 
 void ServiceRequisitionController::SetDistrictData(const QList<ValueData> &districts)
 {
     m_address->SetNames(AddressChoices::District, ValueData::Texts(districts));
+    // Lists that arrive after the form was filled still start from the user's own place.
+    selectHomePlace();
 }
 
 void ServiceRequisitionController::UpdateUI(const LocationMap &)
 {
     m_address->MapArrived();
+    selectHomePlace();
 }
 
 void ServiceRequisitionController::DistrictValueChanged()

@@ -67,4 +67,8 @@ private:
     AddressChoices *m_address = nullptr;
     // The account the form was last filled for (its phone number; none while nobody is signed in).
     std::optional<QString> m_filledFor;
+    // The signed-in user's district and thana, still to be chosen once the lists have come.
+    QString m_homeDistrict;
+    QString m_homeThana;
+    void selectHomePlace();
 };

@@ -332,7 +332,8 @@ private slots:
         QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-1"));
         openLoginPage(f);
         f.restart();
-        waitForCampaignCheck(f);
+        QTRY_COMPARE(srv.requests("GET", SessionFixture::CampaignPath()).size(), 2);
+        QCoreApplication::processEvents();
         QCOMPARE(store.asked, 0);
     }
 

@@ -177,7 +177,9 @@ private slots:
         QVERIFY(!box()->isShown());
     }
 
-    void seventhDistrictWhenTheServerAnswersLater()
+    // A first request on a fresh install: the lists come after the form was filled, and it
+    // still starts from the user's own district and thana.
+    void usersDistrictWhenTheServerAnswersLater()
     {
         server.on("GET", "/api/location/districts", 200, envelope(Districts));
         server.on("GET", "/api/location/thanas", 200, envelope(Thanas));
@@ -186,10 +188,33 @@ private slots:
         openForm();
         QCOMPARE(sr()->districtsOfSR_dropdown->value(), -1); // pre-fill found nothing yet
         QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
-        QTRY_COMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
-        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Brahmanbaria"));
+        QTRY_COMPARE(sr()->thanasOfSR_dropdown->currentText(), QStringLiteral("Dhanmondi"));
+        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Dhaka"));
         QTRY_VERIFY(!f->loading());
         QVERIFY(!box()->isShown());
+        // Later the user's own choice stands.
+        sr()->districtsOfSR_dropdown->setValue(1);
+        const QString chosen = sr()->districtsOfSR_dropdown->currentText();
+        sr()->UpdateUI(f->app()->locationDataManager->DistrictWithThana);
+        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), chosen);
+    }
+
+    // An empty district list (an empty answer) leaves the form empty and unchosen, no pick.
+    void emptyDistrictList()
+    {
+        server.on("GET", "/api/location/districts", 200, envelope("[]"));
+        server.on("GET", "/api/location/thanas", 200, envelope(Thanas));
+        server.on("GET", "/api/location/district-thanas", 200, districtThanaAnswer());
+        f->auth()->SetUserInfo(rahim());
+        openForm();
+        QTRY_VERIFY(!f->loading());
+        QVERIFY(sr()->districtsOfSR_dropdown->options().isEmpty());
+        QVERIFY(sr()->districtsOfSR_dropdown->currentText().isEmpty());
+        // Shown again, the empty list is asked for again.
+        box()->Hide();
+        pages()->ShowPage(QStringLiteral("Landing"), true);
+        openForm();
+        QTRY_COMPARE(server.requests("GET", "/api/location/districts").size(), 2);
     }
 
     void thanaMapBeforeTheDistrictList()
@@ -205,7 +230,10 @@ private slots:
         QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
         QTRY_VERIFY(!f->loading());
         QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
-        QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
+        // The user's own district and its thanas.
+        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Dhaka"));
+        QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Gulshan", "Dhanmondi"}));
+        QCOMPARE(sr()->thanasOfSR_dropdown->currentText(), QStringLiteral("Dhanmondi"));
     }
 
     void fewerThanSevenDistrictsSelectsTheLast()
