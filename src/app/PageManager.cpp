@@ -5,7 +5,11 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/UIManager.h"
+#include "keyboard/InputFieldForScreenKeyboardPanelAdjuster.h"
+#include "keyboard/TextKeyboard.h"
+#include "location/SearchController.h"
 #include "platform/PhotoPicker.h"
+#include "services/PayslipUI.h"
 
 #include <QLoggingCategory>
 
@@ -135,8 +139,28 @@ void PageManager::OnBackButtonPressed()
             m_messageBox->button1->click();
         return;
     }
+    // The on-screen keyboard goes down, and nothing else happens.
+    if (TextKeyboard::instance && TextKeyboard::instance->isActive()) {
+        TextKeyboard::instance->setIsActive(false);
+        if (InputFieldForScreenKeyboardPanelAdjuster::instance)
+            InputFieldForScreenKeyboardPanelAdjuster::instance->KeyboardDown();
+        return;
+    }
     if (ui::Dropdown::CloseOpenList())
         return;
+    // The panels laid over a page close before the page is left.
+    if (m_hub && m_hub->searchController && m_hub->searchController->currentStateOfSearchMenu()) {
+        m_hub->searchController->ToggleSearchMenu();
+        return;
+    }
+    if (m_hub && m_hub->referralPanel->visible()) {
+        m_hub->referralPanel->hide();
+        return;
+    }
+    if (m_hub && m_hub->payslipUi && m_hub->payslipUi->PayslipRoot->visible()) {
+        m_hub->payslipUi->Hide();
+        return;
+    }
     if (HamburgerController::Instance && HamburgerController::Instance->currentStateOfHamMenu()) {
         HamburgerController::Instance->ToggleSideMenu();
         return;
