@@ -118,6 +118,7 @@ Item {
                     font.pixelSize: 13
                 }
                 TextArea {
+                    id: leadDetails
                     objectName: "leadDetails"
                     Layout.fillWidth: true
                     Layout.minimumHeight: 96
@@ -125,6 +126,10 @@ Item {
                     placeholderText: "Rooms, surfaces, when to call…"
                     text: root.campaign.sr_details.text
                     onTextChanged: if (text !== root.campaign.sr_details.text) root.campaign.sr_details.setText(text)
+                    KeyboardField {
+                        input: leadDetails
+                        field: root.campaign.sr_details
+                    }
                 }
                 AppButton {
                     objectName: "leadSubmit"

@@ -39,14 +39,27 @@ Item {
                 font.pixelSize: 13
             }
             TextArea {
+                id: complaintDetails
                 objectName: "complaintDetails"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 140
                 wrapMode: TextEdit.Wrap
                 placeholderText: "What happened, where and when…"
                 text: root.complaints.complaintDetailsIInput.text
-                onTextChanged: if (text !== root.complaints.complaintDetailsIInput.text)
-                                   root.complaints.complaintDetailsIInput.setText(text)
+                // The field stops at its limit: what is shown is what will be sent.
+                onTextChanged: {
+                    const limit = root.complaints.complaintDetailsIInput.characterLimit
+                    if (limit > 0 && length > limit) {
+                        remove(limit, length)
+                        return
+                    }
+                    if (text !== root.complaints.complaintDetailsIInput.text)
+                        root.complaints.complaintDetailsIInput.setText(text)
+                }
+                KeyboardField {
+                    input: complaintDetails
+                    field: root.complaints.complaintDetailsIInput
+                }
             }
             Label {
                 Layout.alignment: Qt.AlignRight

@@ -60,6 +60,7 @@ FormPage {
         font.pixelSize: Theme.caption
     }
     TextArea {
+        id: srDetails
         objectName: "srDetails"
         Layout.fillWidth: true
         Layout.minimumHeight: 96
@@ -67,6 +68,10 @@ FormPage {
         placeholderText: "Rooms, surfaces, colours, when it suits you…"
         text: Hub.serviceRequisitionController.sr_details.text
         onTextChanged: if (text !== Hub.serviceRequisitionController.sr_details.text) Hub.serviceRequisitionController.sr_details.setText(text)
+        KeyboardField {
+            input: srDetails
+            field: Hub.serviceRequisitionController.sr_details
+        }
     }
     Switch {
         objectName: "srUsePoint"

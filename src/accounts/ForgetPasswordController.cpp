@@ -40,6 +40,7 @@ ForgetPasswordController::ForgetPasswordController(UIManager *hub, QObject *pare
     userNumberForFP = new ui::TextField(QStringLiteral("userNumberForFP"), this);
     otpText = new ui::Label(QStringLiteral("otpText"), this);
     otpFP_field1 = new ui::TextField(QStringLiteral("otpFP_field1"), this);
+    otpFP_field1->setDigitsOnly(true);
     otpFP_field2 = new ui::TextField(QStringLiteral("otpFP_field2"), this);
     otpFP_field3 = new ui::TextField(QStringLiteral("otpFP_field3"), this);
     otpFP_field4 = new ui::TextField(QStringLiteral("otpFP_field4"), this);

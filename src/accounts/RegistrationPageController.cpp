@@ -73,6 +73,7 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
     isUnderAgreement = new ui::Toggle(QStringLiteral("isUnderAgreement"), this);
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
     otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
+    otpReg_field1->setDigitsOnly(true);
     otpReg_resendButton = new ui::Button(QStringLiteral("otpReg_resendButton"), this);
     m_resend = new ResendCountdown(otpReg_resendButton, this);
     connect(m_resend, &ResendCountdown::resend, this, &RegistrationPageController::ResendOTPForReg);

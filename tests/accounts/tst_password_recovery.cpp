@@ -176,23 +176,26 @@ private slots:
     void codeChecks_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // what the field takes: digits only
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "OTP can't be empty";
-        QTest::newRow("letters") << "12a4" << "The OTP can only contain digits";
-        QTest::newRow("sign") << "-123" << "The OTP can only contain digits";
-        QTest::newRow("beyond 32 bits") << "99999999999" << "The OTP can only contain digits";
+        QTest::newRow("empty") << "" << "" << "OTP can't be empty";
+        QTest::newRow("letters are not taken") << "12a4" << "124" << "";
+        QTest::newRow("a sign is not taken") << "-123" << "123" << "";
+        QTest::newRow("beyond 32 bits") << "99999999999" << "99999999999" << "The OTP can only contain digits";
     }
     void codeChecks()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, kept);
         QFETCH(QString, shown);
         toCodePage();
         server.clearRequests();
         fp()->otpFP_field1->setText(typed);
+        QCOMPARE(fp()->otpFP_field1->text(), kept);
         fp()->SubmitOTPForFP();
         QCOMPARE(f->message(), shown);
-        QVERIFY(!f->loading());
-        QCOMPARE(server.requests().size(), 0);
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(server.requests().size(), shown.isEmpty() ? 1 : 0);
     }
 
     void codeRefused_data()

@@ -103,7 +103,12 @@ public:
         QString text = value;
         if (m_digitsOnly)
             text.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        // A caret at the end stays at the end (a remembered or filled-in value), so the keyboard's
+        // backspace and keys work where the user sees the caret.
+        const bool atEnd = m_caretPosition >= int(m_text.size());
         setTextValue(m_characterLimit > 0 ? text.left(m_characterLimit) : text);
+        if (atEnd || m_caretPosition > int(m_text.size()))
+            setCaretPosition(int(m_text.size()));
     }
     // A phone number: digits only, eleven at most.
     void makePhoneNumber()
