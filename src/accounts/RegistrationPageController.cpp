@@ -1,4 +1,5 @@
 #include "accounts/RegistrationPageController.h"
+#include "platform/Clock.h"
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
@@ -34,7 +35,8 @@ bool UserRegistrationInfo::isValid()
         return fail("Password can not be empty");
     if (address.isEmpty())
         return fail("Address can not be empty");
-    if (!dateOfBirth.isValid())
+    // A birth date after today is no birth date (a clamped 45/13/2099 would be the last day of this year).
+    if (!dateOfBirth.isValid() || dateOfBirth.date() > platform::Clock::wallTime().date())
         return fail("Not A Valid Date of Birth");
     return true;
 }

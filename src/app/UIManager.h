@@ -28,6 +28,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -179,5 +180,7 @@ private:
     // Requests made since the panel was last down are the ones it waits for.
     quint64 m_loadingSince = 0;
     platform::Clock::Handle m_cancelOffer = 0;
+    // The referral code on its way, if any.
+    QPointer<QObject> m_referralRequest;
     bool m_duplicate = false;
 };

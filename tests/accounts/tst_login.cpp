@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("empty password") << "01711111111" << "" << "All fields are required!";
         QTest::newRow("both empty") << "" << "" << "All fields are required!";
         QTest::newRow("10 digits") << "0171111111" << "pw" << "Invalid Phone Number. Phone Number must contain 11 digits";
-        QTest::newRow("a twelfth digit is not taken") << "017111111112" << "pw" << "";
+        // Twelve digits are no number to cut to eleven: the field refuses them.
+        QTest::newRow("twelve digits are refused") << "017111111112" << "pw" << "All fields are required!";
         QTest::newRow("11 digits") << "01711111111" << "pw" << "";
         QTest::newRow("password sent as typed") << "01711111111" << "p w\"x" << "";
         QTest::newRow("a plus sign is not taken") << "+8801711111" << "pw"

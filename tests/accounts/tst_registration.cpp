@@ -6,6 +6,7 @@
 #include "ScriptedHttpServer.h"
 #include "SessionFixture.h"
 #include "accounts/AuthenticationManager.h"
+#include "platform/Clock.h"
 #include "accounts/RegistrationPageController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -191,6 +192,9 @@ private slots:
         QTest::newRow("31 February, no name") << "" << ok << "pw" << "Road" << "31/02/1990" << 0 << "Name can not be empty";
         QTest::newRow("no leap day in 1900") << "Karim" << ok << "pw" << "Road" << "29/2/1900" << 0 << "Not A Valid Date of Birth";
         QTest::newRow("month 13") << "Karim" << ok << "pw" << "Road" << "1/13/1990" << 0 << "Not A Valid Date of Birth";
+        // Resolved against the app's clock when the row runs.
+        QTest::newRow("born tomorrow") << "Karim" << ok << "pw" << "Road" << "tomorrow" << 0 << "Not A Valid Date of Birth";
+        QTest::newRow("born today") << "Karim" << ok << "pw" << "Road" << "today" << 0 << "";
         QTest::newRow("day not a number") << "Karim" << ok << "pw" << "Road" << "x/1/1990" << 0 << "Not A Valid Date of Birth";
         QTest::newRow("date incomplete beats an empty name") << "" << "" << "" << "" << "17//1990" << 0
                                                             << "You need to fill Date of birth!";
@@ -219,6 +223,8 @@ private slots:
         reg()->signUp_division->setValue(1);
         reg()->dlDistrictDropdown->setValue(district);
         box()->Hide();
+        if (dob == "today" || dob == "tomorrow")
+            dob = platform::Clock::wallTime().date().addDays(dob == "today" ? 0 : 1).toString("d/M/yyyy");
         const QStringList parts = dob.split('/');
         reg()->signUp_fullName->setText(name);
         reg()->signUp_phoneNumber->setText(phone);
