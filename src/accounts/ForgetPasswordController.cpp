@@ -51,6 +51,8 @@ ForgetPasswordController::ForgetPasswordController(UIManager *hub, QObject *pare
 
 QString ForgetPasswordController::OtpRefusalMessage(const HttpResponse &response, const QString &fallback)
 {
+    if (response.StatusCode == 410)
+        return ResendCountdown::ExpiredText();
     if (response.StatusCode != 429)
         return fallback;
     const auto answer = ReadData<Records::json>(response);
@@ -104,6 +106,7 @@ void ForgetPasswordController::ResendResponse(const HttpResponse &response)
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
+        m_resend->Refused(response);
         showRefusal(response, [this] { ResendOTPForFP(); });
         return;
     }
@@ -178,6 +181,7 @@ void ForgetPasswordController::OTPConfirmationForFP(const HttpResponse &response
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
+        m_resend->Refused(response);
         ShowMessage(OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
         return;
     }

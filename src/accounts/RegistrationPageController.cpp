@@ -240,6 +240,7 @@ void RegistrationPageController::ResendResponse(const HttpResponse &response)
         ShowSuccess(QStringLiteral("A new code is on its way to your mobile number."));
         return;
     }
+    m_resend->Refused(response);
     const auto answer = ReadData<Records::json>(response);
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
     ShowRequestFailure(response, {}, reason);
@@ -293,6 +294,7 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
             ShowRequestFailure(response, [this] { SubmitOTPForReg(); });
         else
             ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral("Wrong OTP")));
+        m_resend->Refused(response);
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

@@ -234,6 +234,7 @@ void EventDrivenHelperBase::finished(QNetworkReply *reply)
     response.StatusCode = status.toInt();
     response.ReasonPhrase = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
     response.Content = std::exchange(m_body, {});
+    response.RetryAfterSeconds = std::max(0, reply->rawHeader("Retry-After").trimmed().toInt());
     complete(response);
 }
 

@@ -17,6 +17,8 @@ struct HttpResponse
     // True when no answer of the server arrived at all: no connection, refused, timed out, or a
     // network's own web page (a captive portal) in its place.
     bool NoConnection = false;
+    // The server's Retry-After, in seconds (0 when it sent none).
+    int RetryAfterSeconds = 0;
 
     bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode <= 299; }
     QString ReadAsString() const { return QString::fromUtf8(Content); }

@@ -204,7 +204,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("shown");
         QTest::newRow("wrong code") << 400 << refusal("OTP", "Wrong OTP. 4 tries left") << "Wrong OTP";
-        QTest::newRow("expired") << 410 << refusal("OTP", "The code has expired") << "Wrong OTP";
+        QTest::newRow("expired") << 410 << refusal("OTP", "The code has expired") << "This code has expired. Send a new one.";
         QTest::newRow("too many tries") << 429 << refusal("OTP", "Too many wrong codes. Please ask for a new one")
                                         << "Too many wrong codes. Please ask for a new one";
         QTest::newRow("too many, message only") << 429 << QByteArray(R"({"message":"Slow down","errors":[]})")

@@ -469,6 +469,39 @@ private slots:
 
     // Locked out after wrong codes, the user reads why and, after the countdown, asks for a new
     // code; the confirmed account then waits on Login with its own number.
+    // A code that expired says so and offers a new one at once; a new code the server will not
+    // send yet is offered again only when it will (its Retry-After).
+    void expiredCodeAndEarlyResend()
+    {
+        openRegistration();
+        fillValidForm();
+        reg()->Register();
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
+        QVERIFY(reg()->otpReg_resendButton->text().endsWith("in 60 s"));
+
+        server.on("POST", RegisterPath, 410,
+                  R"({"errors":[{"propertyName":"AppRegistrationOTP","errorList":["The code has expired."]}]})");
+        reg()->otpReg_field1->setText("482913");
+        reg()->SubmitOTPForReg();
+        QTRY_VERIFY(box()->isShown() && !f->loading());
+        QCOMPARE(box()->messageText->text(), QStringLiteral("This code has expired. Send a new one."));
+        QVERIFY(reg()->otpReg_resendButton->interactable());
+        box()->Hide();
+
+        server.on("POST", RegisterPath, [](const ScriptedHttpServer::Request &) {
+            return ScriptedHttpServer::Response{
+                409, R"({"errors":[{"propertyName":"phoneNumber","errorList":["A code was sent a moment ago"]}]})",
+                "application/json", ScriptedHttpServer::Fault::None, {{"Retry-After", "240"}}};
+        });
+        reg()->otpReg_resendButton->click();
+        QTRY_VERIFY(box()->isShown() && !f->loading());
+        QCOMPARE(box()->messageText->text(), QStringLiteral("A code was sent a moment ago"));
+        QVERIFY(!reg()->otpReg_resendButton->interactable());
+        QVERIFY(reg()->otpReg_resendButton->text().endsWith("in 240 s"));
+        f->clock.advance(240);
+        QVERIFY(reg()->otpReg_resendButton->interactable());
+    }
+
     void lockOutAndNewCode()
     {
         f.reset();
