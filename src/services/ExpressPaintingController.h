@@ -31,6 +31,7 @@ public:
 
     // Each time the view is shown and on refresh.
     Q_INVOKABLE void GetServiceRequisitionData();
+    static QString WorksUnreadableMessage() { return QStringLiteral("Your works could not be read. Please try again."); }
     // Another account began or the session ended: nothing of the last account stays.
     void ForgetAccount();
     void SetServiceRequisitionData(const HttpResponse &response);

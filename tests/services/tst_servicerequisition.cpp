@@ -132,6 +132,8 @@ private slots:
         server.on("GET", TypesPath, 200,
                   envelope(R"([{"value":3,"text":"Wood Polish"},{"value":1,"text":"Interior Painting"},{"value":2,"text":"Exterior Painting"}])"));
         server.on("POST", RequestPath, 200, R"({"status":"OK","message":"Created"})");
+        // The works view an accepted request opens.
+        server.on("GET", RequestPath, 200, R"({"status":"OK","data":[]})");
         f = std::make_unique<SessionFixture>(server);
         f->start();
     }
