@@ -56,6 +56,7 @@ void AuthenticationManager::SetCampaignAvailibility(const HttpResponse &response
     const auto answer = ReadData<Campaign>(response);
     if (answer.outcome == ReadOutcome::Failed) {
         ShowRequestFailure(response);
+        emit campaignCheckFailed();
         return;
     }
     // An answer that cannot be read says no more than one without data: no campaign.

@@ -165,6 +165,8 @@ signals:
     void accountChanged();
     // The campaign check's data, present or not, for the campaign page.
     void campaignReceived(std::optional<Campaign> campaign);
+    // The campaign check failed: whoever waits for its answer stops waiting.
+    void campaignCheckFailed();
     // Whether the registration page shows its campaign agreement.
     void campaignAgreementVisible(bool visible);
 

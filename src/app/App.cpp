@@ -197,6 +197,8 @@ void App::composeLoyalty()
     auto *ambassador = onPageShown("Ambassador", make(hub->ambassadorController, hub), &AmbassadorCampaignController::SetData);
     connect(authenticationManager, &AuthenticationManager::campaignReceived, ambassador,
             &AmbassadorCampaignController::SetCampaign);
+    connect(authenticationManager, &AuthenticationManager::campaignCheckFailed, ambassador,
+            &AmbassadorCampaignController::CampaignCheckFailed);
     connect(ambassador->campaignHistory, &ui::Button::clicked, pageManager,
             [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
     onPageShown("Complaints", make(hub->complaintController, hub), &ComplaintController::OnPageShown);

@@ -75,6 +75,15 @@ void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &ca
     }
 }
 
+void AmbassadorCampaignController::CampaignCheckFailed()
+{
+    campaignTitle->setText(QStringLiteral("No Campaign Found"));
+    campaignDetails->setText(
+        QStringLiteral("Whether a campaign is running could not be checked. Please open the app again later."));
+    campaignHistory->hide();
+    leadSubmit->hide();
+}
+
 LocationDataManager *AmbassadorCampaignController::locations() const
 {
     return m_hub ? m_hub->LocationDataManager : nullptr;

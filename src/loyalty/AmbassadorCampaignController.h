@@ -47,6 +47,8 @@ public:
     void GetDistrictThanaData();
     void GetServiceTypes();
     void SetCampaign(const std::optional<Campaign> &campaign);
+    // The campaign check failed: the page says so instead of waiting for good.
+    void CampaignCheckFailed();
     void SetDistrictData(const QStringList &districtNamesList);
     Q_INVOKABLE void OnDistrictValueChanged();
     void SetServiceType(const HttpResponse &response);
