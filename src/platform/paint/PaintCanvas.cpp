@@ -449,9 +449,9 @@ void PaintCanvas::claimSurface(int tile, const quint8 *coverage, quint64 rows)
             continue;
         }
         const quint8 *c = coverage + y * TileSize;
+        // Stored unconditionally so the loop runs as vector selects.
         for (int x = 0; x < r.width(); ++x)
-            if (c[x] && !ids[x])
-                ids[x] = id;
+            ids[x] = c[x] && !ids[x] ? id : ids[x];
     }
 }
 
