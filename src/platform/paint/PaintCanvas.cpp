@@ -449,9 +449,9 @@ void PaintCanvas::claimSurface(int tile, const quint8 *coverage, quint64 rows)
             continue;
         }
         const quint8 *c = coverage + y * TileSize;
+        // Stored unconditionally so the loop runs as vector selects.
         for (int x = 0; x < r.width(); ++x)
-            if (c[x] && !ids[x])
-                ids[x] = id;
+            ids[x] = c[x] && !ids[x] ? id : ids[x];
     }
 }
 
@@ -1157,6 +1157,11 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
     scale[0] = scale[size_t(std::clamp(m_currentSurface, 0, int(scale.size()) - 1))];
     const bool overlay = m_maskOverlay && !m_mask.isNull();
     const quint32 *table = keepShading && m_litTable.pixel.size() == 65536 ? m_litTable.pixel.data() : nullptr;
+    // Per surface id: whether the looked-up table holds its pixels (a byte test per pixel).
+    std::array<quint8, 256> tabled{};
+    for (size_t i = 0; i < scale.size() && i < tabled.size(); ++i)
+        tabled[i] = table && scale[i] == m_litTable.scale;
+    const quint32 tableColour = m_litTable.colour;
     for (int y = local.top(); y <= local.bottom(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(shown.scanLine(y));
         const auto *photoLine = reinterpret_cast<const quint32 *>(m_picture.constScanLine(r.y() + y)) + r.x();
@@ -1177,8 +1182,7 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
                     line[x] = photo;
                     continue;
                 }
-                if (a == 255 && table && (l & 0xffffffu) == m_litTable.colour &&
-                    scale[ids ? ids[x] : 0] == m_litTable.scale) {
+                if (a == 255 && (l & 0xffffffu) == tableColour && tabled[ids ? ids[x] : 0]) {
                     line[x] = table[luma[x]];
                     continue;
                 }

@@ -31,6 +31,8 @@ constexpr int GuideRadius = 2;
 constexpr float GuideEps = 4e-4f;
 // The largest step of chromaticity over two level pixels, as a share of the range.
 constexpr float EdgeShare = 0.5f;
+// Bins of the histogram the surface's reference luminance is the median of.
+constexpr int ReferenceBins = 4096;
 
 // Which channel is largest and which smallest, as one number 0..8.
 int channelOrder(int r, int g, int b)
@@ -71,6 +73,9 @@ struct WallSelector::Level
     cv::Mat meanI[3];
     // (Σ + εI)⁻¹ of the guide's colours in each window: xx, xy, xz, yy, yz, zz.
     cv::Mat inv[6];
+    // The histogram bin of the linear luminance of the photo pixel at each level pixel's
+    // centre: the surface's reference is a median of them, counted without reading the photo.
+    std::vector<quint16> centreBin;
 };
 
 WallSelector::WallSelector() = default;
@@ -146,6 +151,16 @@ void WallSelector::setPhoto(const QImage &photo)
             gb[x] = p[0] / 255.0f;
             gg[x] = p[1] / 255.0f;
             gr[x] = p[2] / 255.0f;
+        }
+    }
+    level->centreBin.resize(n);
+    const int half = m_factor / 2;
+    for (int yy = 0; yy < level->h; ++yy) {
+        const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(std::min(h - 1, yy * m_factor + half)));
+        for (int x = 0; x < level->w; ++x) {
+            const float v = linearLuminance(line[std::min(w - 1, x * m_factor + half)]);
+            level->centreBin[size_t(yy) * size_t(level->w) + size_t(x)] =
+                quint16(std::min(ReferenceBins - 1, int(v * ReferenceBins)));
         }
     }
     for (int c = 0; c < 3; ++c)
@@ -240,21 +255,23 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
         const float jump = std::max(EdgeShare * t, noiseJump);
         return jr * jr + jg * jg < jump * jump;
     };
-    std::vector<int> queue;
+    // Queued as (y << 16) | x: no division per pixel to find where an index lies.
+    std::vector<quint32> queue;
     queue.reserve(size_t(w) * size_t(h) / 2);
     const int s0 = seed.y() * w + seed.x();
     in[size_t(s0)] = 1;
-    queue.push_back(s0);
+    queue.push_back((quint32(seed.y()) << 16) | quint32(seed.x()));
+    static constexpr int Step[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (size_t head = 0; head < queue.size(); ++head) {
-        const int i = queue[head];
-        const int x = i % w, y = i / w;
+        const int x = int(queue[head] & 0xffff), y = int(queue[head] >> 16);
+        const int i = y * w + x;
         const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
         // The pixel behind `i` on the way to each neighbour (or `i` itself at the border).
         const int behind[4] = {x + 1 < w ? i + 1 : i, x > 0 ? i - 1 : i, y + 1 < h ? i + w : i, y > 0 ? i - w : i};
         for (int k = 0; k < 4; ++k)
             if (const int j = next[k]; j >= 0 && !in[size_t(j)] && accepts(size_t(i), size_t(j), size_t(behind[k]))) {
                 in[size_t(j)] = 1;
-                queue.push_back(j);
+                queue.push_back((quint32(y + Step[k][1]) << 16) | quint32(x + Step[k][0]));
             }
     }
     // Holes of a few level pixels are noise or texture, not objects: filled.
@@ -283,27 +300,19 @@ float WallSelector::reference(const std::vector<quint8> &region) const
     // The median luminance of the region, sampled at the full-resolution pixel at each level
     // pixel's centre: robust to the texture, the highlights and the darkest shadows.
     const Level &L = *m_level;
-    constexpr int Bins = 4096;
-    std::array<quint32, Bins> hist{};
+    std::array<quint32, ReferenceBins> hist{};
+    for (size_t i = 0; i < region.size(); ++i)
+        hist[L.centreBin[i]] += region[i];
     quint32 total = 0;
-    const int half = m_factor / 2;
-    for (int y = 0; y < L.h; ++y) {
-        const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(std::min(m_photo.height() - 1, y * m_factor + half)));
-        for (int x = 0; x < L.w; ++x) {
-            if (!region[size_t(y) * size_t(L.w) + size_t(x)])
-                continue;
-            const float v = linearLuminance(line[std::min(m_photo.width() - 1, x * m_factor + half)]);
-            ++hist[size_t(std::min(Bins - 1, int(v * Bins)))];
-            ++total;
-        }
-    }
+    for (quint32 n : hist)
+        total += n;
     if (!total)
         return 0.5f;
     quint32 seen = 0;
-    for (int b = 0; b < Bins; ++b) {
+    for (int b = 0; b < ReferenceBins; ++b) {
         seen += hist[size_t(b)];
         if (seen * 2 >= total)
-            return std::max(1e-3f, (float(b) + 0.5f) / Bins);
+            return std::max(1e-3f, (float(b) + 0.5f) / ReferenceBins);
     }
     return 0.5f;
 }
