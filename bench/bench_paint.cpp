@@ -1,4 +1,5 @@
-// The painting toolkit against references in the same run: dab rendering against libmypaint,
+// The painting toolkit against references in the same run: dab rendering against libmypaint and
+// against a pre-rendered dab sprite drawn with QPainter,
 // one frame of a fast stroke (dabs plus re-uploading what changed) against uploading the whole
 // layer, the history's bytes against 4 B per changed pixel, and the screenshot PNG encoder
 // against cv::imencode (time and size).
@@ -103,6 +104,35 @@ void BM_MyPaintDabs_r40(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * DabsPerBatch);
     mypaint_surface_unref(s);
+}
+
+// The fastest plain way to lay the same dabs: one dab drawn once into a sprite (the same colour,
+// opacity and soft profile), then drawn at each position with QPainter.
+void BM_SpriteDabs_r40(benchmark::State &state)
+{
+    constexpr int Radius = 40;
+    const auto profile = paint::dabProfile(0.5f);
+    QImage sprite(2 * Radius + 1, 2 * Radius + 1, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < sprite.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(sprite.scanLine(y));
+        for (int x = 0; x < sprite.width(); ++x) {
+            const double dx = x - Radius, dy = y - Radius;
+            const double t = std::min(1.0, (dx * dx + dy * dy) / (Radius * Radius));
+            const int alpha = int(std::lround(profile[size_t(t * 256)] * 0.8));
+            line[x] = qPremultiply(qRgba(51, 102, 204, alpha));
+        }
+    }
+    QImage layer(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const auto at = dabPositions(DabsPerBatch);
+    for (auto _ : state) {
+        QPainter painter(&layer);
+        for (int i = 0; i < DabsPerBatch; ++i)
+            painter.drawImage(at[size_t(i)] - QPointF(Radius, Radius), sprite);
+        painter.end();
+        benchmark::DoNotOptimize(layer.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * DabsPerBatch);
 }
 
 // A finger at 3,000 px/s moves 48 px in a 16 ms frame.
@@ -259,6 +289,7 @@ void measureSizes()
 BENCHMARK(BM_OurDabs_r40)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurDabs_r40_OverPaint)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MyPaintDabs_r40)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteDabs_r40)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurStrokeFrame)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeLayerUpload)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurPng)->Repetitions(5)->Unit(benchmark::kMillisecond);
@@ -276,6 +307,7 @@ int main(int argc, char **argv)
     measureSizes();
     return bench::runAndCompare(argc, argv,
                                 {{"brush_dabs_r40", "BM_OurDabs_r40", "BM_MyPaintDabs_r40", 5.0},
+                                 {"brush_dabs_r40_sprite", "BM_OurDabs_r40", "BM_SpriteDabs_r40", 1.0},
                                  {"stroke_frame_1024", "BM_OurStrokeFrame", "BM_WholeLayerUpload", 2.0},
                                  {"screenshot_png_1080x2340", "BM_OurPng", "BM_CvPng", 0.83}});
 }

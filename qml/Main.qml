@@ -37,13 +37,30 @@ ApplicationWindow {
 
     PageBackground {
         objectName: "pageBackground"
+        z: -2
         anchors.fill: parent
         visible: Hub.pageBackground.visible
+    }
+
+    // The splash has no header: it is made for the first page that has one. It comes before
+    // the page so a reader meets the title and Back first; the page is drawn under it.
+    Loader {
+        id: header
+        property bool shown: false
+        objectName: "header"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Theme.headerHeight
+        visible: window.pages.HeaderText.text !== "" && !window.pageCovered
+        active: visible || shown
+        source: "components/AppHeader.qml"
+        onLoaded: shown = true
     }
 
     Item {
         id: pageArea
         objectName: "pageArea"
+        z: -1
         visible: !window.pageCovered
         anchors.top: header.visible ? header.bottom : parent.top
         anchors.left: parent.left
@@ -75,20 +92,6 @@ ApplicationWindow {
             for (let i = 0; i < pages.length; ++i)
                 pageLoader.createObject(pageArea, { modelData: pages[i] })
         }
-    }
-
-    // The splash has no header: it is made for the first page that has one.
-    Loader {
-        id: header
-        property bool shown: false
-        objectName: "header"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: Theme.headerHeight
-        visible: window.pages.HeaderText.text !== "" && !window.pageCovered
-        active: visible || shown
-        source: "components/AppHeader.qml"
-        onLoaded: shown = true
     }
 
     // The overlays below load the first time they open (and then stay), so the splash's

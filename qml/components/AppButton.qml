@@ -21,6 +21,8 @@ T.Button {
     font.capitalization: Font.MixedCase
     // What a screen reader says; the caption unless a page names the button better.
     property string accessibleName: text
+    // The caption's colour when not highlighted: a page on a tinted ground can ask for a darker one.
+    property color textColor: Theme.brand
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: control.accessibleName
@@ -34,7 +36,7 @@ T.Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: !control.enabled ? Theme.disabledText : control.highlighted ? "white" : Theme.brand
+        color: !control.enabled ? Theme.disabledText : control.highlighted ? "white" : control.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -35,9 +35,19 @@ ColumnLayout {
         objectName: root.objectName + "Input"
         Layout.fillWidth: true
         text: root.field ? root.field.text : ""
-        maximumLength: root.field && root.field.characterLimit > 0 ? root.field.characterLimit : 32767
         enabled: root.field ? root.field.interactable : true
-        onTextEdited: if (root.field) root.field.setText(text)
+        // The view-model decides: an edit it refuses (a pasted number too long for the field, a
+        // letter in a digits field) is undone here, never cut and kept.
+        onTextEdited: {
+            if (!root.field)
+                return
+            root.field.setText(text)
+            if (root.field.text !== text) {
+                const position = Math.min(cursorPosition, root.field.text.length)
+                text = Qt.binding(() => root.field ? root.field.text : "")
+                cursorPosition = position
+            }
+        }
         onEditingFinished: if (root.field) root.field.endEdit()
         onAccepted: root.accepted()
         // The style's grey hint is 2.6:1 on the field; the app's muted text is 4.5:1.

@@ -113,28 +113,10 @@ Rectangle {
                     rightMargin: 10
                     clip: true
                     model: root.bank.familyButtons
-                    delegate: Rectangle {
-                        id: chip
-                        required property var item
+                    delegate: FamilyChip {
                         required property int index
                         objectName: "family" + index
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        height: 34
-                        width: chipText.implicitWidth + 24
-                        radius: 17
-                        color: chip.item.selected ? Theme.brand : "white"
-                        border.color: Theme.brand
-                        Text {
-                            id: chipText
-                            anchors.centerIn: parent
-                            text: chip.item.text
-                            font.pixelSize: 14
-                            color: chip.item.selected ? "white" : Theme.brand
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: chip.item.click()
-                        }
                     }
                 }
                 ShadeGrid {
@@ -143,6 +125,7 @@ Rectangle {
                     Layout.fillHeight: true
                     Layout.margins: 8
                     buttons: root.bank.slideUpScrollParent
+                    selectedCode: root.selection.selectedColorShadeCode
                     scroll: root.bank.WallPainterColorRect
                 }
             }
@@ -174,12 +157,14 @@ Rectangle {
                     Layout.fillHeight: true
                     Layout.margins: 8
                     buttons: root.bank.SearchPanel
+                    selectedCode: root.selection.selectedColorShadeCode
                 }
             }
 
             ShadeGrid {
                 objectName: "mineGrid"
                 buttons: root.bank.slideUpUserScrollParent
+                selectedCode: root.selection.selectedColorShadeCode
                 Connections {
                     target: root.shades
                     function onUserColorCodesChanged() {

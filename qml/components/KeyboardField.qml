@@ -6,10 +6,11 @@ import Quellix
 // in both directions so keys type where the caret stands.
 QtObject {
     id: root
-    property TextInput input
+    // A TextInput, or a TextEdit (a multi-line field such as a TextArea).
+    property var input
     property var field
     readonly property bool digitsFirst: input !== null
-        && (input.inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhDialableCharactersOnly | Qt.ImhFormattedNumbersOnly)) !== 0
+        && (Number(input.inputMethodHints) & (Qt.ImhDigitsOnly | Qt.ImhDialableCharactersOnly | Qt.ImhFormattedNumbersOnly)) !== 0
 
     // The app's keyboard is made once a field exists, not at start.
     Component.onCompleted: Hub.TextKeyboard.PrepareView()
@@ -27,15 +28,16 @@ QtObject {
         function onPressed() { root.selectField() }
         function onActiveFocusChanged() { if (root.input.activeFocus) root.selectField() }
         function onCursorPositionChanged() {
-            if (root.field && root.field.caretPosition !== root.input.cursorPosition)
-                root.field.caretPosition = root.input.cursorPosition
+            const position = Number(root.input.cursorPosition)
+            if (root.field && root.field.caretPosition !== position)
+                root.field.caretPosition = position
         }
     }
     property Connections fieldEvents: Connections {
         target: root.field
         ignoreUnknownSignals: true
         function onCaretPositionChanged() {
-            if (root.input && root.input.cursorPosition !== root.field.caretPosition)
+            if (root.input && Number(root.input.cursorPosition) !== root.field.caretPosition)
                 root.input.cursorPosition = root.field.caretPosition
         }
         function onFocusRequested() { if (root.input && !root.input.activeFocus) root.input.forceActiveFocus() }

@@ -32,5 +32,14 @@ Rectangle {
             color: "white"
             font.pixelSize: Theme.subtitle
         }
+        // Offered when a request keeps the user waiting: stops waiting, says nothing more.
+        AppButton {
+            objectName: "loadingCancelButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: Hub.loadingCancelButton.visible
+            text: Hub.loadingCancelButton.text
+            highlighted: true
+            onClicked: Hub.loadingCancelButton.click()
+        }
     }
 }

@@ -60,12 +60,16 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 AppButton {
+                    id: otherAnswer
                     objectName: "messageButton2"
                     width: Math.max(112, implicitWidth)
                     visible: root.box.button2.visible
                     text: root.box.button2.text
                     flat: true
                     onClicked: root.box.button2.click()
+                    // Tab and Shift+Tab go round the box's answers and never to the page under it.
+                    KeyNavigation.tab: answer
+                    KeyNavigation.backtab: answer
                 }
                 AppButton {
                     id: answer
@@ -74,6 +78,8 @@ Rectangle {
                     text: root.box.button1.text
                     highlighted: true
                     onClicked: root.box.button1.click()
+                    KeyNavigation.tab: root.box.button2.visible ? otherAnswer : answer
+                    KeyNavigation.backtab: root.box.button2.visible ? otherAnswer : answer
                 }
             }
         }

@@ -25,6 +25,20 @@ Rectangle {
         kb.setLayoutWidth(width)
     }
 
+    // What a key is called aloud: the function keys by their work, the rest by what they type.
+    function keyName(id, label) {
+        switch (id) {
+        case "shift1": case "shift2": return qsTr("Shift")
+        case "shift3": return qsTr("More symbols")
+        case "shift4": case "symbols1": return qsTr("Symbols")
+        case "symbols2": return qsTr("Letters")
+        case "backspace": return qsTr("Backspace")
+        case "space": return qsTr("Space")
+        case "done": return qsTr("Done")
+        }
+        return label
+    }
+
     // Presses on the keyboard stay on it.
     MouseArea { anchors.fill: parent }
 
@@ -60,18 +74,28 @@ Rectangle {
                         color: item.animationState === 1 ? "#9FB3C4"
                              : item.id === "done" ? Theme.brand
                              : functionKey ? "#AEB9C3" : "white"
+                        // A reader hears each key as a button named by what it does, or by the
+                        // character it types; pressing it types as a tap does.
+                        Accessible.role: Accessible.Button
+                        Accessible.name: root.keyName(key.item.id, key.item.text.text) // qmllint disable unqualified
+                        Accessible.checkable: key.item.id === "shift1" || key.item.id === "shift2"
+                        Accessible.checked: key.item.id === "shift2"
+                        Accessible.focusable: true
+                        Accessible.onPressAction: key.item.OnClick_KeyButton()
                         Label {
                             anchors.centerIn: parent
                             visible: key.item.text.visible
                             text: key.item.text.text
                             color: key.item.id === "done" ? "white" : Theme.text
                             font.pixelSize: key.functionKey ? 15 : 20
+                            Accessible.ignored: true
                         }
                         Image {
                             anchors.centerIn: parent
                             visible: key.item.image.visible
                             source: key.item.image.source
                             sourceSize.width: 24; sourceSize.height: 24
+                            Accessible.ignored: true
                         }
                         MouseArea {
                             anchors.fill: parent

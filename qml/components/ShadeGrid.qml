@@ -11,6 +11,8 @@ GridView {
     property var buttons
     property var scroll: null
     property int columns: 4
+    // The code of the shade in use, where the grid picks one: its cell is ticked and read as checked.
+    property string selectedCode: ""
     readonly property int chipHeight: Math.round((cellWidth - 8) * 0.8)
     clip: true
     cellWidth: Math.floor(width / columns)
@@ -30,10 +32,13 @@ GridView {
         height: grid.cellHeight // qmllint disable unqualified
         chipHeight: grid.chipHeight // qmllint disable unqualified
         required property int index
+        selected: grid.selectedCode !== "" && shadeCode === grid.selectedCode // qmllint disable unqualified
         // Read out as its code, name and colour in words; pressing it picks the shade.
         Accessible.role: Accessible.Button
         Accessible.name: Hub.accessibility.shadeName(shadeCode, swatchColor)
         Accessible.focusable: true
+        Accessible.checkable: grid.selectedCode !== "" // qmllint disable unqualified
+        Accessible.checked: selected
         Accessible.onPressAction: grid.buttons.click(index) // qmllint disable unqualified
     }
 

@@ -118,6 +118,7 @@ Item {
                     font.pixelSize: Math.round(13 * Theme.textScale)
                 }
                 TextArea {
+                    id: leadDetails
                     objectName: "leadDetails"
                     placeholderTextColor: Theme.muted
                     Accessible.name: qsTr("Details")
@@ -128,6 +129,10 @@ Item {
                     placeholderText: qsTr("Rooms, surfaces, when to call…")
                     text: root.campaign.sr_details.text
                     onTextChanged: if (text !== root.campaign.sr_details.text) root.campaign.sr_details.setText(text)
+                    KeyboardField {
+                        input: leadDetails
+                        field: root.campaign.sr_details
+                    }
                 }
                 AppButton {
                     objectName: "leadSubmit"

@@ -25,33 +25,16 @@ Item {
         ListView {
             objectName: "bankFamilies"
             Layout.fillWidth: true
-            Layout.preferredHeight: 40
+            Layout.preferredHeight: Theme.minimumTarget
             orientation: ListView.Horizontal
             spacing: 6
             clip: true
             model: root.bank.bankFamilyButtons
-            delegate: Rectangle {
-                id: chip
-                required property var item
+            delegate: FamilyChip {
                 required property int index
                 objectName: "bankFamily" + index
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                height: 32
-                width: chipText.implicitWidth + 22
-                radius: 16
-                color: chip.item.selected ? Theme.brand : "white"
-                border.color: Theme.brand
-                Text {
-                    id: chipText
-                    anchors.centerIn: parent
-                    text: chip.item.text
-                    font.pixelSize: 13
-                    color: chip.item.selected ? "white" : Theme.brand
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: chip.item.click()
-                }
+                fontSize: 13
             }
         }
         RowLayout {
@@ -67,6 +50,7 @@ Item {
             AppButton {
                 objectName: "bankMyShades"
                 flat: true
+                textColor: Theme.brandDark
                 text: qsTr("My Shades")
                 onClicked: Hub.PageManager.ShowPage(Hub.PageManager.FindPage("MyShades"))
             }

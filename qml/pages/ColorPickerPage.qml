@@ -17,6 +17,8 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             source: "../images/tile-picker.svg"
             sourceSize.width: 96; sourceSize.height: 96
+            // The words under it say what the page is for.
+            Accessible.ignored: true
         }
         Label {
             Layout.fillWidth: true

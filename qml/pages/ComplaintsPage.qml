@@ -43,6 +43,7 @@ Item {
                 font.pixelSize: Math.round(13 * Theme.textScale)
             }
             TextArea {
+                id: complaintDetails
                 objectName: "complaintDetails"
                 placeholderTextColor: Theme.muted
                 Accessible.name: qsTr("Details")
@@ -52,8 +53,20 @@ Item {
                 wrapMode: TextEdit.Wrap
                 placeholderText: qsTr("What happened, where and when…")
                 text: root.complaints.complaintDetailsIInput.text
-                onTextChanged: if (text !== root.complaints.complaintDetailsIInput.text)
-                                   root.complaints.complaintDetailsIInput.setText(text)
+                // The field stops at its limit: what is shown is what will be sent.
+                onTextChanged: {
+                    const limit = root.complaints.complaintDetailsIInput.characterLimit
+                    if (limit > 0 && length > limit) {
+                        remove(limit, length)
+                        return
+                    }
+                    if (text !== root.complaints.complaintDetailsIInput.text)
+                        root.complaints.complaintDetailsIInput.setText(text)
+                }
+                KeyboardField {
+                    input: complaintDetails
+                    field: root.complaints.complaintDetailsIInput
+                }
             }
             Label {
                 Layout.alignment: Qt.AlignRight

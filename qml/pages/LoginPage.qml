@@ -26,9 +26,13 @@ FormPage {
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         text: Hub.loginPageController.login_phoneNumber.text
-        maximumLength: Hub.loginPageController.login_phoneNumber.characterLimit > 0
-                       ? Hub.loginPageController.login_phoneNumber.characterLimit : 32767
-        onTextEdited: Hub.loginPageController.login_phoneNumber.setText(text)
+        // A refused edit (a number too long to be one) is undone, never cut and kept.
+        onTextEdited: {
+            const field = Hub.loginPageController.login_phoneNumber
+            field.setText(text)
+            if (field.text !== text)
+                text = Qt.binding(() => Hub.loginPageController.login_phoneNumber.text)
+        }
         Keys.onReturnPressed: passwordField.forceActiveFocus()
     }
     KeyboardField { input: phoneField; field: Hub.loginPageController.login_phoneNumber }

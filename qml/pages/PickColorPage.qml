@@ -35,6 +35,8 @@ Rectangle {
 
                 MouseArea {
                     objectName: "pickArea"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Photo: tap a spot to find its closest shades")
                     x: photo.drawnLeft
                     y: photo.drawnTop
                     width: photo.paintedWidth
@@ -141,6 +143,12 @@ Rectangle {
                             required property var item
                             required property int index
                             objectName: "pickSwatch" + index
+                            // Read as the shade, how close it is and the band's words; pressed, it opens the card.
+                            Accessible.role: Accessible.Button
+                            Accessible.name: [Hub.accessibility.shadeName(card.item.Lable.text, card.item.swatch.color),
+                                              card.item.deltaText.text, card.item.bandText.text].filter(t => t !== "").join(", ")
+                            Accessible.focusable: true
+                            Accessible.onPressAction: card.item.button.click()
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1

@@ -60,6 +60,7 @@ FormPage {
         font.pixelSize: Theme.caption
     }
     TextArea {
+        id: srDetails
         objectName: "srDetails"
         placeholderTextColor: Theme.muted
         Accessible.name: qsTr("What do you need?")
@@ -70,6 +71,10 @@ FormPage {
         placeholderText: qsTr("Rooms, surfaces, colours, when it suits you…")
         text: Hub.serviceRequisitionController.sr_details.text
         onTextChanged: if (text !== Hub.serviceRequisitionController.sr_details.text) Hub.serviceRequisitionController.sr_details.setText(text)
+        KeyboardField {
+            input: srDetails
+            field: Hub.serviceRequisitionController.sr_details
+        }
     }
     AppSwitch {
         objectName: "srUsePoint"

@@ -30,6 +30,14 @@ Flickable {
                 required property string shadeName
                 width: (flow.width - 3 * flow.spacing) / 4 // qmllint disable unqualified
                 height: 62 + names.implicitHeight
+                // Read as its shade, after what it is to this one (a pairing's label), and
+                // pressed to open that shade's card.
+                readonly property string label: flow.labels[cell.index] ?? "" // qmllint disable unqualified
+                Accessible.role: Accessible.Button
+                Accessible.name: (label !== "" ? label + ", " : "") + Hub.accessibility.shadeName(shadeCode, swatchColor)
+                Accessible.description: qsTr("Opens its card")
+                Accessible.focusable: true
+                Accessible.onPressAction: flow.buttons.click(cell.index) // qmllint disable unqualified
                 Rectangle {
                     id: chip
                     width: parent.width
@@ -45,8 +53,8 @@ Flickable {
                     width: parent.width
                     Label {
                         width: parent.width
-                        visible: flow.labels.length > cell.index // qmllint disable unqualified
-                        text: flow.labels[cell.index] ?? "" // qmllint disable unqualified
+                        visible: cell.label !== ""
+                        text: cell.label
                         font.pixelSize: 10
                         color: Theme.brand
                         horizontalAlignment: Text.AlignHCenter
@@ -90,6 +98,8 @@ Flickable {
             radius: Theme.radius
             color: root.card.swatchColor
             border.color: "#22000000"
+            Accessible.role: Accessible.Graphic
+            Accessible.name: Hub.accessibility.shadeName(root.card.shadeCode, root.card.swatchColor)
         }
         Label {
             objectName: "cardName"

@@ -418,6 +418,8 @@ void addAccountRoutes(HardenedServer &svr, ServerContext &)
                  tx.commit();
                  reply(res, nullptr, "Your password has been changed");
              }));
+
+    addSignOutRoute(svr);
 }
 
 } // namespace tovira

@@ -68,6 +68,7 @@ void contentChanged(Db &db, StaticCache &cache);
 void refreshContentIfStale(Db &db, StaticCache &cache);
 
 void addAccountRoutes(HardenedServer &svr, ServerContext &ctx);
+void addSignOutRoute(HardenedServer &svr);
 void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx);
 void addCalculatorRoutes(HardenedServer &svr, ServerContext &ctx);

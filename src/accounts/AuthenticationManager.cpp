@@ -22,21 +22,19 @@ void AuthenticationManager::Configure(const AppConfig::json &section)
     static_cast<Endpoints &>(*this) = std::move(configured);
 }
 
-void AuthenticationManager::Start()
+void AuthenticationManager::Start(bool storedToken)
 {
-    if (!m_credentials) {
-        GetCampaignAvailibility();
+    GetCampaignAvailibility();
+    if (!m_credentials || !storedToken)
         return;
-    }
-    // The check goes out once the stored token is known, so that it carries it too.
     QPointer<AuthenticationManager> self = this;
     m_credentials->Read(BearerTokenKey(), [self](std::optional<QString> token) {
-        if (!self)
+        // A login of this run stored its own token meanwhile: that one stays.
+        if (!self || self->m_tokenSetThisRun)
             return;
-        // A login of this run already holds the newer token.
-        if (token && !self->m_tokenSetThisRun)
-            self->m_bearerToken = *token;
-        self->GetCampaignAvailibility();
+        if (token && !token->isEmpty())
+            self->revoke(*token);
+        self->m_credentials->Remove(BearerTokenKey());
     });
 }
 
@@ -49,6 +47,7 @@ void AuthenticationManager::GetCampaignAvailibility()
     auto *helper = new EventDrivenHelper<Campaign>(baseURL, checkAmbassadorCampaign, this);
     helper->AddHeaders(customHeaders);
     helper->OnGetRequestComplete += [this](const HttpResponse &response) { SetCampaignAvailibility(response); };
+    helper->setCancellable(false); // asked for once per start, whatever the user does meanwhile
     helper->Get();
 }
 
@@ -56,7 +55,8 @@ void AuthenticationManager::SetCampaignAvailibility(const HttpResponse &response
 {
     const auto answer = ReadData<Campaign>(response);
     if (answer.outcome == ReadOutcome::Failed) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response);
+        emit campaignCheckFailed();
         return;
     }
     // An answer that cannot be read says no more than one without data: no campaign.
@@ -75,11 +75,12 @@ void AuthenticationManager::SetCampaignAvailibility(const HttpResponse &response
     qCDebug(lcAccounts) << "campaign running:" << campaignAvailibility;
 }
 
-void AuthenticationManager::StoreBearerToken(const QString &token)
+void AuthenticationManager::StoreBearerToken(const QString &token, bool persist)
 {
     m_bearerToken = token;
     m_tokenSetThisRun = true;
-    if (m_credentials)
+    m_tokenPersisted = persist && m_credentials;
+    if (m_tokenPersisted)
         m_credentials->Write(BearerTokenKey(), token);
 }
 
@@ -87,4 +88,39 @@ void AuthenticationManager::SetUserInfo(std::optional<UserInfo> user)
 {
     userInfo = std::move(user);
     emit userInfoChanged();
+}
+
+void AuthenticationManager::revoke(const QString &token)
+{
+    if (signOutURLExt.isEmpty() || token.isEmpty())
+        return;
+    // The helper reads the session's token when made: lend it the one to revoke.
+    const QString current = std::exchange(m_bearerToken, token);
+    auto *helper = new EventDrivenHelper<Campaign>(baseURL, signOutURLExt, this);
+    m_bearerToken = current;
+    helper->AddHeaders(customHeaders);
+    helper->setCancellable(false);
+    helper->Post();
+}
+
+void AuthenticationManager::SignOut()
+{
+    if (!userInfo && m_bearerToken.isEmpty())
+        return;
+    const QString token = std::exchange(m_bearerToken, QString());
+    revoke(token);
+    if (m_tokenPersisted && m_credentials)
+        m_credentials->Remove(BearerTokenKey());
+    m_tokenPersisted = false;
+    ++m_sessionSerial;
+    SetUserInfo(std::nullopt);
+    emit accountChanged();
+}
+
+void AuthenticationManager::BeginSession(UserInfo user)
+{
+    SignOut();
+    ++m_sessionSerial;
+    emit accountChanged();
+    SetUserInfo(std::move(user));
 }

@@ -50,6 +50,8 @@ struct Endpoints
     QString PCPackageExt;
     QString checkAmbassadorCampaign;
     QString requestAmbassadorCampaign;
+    // Ends a session on the server: the bearer token sent with it is revoked (POST).
+    QString signOutURLExt = QStringLiteral("/account/logout");
     QString hotlineNumber;
     QString inspirationURL;
     QString illusionURL;
@@ -90,6 +92,7 @@ struct Endpoints
         field("PCPackageExt", self.PCPackageExt);
         field("checkAmbassadorCampaign", self.checkAmbassadorCampaign);
         field("requestAmbassadorCampaign", self.requestAmbassadorCampaign);
+        field("signOutURLExt", self.signOutURLExt);
         field("hotlineNumber", self.hotlineNumber);
         field("inspirationURL", self.inspirationURL);
         field("illusionURL", self.illusionURL);
@@ -115,15 +118,28 @@ public:
     // Where the session's token is kept between runs.
     void setCredentialStore(platform::CredentialStore *store) { m_credentials = store; }
 
-    // First start: loads the stored token, then asks whether a campaign runs.
-    void Start();
+    // First start: asks whether a campaign runs. `storedToken`: a token may have been kept by a
+    // remembered login of an earlier run (the keychain is asked only then); the app starts
+    // signed out, so that session is ended on the server and the token forgotten.
+    void Start(bool storedToken = false);
     void GetCampaignAvailibility();
     void SetCampaignAvailibility(const HttpResponse &response);
 
-    // The token every request carries: the one of the last successful login.
+    // The token every request carries: the one of the signed-in session (none otherwise).
     QString bearerToken() const { return m_bearerToken; }
-    // Keeps the token of a successful login for this run and in the credential store.
-    void StoreBearerToken(const QString &token);
+    // Keeps the token of a successful login for this run, and in the credential store only when
+    // `persist` (remember me): otherwise the keychain is never asked and it lives in memory.
+    void StoreBearerToken(const QString &token, bool persist);
+
+    // Ends the session for good: the server is asked to revoke the token (nobody waits for the
+    // answer), the app forgets it, `userInfo` becomes none and every per-account view is told
+    // (accountChanged). Nothing happens when there is neither a user nor a token.
+    void SignOut();
+    // Starts a new account's session (a login or a guest): per-account views are told first.
+    void BeginSession(UserInfo user);
+    // Grows by one at each change of account: an answer asked for under another value belongs
+    // to an account that is gone and is dropped.
+    int sessionSerial() const { return m_sessionSerial; }
 
     // Replaces the session's user (none on the login page) and tells the views.
     void SetUserInfo(std::optional<UserInfo> user);
@@ -144,13 +160,22 @@ public:
 
 signals:
     void userInfoChanged();
+    // The account changed (signed out, or another user or a guest began): everything kept for the
+    // last account, in memory or in files, is to be forgotten.
+    void accountChanged();
     // The campaign check's data, present or not, for the campaign page.
     void campaignReceived(std::optional<Campaign> campaign);
+    // The campaign check failed: whoever waits for its answer stops waiting.
+    void campaignCheckFailed();
     // Whether the registration page shows its campaign agreement.
     void campaignAgreementVisible(bool visible);
 
 private:
     platform::CredentialStore *m_credentials = nullptr;
+    void revoke(const QString &token);
+
     QString m_bearerToken;
+    bool m_tokenPersisted = false;
     bool m_tokenSetThisRun = false;
+    int m_sessionSerial = 0;
 };

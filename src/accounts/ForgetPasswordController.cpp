@@ -40,6 +40,7 @@ ForgetPasswordController::ForgetPasswordController(UIManager *hub, QObject *pare
     userNumberForFP = new ui::TextField(QStringLiteral("userNumberForFP"), this);
     otpText = new ui::Label(QStringLiteral("otpText"), this);
     otpFP_field1 = new ui::TextField(QStringLiteral("otpFP_field1"), this);
+    otpFP_field1->setDigitsOnly(true);
     otpFP_field2 = new ui::TextField(QStringLiteral("otpFP_field2"), this);
     otpFP_field3 = new ui::TextField(QStringLiteral("otpFP_field3"), this);
     otpFP_field4 = new ui::TextField(QStringLiteral("otpFP_field4"), this);
@@ -50,6 +51,8 @@ ForgetPasswordController::ForgetPasswordController(UIManager *hub, QObject *pare
 
 QString ForgetPasswordController::OtpRefusalMessage(const HttpResponse &response, const QString &fallback)
 {
+    if (response.StatusCode == 410)
+        return ResendCountdown::ExpiredText();
     if (response.StatusCode != 429)
         return fallback;
     const auto answer = ReadData<Records::json>(response);
@@ -103,7 +106,8 @@ void ForgetPasswordController::ResendResponse(const HttpResponse &response)
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        showRefusal(response);
+        m_resend->Refused(response);
+        showRefusal(response, [this] { ResendOTPForFP(); });
         return;
     }
     otpFP_field1->setText(QString());
@@ -111,7 +115,7 @@ void ForgetPasswordController::ResendResponse(const HttpResponse &response)
     ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "A new code is on its way to your mobile number.")));
 }
 
-void ForgetPasswordController::showRefusal(const HttpResponse &response)
+void ForgetPasswordController::showRefusal(const HttpResponse &response, std::function<void()> retry)
 {
     const auto answer = ReadData<Records::json>(response);
     if (!answer.firstError.isEmpty())
@@ -119,7 +123,7 @@ void ForgetPasswordController::showRefusal(const HttpResponse &response)
     else if (!answer.message.isEmpty())
         ShowMessage(answer.message);
     else
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, std::move(retry));
 }
 
 void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, const QString &number)
@@ -139,7 +143,7 @@ void ForgetPasswordController::RequestFPResponse(const HttpResponse &response, c
             m_hub->PageManager->ShowPage(QStringLiteral("FPOTP"), true);
         return;
     }
-    showRefusal(response);
+    showRefusal(response, [this, number] { sendRequest(number, false); });
 }
 
 void ForgetPasswordController::SubmitOTPForFP()
@@ -177,6 +181,7 @@ void ForgetPasswordController::OTPConfirmationForFP(const HttpResponse &response
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
+        m_resend->Refused(response);
         ShowMessage(OtpRefusalMessage(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Wrong OTP"))));
         return;
     }

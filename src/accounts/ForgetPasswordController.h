@@ -56,7 +56,8 @@ public:
 
 private:
     void sendRequest(const QString &number, bool resend);
-    void showRefusal(const HttpResponse &response);
+    // `retry` sends the request again when the server could not be reached.
+    void showRefusal(const HttpResponse &response, std::function<void()> retry = {});
 
     UIManager *m_hub;
     class ResendCountdown *m_resend = nullptr;

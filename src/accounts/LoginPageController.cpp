@@ -74,7 +74,8 @@ void LoginPageController::Start()
         login_phoneNumber->setText(m_preferences->GetString(UsernameKey()));
         rememberMe->setIsOn(m_preferences->GetInt(RememberKey()) == 1);
     }
-    if (m_credentials) {
+    // The keychain is asked only for what a remembered login put there.
+    if (m_credentials && rememberMe->isOn()) {
         QPointer<LoginPageController> self = this;
         m_credentials->Read(PasswordKey(), [self](std::optional<QString> password) {
             // The keychain answers a moment later: never overwrite what the user typed meanwhile.
@@ -92,9 +93,15 @@ void LoginPageController::OnPageActive()
         login_password->setText(QString());
         const bool remembered = m_preferences && m_preferences->GetInt(RememberKey()) == 1;
         login_phoneNumber->setText(remembered ? m_preferences->GetString(UsernameKey()) : QString());
+        // Back must not lead into the session that just ended.
+        if (m_hub && m_hub->PageManager)
+            m_hub->PageManager->ForgetSessionPages();
     }
     if (m_auth)
-        m_auth->SetUserInfo(std::nullopt);
+        m_auth->SignOut();
+    ambassadorButton->hide();
+    referalUseButton->hide();
+    AuthorizedButtons(false);
     if (HomeButton)
         HomeButton->hide();
 }
@@ -145,8 +152,7 @@ void LoginPageController::LoginResponse(const HttpResponse &response)
 
     if (answer.outcome == ReadOutcome::Failed) {
         qCWarning(lcAccounts).noquote() << "Login Failed. StatusCode:" + HttpResponseExtention::StatusName(response.StatusCode);
-        ShowMessage(answer.firstError.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
-                                                : answer.firstError);
+        ShowRequestFailure(response, [this] { SignIn(); }, answer.firstError);
         return;
     }
     if (!answer.received() || answer.data.token.isEmpty()) {
@@ -158,9 +164,9 @@ void LoginPageController::LoginResponse(const HttpResponse &response)
     }
     const UserInfo &user = answer.data;
 
+    m_auth->BeginSession(user);
     if (m_hub)
         m_hub->setIsGuest(false);
-    m_auth->SetUserInfo(user);
     if (rememberMe->isOn()) {
         if (m_preferences) {
             m_preferences->SetString(UsernameKey(), sentNumber);
@@ -169,7 +175,7 @@ void LoginPageController::LoginResponse(const HttpResponse &response)
         if (m_credentials)
             m_credentials->Write(PasswordKey(), sentPassword);
     }
-    m_auth->StoreBearerToken(user.token);
+    m_auth->StoreBearerToken(user.token, rememberMe->isOn());
     if (m_preferences)
         m_preferences->Save();
 
@@ -184,14 +190,16 @@ void LoginPageController::LoginResponse(const HttpResponse &response)
 
 void LoginPageController::GuestLogin()
 {
-    if (m_hub)
-        m_hub->setIsGuest(true);
     UserInfo guest;
     guest.userName = QStringLiteral("Guest");
     guest.phoneNumber = QLatin1String("");
     guest.isUnderAmbassadorCampaign = false;
-    m_auth->SetUserInfo(guest);
+    // A guest after a member: the member's session ends first.
+    m_auth->BeginSession(guest);
+    if (m_hub)
+        m_hub->setIsGuest(true);
     ambassadorButton->hide();
+    referalUseButton->hide();
     if (HomeButton)
         HomeButton->hide();
     AuthorizedButtons(false);

@@ -1,4 +1,5 @@
 #include "accounts/RegistrationPageController.h"
+#include "platform/Clock.h"
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
@@ -34,7 +35,8 @@ bool UserRegistrationInfo::isValid()
         return fail(QT_TRANSLATE_NOOP("Quellix", "Password can not be empty"));
     if (address.isEmpty())
         return fail(QT_TRANSLATE_NOOP("Quellix", "Address can not be empty"));
-    if (!dateOfBirth.isValid())
+    // A birth date after today is no birth date (a clamped 45/13/2099 would be the last day of this year).
+    if (!dateOfBirth.isValid() || dateOfBirth.date() > platform::Clock::wallTime().date())
         return fail(QT_TRANSLATE_NOOP("Quellix", "Not A Valid Date of Birth"));
     return true;
 }
@@ -73,6 +75,7 @@ RegistrationPageController::RegistrationPageController(UIManager *hub, QObject *
     isUnderAgreement = new ui::Toggle(QStringLiteral("isUnderAgreement"), this);
     SubmitButton = new ui::Button(QStringLiteral("SubmitButton"), this);
     otpReg_field1 = new ui::TextField(QStringLiteral("otpReg_field1"), this);
+    otpReg_field1->setDigitsOnly(true);
     otpReg_resendButton = new ui::Button(QStringLiteral("otpReg_resendButton"), this);
     m_resend = new ResendCountdown(otpReg_resendButton, this);
     connect(m_resend, &ResendCountdown::resend, this, &RegistrationPageController::ResendOTPForReg);
@@ -231,24 +234,24 @@ void RegistrationPageController::ResendResponse(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+    if (response.IsSuccessStatusCode()) {
         otpReg_field1->setText(QString());
         m_resend->Start();
         ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "A new code is on its way to your mobile number.")));
         return;
     }
+    m_resend->Refused(response);
+    const auto answer = ReadData<Records::json>(response);
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
-    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+    ShowRequestFailure(response, {}, reason);
 }
 
 void RegistrationPageController::RegisterResponse(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    // Only the envelope's errors are read; its data may be anything.
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+    // Success is the status alone (204, an empty body, `true`); only a refusal's errors are read.
+    if (response.IsSuccessStatusCode()) {
         qCDebug(lcAccounts) << "Success Registration";
         otpReg_field1->setText(QString());
         m_resend->Start();
@@ -256,9 +259,10 @@ void RegistrationPageController::RegisterResponse(const HttpResponse &response)
             m_hub->PageManager->ShowPage(QStringLiteral("LoginOTP"), true);
         return;
     }
-    // A 500 (also no connection) is not read; a success that is no envelope is no answer of the server.
+    // A 500 (also no connection) is not read.
+    const auto answer = ReadData<Records::json>(response);
     const QString reason = response.StatusCode == 500 ? QString() : answer.firstError;
-    ShowMessage(reason.isEmpty() ? HttpResponseExtention::ServerErrorMessage(response.StatusCode) : reason);
+    ShowRequestFailure(response, [this] { Register(); }, reason);
 }
 
 void RegistrationPageController::SubmitOTPForReg()
@@ -284,9 +288,13 @@ void RegistrationPageController::OTPConfirmationForReg(const HttpResponse &respo
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome != ReadOutcome::Received && answer.outcome != ReadOutcome::NoData) {
-        ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Wrong OTP"))));
+    // Success is the status alone (204, an empty body, `true`).
+    if (!response.IsSuccessStatusCode()) {
+        if (response.NoConnection)
+            ShowRequestFailure(response, [this] { SubmitOTPForReg(); });
+        else
+            ShowMessage(ForgetPasswordController::OtpRefusalMessage(response, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Wrong OTP"))));
+        m_resend->Refused(response);
         return;
     }
     qCDebug(lcAccounts) << "Success Registration";

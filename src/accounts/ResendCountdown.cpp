@@ -1,6 +1,9 @@
 #include "accounts/ResendCountdown.h"
 
+#include "net/HttpResponseExtention.h"
+
 #include <QPointer>
+#include <algorithm>
 
 ResendCountdown::ResendCountdown(ui::Button *button, QObject *parent) : QObject(parent), m_button(button)
 {
@@ -11,10 +14,18 @@ ResendCountdown::ResendCountdown(ui::Button *button, QObject *parent) : QObject(
     });
 }
 
-void ResendCountdown::Start()
+void ResendCountdown::Start(int seconds)
 {
-    m_left = Seconds;
+    m_left = std::max(0, seconds);
     tick();
+}
+
+void ResendCountdown::Refused(const HttpResponse &response)
+{
+    if (response.StatusCode == 410)
+        Start(0);
+    else if (response.RetryAfterSeconds > 0)
+        Start(response.RetryAfterSeconds);
 }
 
 void ResendCountdown::tick()

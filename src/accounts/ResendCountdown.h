@@ -17,8 +17,12 @@ public:
     // Drives `button`: its text shows the seconds left, and it is interactable when they are 0.
     explicit ResendCountdown(ui::Button *button, QObject *parent = nullptr);
 
-    // A code was just sent: the countdown starts over.
-    void Start();
+    // A code was just sent: the countdown starts over (`seconds`, by default the usual wait).
+    void Start(int seconds = Seconds);
+    // The server refused a code or a new one: a new one is offered only once it will be
+    // accepted (after the server's Retry-After), and at once when the code has expired.
+    void Refused(const struct HttpResponse &response);
+    static QString ExpiredText() { return QStringLiteral("This code has expired. Send a new one."); }
     int secondsLeft() const { return m_left; }
 
 signals:

@@ -13,11 +13,12 @@ struct UserInfo
     QString userName;
     QString email;
     QString phoneNumber;
-    // The picture's address (not shown).
-    QString imageUrl;
+    // The picture (not shown): any JSON value the server sends.
+    Records::json imageUrl;
     QString token;
     bool isUnderAmbassadorCampaign = false;
-    qint32 campaignID = 0;
+    // The campaign's id (not used): any JSON value.
+    Records::json campaignID;
     qint32 passwordChangedCount = 0;
     bool isReferralCodeUsed = false;
     QString roleId;

@@ -53,6 +53,9 @@
 #include "services/ComplaintController.h"
 #include "services/FAQLoader.h"
 
+#include "net/FilePaths.h"
+
+#include <QDir>
 #include <QPointer>
 
 App::App(PlatformServices platform, AppConfig config, QObject *parent)
@@ -94,6 +97,7 @@ App::App(PlatformServices platform, AppConfig config, QObject *parent)
     composeColours();
     composeLoyalty();
     composeNavigation();
+    keepAccountsApart();
     KeyboardRecoveryLinks::Compose(*this, m_platform, m_config);
     // Every component has taken its section: the parsed configuration is not kept for the run.
     m_config = AppConfig();
@@ -203,6 +207,8 @@ void App::composeLoyalty()
     auto *ambassador = onPageShown("Ambassador", make(hub->ambassadorController, hub), &AmbassadorCampaignController::SetData);
     connect(authenticationManager, &AuthenticationManager::campaignReceived, ambassador,
             &AmbassadorCampaignController::SetCampaign);
+    connect(authenticationManager, &AuthenticationManager::campaignCheckFailed, ambassador,
+            &AmbassadorCampaignController::CampaignCheckFailed);
     connect(ambassador->campaignHistory, &ui::Button::clicked, pageManager,
             [this] { pageManager->ShowPage(QStringLiteral("ExpressPainting"), true); });
     onPageShown("Complaints", make(hub->complaintController, hub), &ComplaintController::OnPageShown);
@@ -268,6 +274,37 @@ void App::composeNavigation()
         ->Configure(m_config.section("HamburgerController").value("entries", AppConfig::json::array()), inMenu);
 }
 
+// Several people may share one phone: when the account changes, whatever the last one left in
+// memory, in the views or on disk is dropped, and answers still on their way are not taken.
+void App::keepAccountsApart()
+{
+    connect(authenticationManager, &AuthenticationManager::accountChanged, this, [this] {
+        hub->DropAccountRequests();
+        if (hub->fileDownloader)
+            hub->fileDownloader->CancelAll();
+        hub->LoyaltyProgramController->ForgetAccount();
+        hub->expressPaintingController->ForgetAccount();
+        hub->leadsManager->ForgetAccount();
+        hub->payslipUi->ForgetAccount();
+        hub->documentViewer->ForgetAccount();
+        hub->leadRatingController->ForgetAccount();
+        hub->complaintController->ForgetAccount();
+        hub->ambassadorController->ForgetAccount();
+        hub->serviceRequisitionController->ForgetAccount();
+        if (auto *shades = hub->ColorCodesController; shades && !shades->userColorCodes->empty()) {
+            shades->userColorCodes = MakeShadeList();
+            emit shades->userColorCodesChanged();
+            if (hub->ColorBankGenerator)
+                hub->ColorBankGenerator->GenerateUserColors();
+        }
+        hub->referalCodeInput->setText(QString());
+        hub->referralPanel->hide();
+        // The account's downloaded documents (payslips, estimates) leave with it.
+        if (!FilePaths::leadFolder.isEmpty())
+            QDir(FilePaths::leadFolder).removeRecursively();
+    });
+}
+
 App::~App()
 {
     // Children go first so that no component outlives the hub it points to.
@@ -303,7 +340,7 @@ void App::Start()
     connect(hub->HomemButton, &ui::Button::clicked, pageManager, &PageManager::GoHome);
     m_servicesStarted = true;
     loginPageController->Start();
-    authenticationManager->Start();
+    authenticationManager->Start(loginPageController->rememberMe->isOn());
     paintCalculationManager->Start();
     hub->ColorCodesController->Start(hub->ColorBankGenerator);
     hub->WallPainter->Start();
@@ -331,7 +368,7 @@ void App::StartServices()
         return;
     m_servicesStarted = true;
     loginPageController->Start();
-    authenticationManager->Start();
+    authenticationManager->Start(loginPageController->rememberMe->isOn());
     hub->ColorCodesController->Start(hub->ColorBankGenerator);
     // Building the window and the splash is done: what it freed goes back.
     platform::ReturnFreedMemory();

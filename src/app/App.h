@@ -99,6 +99,7 @@ private:
     void composeColours();
     void composeLoyalty();
     void composeNavigation();
+    void keepAccountsApart();
     void registerPages(const AppConfig::json &pages);
 
     // Creates a component with `args` and this app as parent into `slot` (a hub member),

@@ -71,6 +71,9 @@ void UIManager::ShowReferralPanel()
 
 void UIManager::UseReferralCode()
 {
+    // A second tap while the first is on its way sends nothing: one code, one redemption.
+    if (m_referralRequest)
+        return;
     const QString code = referalCodeInput->text();
     if (code.isEmpty()) {
         ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please Enter A Referral Code")));
@@ -89,7 +92,11 @@ void UIManager::UseReferralCode()
     const QString path = authenticationManager->referralCodeExt + QLatin1Char('/') + *userSegment + QLatin1Char('/')
         + *codeSegment;
     auto *helper = new EventDrivenHelper<bool>(authenticationManager->baseURL, path, this);
-    helper->OnPostRequestComplete += [this](const HttpResponse &response) { ConfirmReferalCode(response); };
+    m_referralRequest = helper;
+    helper->OnPostRequestComplete += [this](const HttpResponse &response) {
+        m_referralRequest = nullptr;
+        ConfirmReferalCode(response);
+    };
     helper->Post(false);
 }
 

@@ -1,4 +1,5 @@
 #include "app/MessageBoxController.h"
+#include "net/HttpResponseExtention.h"
 #include "platform/Logging.h"
 
 #include "platform/ui/RichText.h"
@@ -44,6 +45,10 @@ void MessageBoxController::press(std::function<void()> &action)
 void MessageBoxController::Show(const QString &message, const QString &messageType, const QString &button1Text,
                                 const QString &button2Text)
 {
+    if (!std::exchange(m_listenersFresh, false)) {
+        OnButton1Click = nullptr;
+        OnButton2Click = nullptr;
+    }
     messageText->setText(message);
     if (!stateIcons.contains(messageType))
         qCWarning(lcApp) << "message box: no icon for kind" << messageType;
@@ -83,12 +88,27 @@ void ShowSuccess(const QString &message)
         qCInfo(lcApp).noquote() << "message (no message box):" << message;
 }
 
+void ShowRequestFailure(const HttpResponse &response, std::function<void()> retry, const QString &serverText,
+                        bool retryAlways)
+{
+    const QString text = response.NoConnection ? HttpResponseExtention::NoConnectionMessage()
+        : serverText.isEmpty()                  ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
+                                                : serverText;
+    if (!retry || !(response.NoConnection || retryAlways) || !MessageBoxController::instance) {
+        ShowMessage(text);
+        return;
+    }
+    MessageBoxController::instance->AddButton1Listener(std::move(retry));
+    MessageBoxController::instance->Show(text, QStringLiteral("error"), QStringLiteral("Try again"),
+                                         QStringLiteral("Cancel"));
+}
+
 void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes)
 {
     if (!MessageBoxController::instance) {
         qCWarning(lcApp).noquote() << "question (no message box):" << message;
         return;
     }
-    MessageBoxController::instance->Show(message, QStringLiteral("error"), yesText, noText);
     MessageBoxController::instance->AddButton1Listener(std::move(onYes));
+    MessageBoxController::instance->Show(message, QStringLiteral("error"), yesText, noText);
 }

@@ -34,8 +34,18 @@ public:
     Q_INVOKABLE void Show(const QString &message) { Show(message, QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "OK")), QString()); }
     Q_INVOKABLE void Show(const QString &message, const QString &messageType, const QString &button1Text,
                           const QString &button2Text);
-    void AddButton1Listener(std::function<void()> action) { OnButton1Click = std::move(action); }
-    void AddButton2Listener(std::function<void()> action) { OnButton2Click = std::move(action); }
+    // A listener belongs to the message shown next: a message shown without new listeners drops
+    // those of the one before, so an error that replaces a question never runs its "Yes".
+    void AddButton1Listener(std::function<void()> action)
+    {
+        OnButton1Click = std::move(action);
+        m_listenersFresh = true;
+    }
+    void AddButton2Listener(std::function<void()> action)
+    {
+        OnButton2Click = std::move(action);
+        m_listenersFresh = true;
+    }
     Q_INVOKABLE void Hide();
 
     QString messageHtml() const;
@@ -47,6 +57,8 @@ signals:
 
 private:
     void press(std::function<void()> &action);
+
+    bool m_listenersFresh = false;
 };
 
 // The one way a component shows a message: through the registered box (a line of the debug
@@ -56,3 +68,8 @@ void ShowMessage(const QString &message);
 void ShowSuccess(const QString &message);
 // A question: `onYes` runs when the first button ("Yes") is pressed.
 void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes);
+// A request failed: the no-connection text with "Try again" (runs `retry`) when the server was
+// never reached, otherwise the standard server-error text (or `serverText` when the server said
+// why), with "Try again" too when `retryAlways`.
+void ShowRequestFailure(const struct HttpResponse &response, std::function<void()> retry = {},
+                        const QString &serverText = {}, bool retryAlways = false);

@@ -5,7 +5,11 @@
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
 #include "app/UIManager.h"
+#include "keyboard/InputFieldForScreenKeyboardPanelAdjuster.h"
+#include "keyboard/TextKeyboard.h"
+#include "location/SearchController.h"
 #include "platform/PhotoPicker.h"
+#include "services/PayslipUI.h"
 
 #include <QLoggingCategory>
 
@@ -103,6 +107,15 @@ void PageManager::GoHome()
     emit currentPageChanged();
 }
 
+void PageManager::ForgetSessionPages()
+{
+    if (m_breadcrumb.size() > 1)
+        m_breadcrumb.resize(1);
+    if (!m_breadcrumb.isEmpty() && m_breadcrumb.top() == m_currentPage)
+        m_breadcrumb.clear();
+    emit currentPageChanged();
+}
+
 void PageManager::goBackOne()
 {
     if (m_breadcrumb.isEmpty())
@@ -112,9 +125,11 @@ void PageManager::goBackOne()
 
 void PageManager::OnBackButtonPressed()
 {
-    // A request is pending: its answer belongs to this page, and the panel would stay over another.
-    if (m_hub && m_hub->loadingPanel->visible())
+    // A request is pending: back stops waiting for it, and nothing else.
+    if (m_hub && m_hub->loadingPanel->visible()) {
+        m_hub->CancelLoading();
         return;
+    }
     // What lies over the page closes first, as back does on a phone: a popup, an open list, the menu.
     if (m_messageBox && m_messageBox->isShown()) {
         // A question's second button is its "No"; a plain message has only its one way out.
@@ -124,8 +139,28 @@ void PageManager::OnBackButtonPressed()
             m_messageBox->button1->click();
         return;
     }
+    // The on-screen keyboard goes down, and nothing else happens.
+    if (TextKeyboard::instance && TextKeyboard::instance->isActive()) {
+        TextKeyboard::instance->setIsActive(false);
+        if (InputFieldForScreenKeyboardPanelAdjuster::instance)
+            InputFieldForScreenKeyboardPanelAdjuster::instance->KeyboardDown();
+        return;
+    }
     if (ui::Dropdown::CloseOpenList())
         return;
+    // The panels laid over a page close before the page is left.
+    if (m_hub && m_hub->searchController && m_hub->searchController->currentStateOfSearchMenu()) {
+        m_hub->searchController->ToggleSearchMenu();
+        return;
+    }
+    if (m_hub && m_hub->referralPanel->visible()) {
+        m_hub->referralPanel->hide();
+        return;
+    }
+    if (m_hub && m_hub->payslipUi && m_hub->payslipUi->PayslipRoot->visible()) {
+        m_hub->payslipUi->Hide();
+        return;
+    }
     if (HamburgerController::Instance && HamburgerController::Instance->currentStateOfHamMenu()) {
         HamburgerController::Instance->ToggleSideMenu();
         return;
@@ -145,7 +180,9 @@ void PageManager::OnBackButtonPressed()
     if (m_currentPage && m_currentPage->interceptBack && m_currentPage->interceptBack())
         return;
     const bool blocked = m_currentPage && m_currentPage->blockBackButtonAction();
-    if (!m_breadcrumb.isEmpty()) {
+    // Home's exit question means leaving the app: going back from it would be signing out.
+    const bool home = m_currentPage && m_currentPage->objectName() == QLatin1String("Landing");
+    if (!m_breadcrumb.isEmpty() && !(blocked && home)) {
         if (!blocked) {
             goBackOne();
         } else if (m_messageBox) {

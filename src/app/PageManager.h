@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE void ShowRequestServicePage();
     Q_INVOKABLE void GoHome();
     Q_INVOKABLE void OnBackButtonPressed();
+    // A session ended: the pages shown in it can no longer be reached by the back action; only
+    // the first page of the run (the splash) stays below the current one.
+    void ForgetSessionPages();
 
     UIPages *currentPage() const { return m_currentPage; }
     const QStack<UIPages *> &Breadcrumb() const { return m_breadcrumb; }

@@ -13,6 +13,7 @@
 #include "location/DealerLocatorController.h"
 #include "visualiser/PhotoSourceController.h"
 #include "visualiser/RuntimeCamera.h"
+#include "net/EventDrivenHelper.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Tween.h"
 
@@ -34,6 +35,10 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     backButton = new ui::Button(QStringLiteral("BackButton"), this);
     HomemButton = new ui::Button(QStringLiteral("HomeButton"), this);
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
+    loadingCancelButton = new ui::Button(QStringLiteral("LoadingCancelButton"), this);
+    loadingCancelButton->setText(QStringLiteral("Cancel"));
+    loadingCancelButton->hide();
+    connect(loadingCancelButton, &ui::Button::clicked, this, &UIManager::CancelLoading);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);
     KeyboardHack = new ui::Button(QStringLiteral("KeyboardHack"), this);
     pageBackground = new ui::Element(QStringLiteral("PageBackground"), this);
@@ -96,8 +101,39 @@ void UIManager::Start()
 
 void UIManager::ShowLoadingPanel(bool status)
 {
+    const bool wasUp = m_pendingLoads > 0;
     m_pendingLoads = status ? m_pendingLoads + 1 : std::max(0, m_pendingLoads - 1);
-    loadingPanel->setVisible(m_pendingLoads > 0);
+    const bool up = m_pendingLoads > 0;
+    loadingPanel->setVisible(up);
+    if (up && !wasUp)
+        m_cancelOffer = m_clock->after(CancelOfferSeconds, [this] {
+            m_cancelOffer = 0;
+            loadingCancelButton->show();
+        });
+    if (!up && wasUp) {
+        m_clock->cancel(m_cancelOffer);
+        m_cancelOffer = 0;
+        loadingCancelButton->hide();
+        m_loadingSince = EventDrivenHelperBase::NextSerial();
+    }
+}
+
+void UIManager::CancelLoading()
+{
+    if (m_pendingLoads == 0)
+        return;
+    EventDrivenHelperBase::AbortPending(m_loadingSince);
+    m_pendingLoads = 1;
+    ShowLoadingPanel(false);
+}
+
+void UIManager::DropAccountRequests()
+{
+    EventDrivenHelperBase::AbortPending();
+    if (m_pendingLoads > 0) {
+        m_pendingLoads = 1;
+        ShowLoadingPanel(false);
+    }
 }
 
 void UIManager::ToggleColorMenu()
@@ -140,6 +176,9 @@ void UIManager::OnBackKey()
 
 void UIManager::Quit()
 {
+    // Leaving ends the session too; the sign-out request is not waited for.
+    if (authenticationManager)
+        authenticationManager->SignOut();
     m_system->quit();
 }
 

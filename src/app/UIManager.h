@@ -28,6 +28,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -60,6 +61,8 @@ class UIManager : public QObject
     QX_CONSTANT(ui::Button, backButton)
     QX_CONSTANT(ui::Button, HomemButton)
     QX_CONSTANT(ui::Element, loadingPanel)
+    // Offered on the loading panel once a request has kept it up for CancelOfferSeconds.
+    QX_CONSTANT(ui::Button, loadingCancelButton)
     QX_CONSTANT(ui::Label, buildVersionText)
     QX_CONSTANT(ui::Button, KeyboardHack)
     QX_CONSTANT(ui::Element, pageBackground)
@@ -147,13 +150,19 @@ public:
     // `false` ends one, and the panel stays up while any is pending.
     Q_INVOKABLE void ShowLoadingPanel(bool status);
     int pendingLoads() const { return m_pendingLoads; }
+    // The user stops waiting (Cancel, or the back key while the panel is up): the requests the
+    // panel waits for are dropped without a word and the panel comes down.
+    Q_INVOKABLE void CancelLoading();
+    // Every request of the last account is dropped and the panel comes down.
+    void DropAccountRequests();
+    static constexpr double CancelOfferSeconds = 10;
     Q_INVOKABLE void ToggleColorMenu();
     Q_INVOKABLE void ShowWebPage(const QString &title, const QString &URL);
     Q_INVOKABLE void ShowInspiration();
     Q_INVOKABLE void ShowIllusion();
     // The platform's back key went down.
     Q_INVOKABLE void OnBackKey();
-    // Quits the app (the answer "Yes" to the exit question on the first page).
+    // Signs out and quits the app (the answer "Yes" to the exit question of Home or the first page).
     void Quit();
 
     // Message text with colour tags as HTML for a QML Text.
@@ -172,5 +181,10 @@ private:
     platform::Clock::Handle m_colorTween = 0;
     bool m_colorMenuOpen = false;
     int m_pendingLoads = 0;
+    // Requests made since the panel was last down are the ones it waits for.
+    quint64 m_loadingSince = 0;
+    platform::Clock::Handle m_cancelOffer = 0;
+    // The referral code on its way, if any.
+    QPointer<QObject> m_referralRequest;
     bool m_duplicate = false;
 };

@@ -435,7 +435,7 @@ void PaintCalculationManager::SetCalculatedBasicCost(const HttpResponse &respons
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, {}, ReadData<Records::json>(response).firstError);
         return;
     }
     const auto answer = ReadData<float>(response);
@@ -454,7 +454,7 @@ void PaintCalculationManager::SetPaintCalcultorDetails(const HttpResponse &respo
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, {}, ReadData<Records::json>(response).firstError);
         return;
     }
     const auto answer = ReadData<PaintCalculatorData>(response);
@@ -482,7 +482,7 @@ void PaintCalculationManager::SetDisclaimer(const HttpResponse &response)
 {
     m_hub->ShowLoadingPanel(false);
     if (!response.IsSuccessStatusCode()) {
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(response.StatusCode));
+        ShowRequestFailure(response, {}, ReadData<Records::json>(response).firstError);
         return;
     }
     auto answer = ReadData<std::vector<Disclaimer>>(response);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtQml/qqml.h>
+#include <cmath>
 
 SwatchCell::SwatchCell(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -55,6 +56,15 @@ void SwatchCell::setTextColor(const QColor &c)
     emit changed();
 }
 
+void SwatchCell::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+    emit changed();
+}
+
 void SwatchCell::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -62,6 +72,29 @@ void SwatchCell::paint(QPainter *painter)
     painter->setPen(QPen(QColor(0, 0, 0, 0x22), 1));
     painter->setBrush(m_swatchColor);
     painter->drawRoundedRect(chip, 6, 6);
+    if (m_selected) {
+        // A ring round the chip and a tick in a disc on it, the tick black or white by the
+        // shade's lightness (relative luminance, the sRGB weights).
+        const auto linear = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const qreal luminance = 0.2126 * linear(m_swatchColor.redF()) + 0.7152 * linear(m_swatchColor.greenF())
+            + 0.0722 * linear(m_swatchColor.blueF());
+        const QColor ink = luminance > 0.179 ? QColor(0x1F, 0x29, 0x33) : QColor(Qt::white);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(m_textColor, 2.5));
+        painter->drawRoundedRect(chip.adjusted(-2, -0.5, 2, 0.5), 7, 7);
+        const qreal r = std::min<qreal>(11, chip.height() / 3);
+        const QPointF c = chip.center();
+        painter->setPen(QPen(ink, 1.5));
+        painter->setBrush(luminance > 0.179 ? QColor(255, 255, 255, 0xB0) : QColor(0, 0, 0, 0x70));
+        painter->drawEllipse(c, r, r);
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-r * 0.45, 0));
+        tick.lineTo(c + QPointF(-r * 0.1, r * 0.38));
+        tick.lineTo(c + QPointF(r * 0.5, -r * 0.4));
+        painter->setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(tick);
+    }
     QFont font = painter->font();
     font.setPixelSize(12);
     painter->setFont(font);

@@ -14,6 +14,8 @@ class SwatchCell : public QQuickPaintedItem
     Q_PROPERTY(QString shadeName READ shadeName WRITE setShadeName NOTIFY changed)
     Q_PROPERTY(qreal chipHeight READ chipHeight WRITE setChipHeight NOTIFY changed)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY changed)
+    // The shade in use: its chip carries a check mark, so the choice is not told by colour alone.
+    Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY changed)
 
 public:
     explicit SwatchCell(QQuickItem *parent = nullptr);
@@ -28,6 +30,8 @@ public:
     void setChipHeight(qreal h);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &c);
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
 
     void paint(QPainter *painter) override;
 
@@ -43,4 +47,5 @@ private:
     QString m_shadeName;
     qreal m_chipHeight = 0;
     QColor m_textColor = QColor(0x1F, 0x29, 0x33);
+    bool m_selected = false;
 };

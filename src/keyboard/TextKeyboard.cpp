@@ -362,7 +362,9 @@ void TextKeyboard::insertText(const QString &text)
         qCDebug(lcKeyboard) << limit << "-:-" << current.size();
     const int caret = std::clamp(field->caretPosition(), 0, int(current.size()));
     field->setText(QString(current).insert(caret, text));
-    field->setCaretPosition(caret + int(text.size()));
+    // The field may refuse the key (a digits-only field): the caret moves by what it took.
+    const int taken = int(field->text().size() - current.size());
+    field->setCaretPosition(std::clamp(caret + taken, 0, int(field->text().size())));
 }
 
 void TextKeyboard::PrepareView()

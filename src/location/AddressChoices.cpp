@@ -67,7 +67,7 @@ void AddressChoices::SetNames(Level level, const QStringList &names)
     if (!box)
         return;
     box->replaceOptions(names);
-    if (level == District && m_setup.defaultDistrict > 0)
+    if (level == District && m_setup.defaultDistrict > 0 && !names.isEmpty())
         box->setValueWithoutNotify(qBound(0, m_setup.defaultDistrict, int(names.size()) - 1));
     if (level != Thana) {
         disconnect(box, &ui::Dropdown::valueChanged, nullptr, nullptr);

@@ -121,7 +121,15 @@ template<class Stored, class Held, class Event>
 void LocationDataManager::load(const QString &path, const QString &endpoint, Held &field, const Event &event,
                                Handler handler)
 {
-    if (auto cached = CacheFile::ReadRecord<Stored>(path)) {
+    // A cached empty list would leave nothing to choose for good: it counts as missing.
+    const auto cached = CacheFile::ReadRecord<Stored>(path);
+    const bool empty = [&] {
+        if constexpr (std::is_same_v<Stored, LocationMap>)
+            return cached && cached->isEmpty();
+        else
+            return cached && cached->empty();
+    }();
+    if (cached && !empty) {
         field = held(*cached);
         const Held raised = field;
         event.Invoke(raised);
@@ -165,7 +173,7 @@ void LocationDataManager::setList(const HttpResponse &response, const QString &p
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<std::vector<ValueData>>(response);
     if (answer.outcome == ReadOutcome::Failed) {
-        ShowMessage(failure);
+        ShowRequestFailure(response, retryOf(path), failure, true);
         return;
     }
     if (!answer.received()) {
@@ -188,7 +196,7 @@ void LocationDataManager::setMap(const HttpResponse &response, const QString &pa
     m_hub->ShowLoadingPanel(false);
     const auto answer = ReadData<std::vector<Parent>>(response);
     if (answer.outcome == ReadOutcome::Failed) {
-        ShowMessage(MapFailedMessage(response.StatusCode));
+        ShowRequestFailure(response, retryOf(path), MapFailedMessage(response.StatusCode), true);
         return;
     }
     if constexpr (std::is_same_v<Parent, DistrictClass>)
@@ -207,6 +215,20 @@ void LocationDataManager::setMap(const HttpResponse &response, const QString &pa
     field = map;
     event.Invoke(map);
     CacheFile::WriteRecord(path, map);
+}
+
+std::function<void()> LocationDataManager::retryOf(const QString &path)
+{
+    const std::pair<const QString *, void (LocationDataManager::*)()> loads[] = {
+        {&FilePaths::ToviraDivisionJSON, &LocationDataManager::GetDivisionData},
+        {&FilePaths::ToviraDistrictJSON, &LocationDataManager::GetDistrictData},
+        {&FilePaths::ToviraThanaJSON, &LocationDataManager::GetThanaData},
+        {&FilePaths::ToviraDistrictDivisionJSON, &LocationDataManager::GetDivisionDistrictData},
+        {&FilePaths::ToviraDistrictThanaJSON, &LocationDataManager::GetDistrictThanaData}};
+    for (const auto &[file, load] : loads)
+        if (*file == path)
+            return [this, load] { (this->*load)(); };
+    return {};
 }
 
 QString LocationDataManager::DivisionsFailedMessage(int status)

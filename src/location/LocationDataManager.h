@@ -110,6 +110,8 @@ private:
     void setMap(const HttpResponse &response, const QString &path, LocationMap &field,
                 const LocationDataMapEvent &event, std::vector<Child> Parent::*children);
     const AuthenticationManager &endpoints() const;
+    // The load that fills the list kept in `path`, for "Try again".
+    std::function<void()> retryOf(const QString &path);
 
     UIManager *m_hub;
 };

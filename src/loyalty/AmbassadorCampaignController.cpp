@@ -53,6 +53,12 @@ void AmbassadorCampaignController::SetData()
     GetServiceTypes();
 }
 
+void AmbassadorCampaignController::ForgetAccount()
+{
+    for (ui::TextField *field : {sr_fullName, sr_phoneNumber, sr_address, sr_details})
+        field->setText(QString());
+}
+
 void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &campaign)
 {
     if (campaign) {
@@ -67,6 +73,15 @@ void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &ca
         campaignHistory->hide();
         leadSubmit->hide();
     }
+}
+
+void AmbassadorCampaignController::CampaignCheckFailed()
+{
+    campaignTitle->setText(QStringLiteral("No Campaign Found"));
+    campaignDetails->setText(
+        QStringLiteral("Whether a campaign is running could not be checked. Please open the app again later."));
+    campaignHistory->hide();
+    leadSubmit->hide();
 }
 
 LocationDataManager *AmbassadorCampaignController::locations() const

@@ -40,11 +40,15 @@ public:
 
     // Each time the page is shown.
     Q_INVOKABLE void SetData();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void GetDistrictData();
     void GetThanaData();
     void GetDistrictThanaData();
     void GetServiceTypes();
     void SetCampaign(const std::optional<Campaign> &campaign);
+    // The campaign check failed: the page says so instead of waiting for good.
+    void CampaignCheckFailed();
     void SetDistrictData(const QStringList &districtNamesList);
     Q_INVOKABLE void OnDistrictValueChanged();
     void SetServiceType(const HttpResponse &response);

@@ -117,6 +117,14 @@ void LoyaltyProgramController::SetLoyaltyData(const HttpResponse &response)
     GetPastActivityRecords();
 }
 
+void LoyaltyProgramController::ForgetAccount()
+{
+    LoyaltyProgramData.reset();
+    for (ui::Label *label : {pointsText, userNameText, userCategoryText, referalCodeShowText})
+        label->setText(QString());
+    TransformExtention::RemoveChildTransforms(pastDetailsRoot);
+}
+
 void LoyaltyProgramController::SetLoyaltyUniqueFeatures(bool state)
 {
     for (ui::Element *element : loyaltyDifButtons)

@@ -56,6 +56,8 @@ public:
 
     // Each time the page is shown.
     Q_INVOKABLE void OnPageShown();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     Q_INVOKABLE void GetLoyaltyData();
     void SetLoyaltyData(const HttpResponse &response);
     void SetLoyaltyUniqueFeatures(bool state);

@@ -50,13 +50,15 @@ void redactInPlace(Records::json &j)
 } // namespace
 
 EventDrivenHelperBase::EventDrivenHelperBase(const QString &baseUrl, const QString &requestUri, QObject *parent)
-    : QObject(parent), m_baseUrl(baseUrl), m_requestUri(requestUri)
+    : QObject(parent), m_baseUrl(baseUrl), m_requestUri(requestUri), m_serial(s_nextSerial++)
 {
+    s_live.append(this);
     AddHeader(QStringLiteral("Authorization"), QStringLiteral("bearer ") + Network::currentBearerToken());
 }
 
 EventDrivenHelperBase::~EventDrivenHelperBase()
 {
+    s_live.removeOne(this);
     if (m_clock && !m_done)
         m_clock->cancel(m_deadline);
     if (m_reply) {
@@ -65,6 +67,19 @@ EventDrivenHelperBase::~EventDrivenHelperBase()
         m_reply->abort();
         m_reply->deleteLater();
     }
+}
+
+int EventDrivenHelperBase::AbortPending(quint64 since)
+{
+    QList<EventDrivenHelperBase *> dropped;
+    for (EventDrivenHelperBase *helper : std::as_const(s_live))
+        if (!helper->m_done && helper->m_cancellable && helper->m_serial >= since)
+            dropped.append(helper);
+    for (EventDrivenHelperBase *helper : std::as_const(dropped)) {
+        qCInfo(lcNet) << helper->m_requestUri << "cancelled";
+        delete helper;
+    }
+    return int(dropped.size());
 }
 
 void EventDrivenHelperBase::AddHeader(const QString &key, const QString &value)
@@ -118,7 +133,7 @@ void EventDrivenHelperBase::send(Verb verb, const QByteArray &body)
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
         qCWarning(lcNet) << "not a usable request address:" << m_requestUri;
         // Reported like an unreachable server, on a later turn as every answer is.
-        QTimer::singleShot(0, this, [this] { complete(HttpResponse{}); });
+        QTimer::singleShot(0, this, [this] { complete(noConnection()); });
         return;
     }
     QNetworkRequest request(url);
@@ -139,14 +154,14 @@ void EventDrivenHelperBase::send(Verb verb, const QByteArray &body)
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_maxBytes)
-            giveUp(QStringLiteral("announces %1 bytes, more than the limit of %2").arg(length.toLongLong()).arg(m_maxBytes));
+            giveUp(QStringLiteral("announces %1 bytes, more than the limit of %2").arg(length.toLongLong()).arg(m_maxBytes), true);
         else if (length.isValid() && length.toLongLong() > 0)
             m_body.reserve(length.toLongLong()); // one block instead of doubling up to it
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         m_body += reply->readAll();
         if (m_body.size() > m_maxBytes)
-            giveUp(QStringLiteral("grew past the limit of %1 bytes").arg(m_maxBytes));
+            giveUp(QStringLiteral("grew past the limit of %1 bytes").arg(m_maxBytes), true);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
 
@@ -195,29 +210,35 @@ void EventDrivenHelperBase::finished(QNetworkReply *reply)
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const bool decoded = !reply->rawHeader("Content-Encoding").isEmpty();
     QString failure;
-    if (!status.isValid())
+    bool reached = true;
+    if (!status.isValid()) {
         failure = QStringLiteral("no answer: ") + reply->errorString();
+        reached = false;
+    }
     else if (connectionFailed(reply->error()))
         failure = QStringLiteral("cut off after its headers: ") + reply->errorString();
     else if (length.isValid() && !decoded && m_body.size() < length.toLongLong())
         failure = QStringLiteral("cut off after %1 of %2 bytes").arg(m_body.size()).arg(length.toLongLong());
     else if (m_body.size() > m_maxBytes)
         failure = QStringLiteral("grew past the limit of %1 bytes").arg(m_maxBytes);
-    else if (status.toInt() >= 200 && status.toInt() <= 299 && isWebPage(reply, m_body))
+    else if (status.toInt() >= 200 && status.toInt() <= 299 && isWebPage(reply, m_body)) {
         failure = QStringLiteral("a web page, not the server's answer (a captive portal or a proxy)");
+        reached = false;
+    }
     if (!failure.isEmpty()) {
         qCWarning(lcNet) << m_requestUri << failure;
-        complete(HttpResponse{});
+        complete(reached ? HttpResponse{} : noConnection());
         return;
     }
     HttpResponse response;
     response.StatusCode = status.toInt();
     response.ReasonPhrase = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
     response.Content = std::exchange(m_body, {});
+    response.RetryAfterSeconds = std::max(0, reply->rawHeader("Retry-After").trimmed().toInt());
     complete(response);
 }
 
-void EventDrivenHelperBase::giveUp(const QString &why)
+void EventDrivenHelperBase::giveUp(const QString &why, bool answered)
 {
     if (m_done)
         return;
@@ -228,11 +249,18 @@ void EventDrivenHelperBase::giveUp(const QString &why)
         reply->abort();
         reply->deleteLater();
     }
-    complete(HttpResponse{});
+    complete(noConnection());
 }
 
 namespace {
 const qsizetype LargeAnswerBytes = 64 * 1024;
+}
+
+HttpResponse EventDrivenHelperBase::noConnection()
+{
+    HttpResponse response;
+    response.NoConnection = true;
+    return response;
 }
 
 void EventDrivenHelperBase::complete(const HttpResponse &response)

@@ -60,6 +60,16 @@ public:
 
     void Get();
 
+    // A request the user did not wait for (a sign-out, a check in the background): cancelling
+    // the loading panel leaves it running.
+    void setCancellable(bool cancellable) { m_cancellable = cancellable; }
+    // Numbers the helpers in the order they were made.
+    quint64 serial() const { return m_serial; }
+    static quint64 NextSerial() { return s_nextSerial; }
+    // Drops every unanswered cancellable request made at or after `since`: it is aborted and
+    // none of its handlers runs. Returns how many were dropped.
+    static int AbortPending(quint64 since = 0);
+
     HttpEventList OnGetRequestComplete;
     HttpEventList OnPostRequestComplete;
 
@@ -76,9 +86,11 @@ private:
     enum class Verb { Get, Post };
     void send(Verb verb, const QByteArray &body);
     void finished(QNetworkReply *reply);
-    // Ends the request as no connection: the reply is dropped, the handlers get 500 "Unknown".
-    void giveUp(const QString &why);
+    // Ends the request: the reply is dropped, the handlers get 500 "Unknown" (marked as no
+    // connection unless the server did answer, too much).
+    void giveUp(const QString &why, bool answered = false);
     void complete(const HttpResponse &response);
+    static HttpResponse noConnection();
     void logFailure(Verb verb, const HttpResponse &response) const;
 
     QString m_baseUrl;
@@ -93,6 +105,10 @@ private:
     quint64 m_deadline = 0;
     bool m_sent = false;
     bool m_done = false;
+    bool m_cancellable = true;
+    quint64 m_serial = 0;
+    static inline quint64 s_nextSerial = 1;
+    static inline QList<EventDrivenHelperBase *> s_live;
 };
 
 // `T` is the POST body's type; for a GET it only names the payload the caller expects.

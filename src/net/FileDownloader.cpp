@@ -22,6 +22,9 @@ struct FileDownloader::Routine
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QSaveFile> file;
     platform::Clock::Handle frame = 0;
+    platform::Clock::Handle deadline = 0;
+    // The first bytes, to tell the document from a web page.
+    QByteArray head;
     qint64 received = 0;
     qint64 total = -1;
     // Why the download cannot succeed though the request may still run (a write failed).
@@ -77,13 +80,17 @@ void FileDownloader::DownloadFile(const QString &path, const QString &url)
     const QUrl address(url);
     QString problem;
     if (!address.isValid() || address.scheme().isEmpty() || address.host().isEmpty()) {
-        problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "The document address is not valid: %1"), {ui::plain(url)});
+        qCWarning(lcNet) << "not a document address:" << url;
+        problem = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The document address is not valid"));
     } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not create the folder %1"), {ui::plain(QFileInfo(path).absolutePath())});
+        qCWarning(lcNet) << "cannot make the folder" << QFileInfo(path).absolutePath();
+        problem = CannotSaveMessage();
     } else {
         routine->file = std::make_unique<QSaveFile>(path);
-        if (!routine->file->open(QIODevice::WriteOnly))
-            problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not write %1: %2"), {ui::plain(path), ui::plain(routine->file->errorString())});
+        if (!routine->file->open(QIODevice::WriteOnly)) {
+            qCWarning(lcNet) << "cannot write" << path << routine->file->errorString();
+            problem = CannotSaveMessage();
+        }
     }
     if (!problem.isEmpty()) {
         // Reported like any failure, on the next frame, after the first report.
@@ -99,9 +106,11 @@ void FileDownloader::DownloadFile(const QString &path, const QString &url)
     routine->reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, [routine, reply] {
         const QByteArray chunk = reply->readAll();
+        if (routine->head.size() < 1024)
+            routine->head += chunk.left(1024 - routine->head.size());
         if (routine->problem.isEmpty() && routine->file->write(chunk) != chunk.size()) {
-            routine->problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not write %1: %2"),
-                                           {ui::plain(routine->path), ui::plain(routine->file->errorString())});
+            qCWarning(lcNet) << "cannot write" << routine->path << routine->file->errorString();
+            routine->problem = CannotSaveMessage();
             reply->abort();
         }
     });
@@ -111,6 +120,59 @@ void FileDownloader::DownloadFile(const QString &path, const QString &url)
     });
     OnProgress.Invoke(fraction(*routine));
     routine->frame = m_clock->everyFrame([this, routine] { step(routine); });
+    // A server that trickles would keep the overlay up for ever.
+    routine->deadline = m_clock->after(Network::config.requestDeadlineSeconds, [this, routine] {
+        routine->deadline = 0;
+        fail(routine, TooSlowMessage());
+    });
+}
+
+namespace {
+// What the body is not allowed to be for the file it should become.
+bool isWrongContent(const QNetworkReply *reply, const QByteArray &head, const QString &path)
+{
+    const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().trimmed().toLower();
+    if (type.startsWith("text/html") || type.startsWith("application/xhtml"))
+        return true;
+    const QByteArray start = head.trimmed();
+    if (start.startsWith('<'))
+        return true;
+    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && !head.contains("%PDF-");
+}
+} // namespace
+
+void FileDownloader::CancelAll()
+{
+    if (m_routines.empty())
+        return;
+    while (!m_routines.empty())
+        release(m_routines.front().get());
+    OnFailure.Invoke(QString());
+}
+
+QString FileDownloader::NoConnectionMessage()
+{
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No connection. Check your internet and try again."));
+}
+
+QString FileDownloader::FailedMessage()
+{
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The document could not be downloaded. Please try again later."));
+}
+
+QString FileDownloader::NotTheDocumentMessage()
+{
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The network did not deliver the document (it may ask you to sign in first). Please try again."));
+}
+
+QString FileDownloader::TooSlowMessage()
+{
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The download is taking too long. Check your internet and try again."));
+}
+
+QString FileDownloader::CannotSaveMessage()
+{
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The document could not be saved on this phone."));
 }
 
 void FileDownloader::step(Routine *routine)
@@ -127,21 +189,34 @@ void FileDownloader::step(Routine *routine)
         return;
     }
     const QByteArray rest = reply->readAll();
+    if (routine->head.size() < 1024)
+        routine->head += rest.left(1024 - routine->head.size());
     if (routine->problem.isEmpty() && !rest.isEmpty() && routine->file->write(rest) != rest.size())
-        routine->problem = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not write %1"), {ui::plain(routine->path)});
+        routine->problem = CannotSaveMessage();
     if (!routine->problem.isEmpty()) {
         fail(routine, routine->problem);
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.toInt();
+    if (!statusAttribute.isValid()) {
+        qCWarning(lcNet) << "no answer:" << reply->errorString();
+        fail(routine, NoConnectionMessage());
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        fail(routine, reply->error() != QNetworkReply::NoError ? reply->errorString()
-                                                                : ui::compose(QT_TRANSLATE_NOOP("Quellix", "HTTP status %1"), {ui::plain(QString::number(status))}));
+        qCWarning(lcNet) << "answered" << status << reply->errorString();
+        fail(routine, FailedMessage());
+        return;
+    }
+    if (isWrongContent(reply, routine->head, routine->path)) {
+        qCWarning(lcNet) << "the answer is not the document (a web page?)";
+        fail(routine, NotTheDocumentMessage());
         return;
     }
     if (!routine->file->commit()) {
-        fail(routine, ui::compose(QT_TRANSLATE_NOOP("Quellix", "Could not save %1: %2"),
-                                  {ui::plain(routine->path), ui::plain(routine->file->errorString())}));
+        qCWarning(lcNet) << "cannot save" << routine->path << routine->file->errorString();
+        fail(routine, CannotSaveMessage());
         return;
     }
     qCDebug(lcNet) << "saved" << routine->path;
@@ -151,7 +226,7 @@ void FileDownloader::step(Routine *routine)
 
 void FileDownloader::fail(Routine *routine, QString errorText)
 {
-    qCWarning(lcNet) << "download failed:" << routine->url << errorText;
+    qCWarning(lcNet) << "download failed:" << routine->path << errorText;
     // Every routine stops; their temporary files go, earlier copies stay as they were.
     while (!m_routines.empty())
         release(m_routines.front().get());
@@ -162,6 +237,7 @@ void FileDownloader::fail(Routine *routine, QString errorText)
 void FileDownloader::release(Routine *routine)
 {
     m_clock->cancel(routine->frame);
+    m_clock->cancel(routine->deadline);
     if (QNetworkReply *reply = routine->reply) {
         disconnect(reply, nullptr, this, nullptr);
         if (!reply->isFinished())

@@ -10,7 +10,10 @@
 // A report of exactly 1 means the file is saved; while a download runs its reports stay below 1.
 // The body goes to a temporary file beside the target that replaces it only once complete, so a
 // failed or cut download never leaves a half file nor destroys an earlier good copy. A failure
-// shows the HTTP layer's error text, stops every running download and raises OnFailure once.
+// shows a plain message (never the URL or the HTTP layer's text), stops every running download
+// and raises OnFailure once. A download has a whole-download deadline (the requests' one), and a
+// web page (a captive portal's 2xx) or, for a ".pdf" path, anything but a PDF is refused: the
+// earlier copy stays.
 // The request carries no Authorization header: documents are public files.
 #include "platform/Clock.h"
 
@@ -79,6 +82,15 @@ public:
     // `path` are made; a file already there is replaced once the new one is complete.
     void DownloadFile(const QString &path, const QString &url);
     int runningDownloads() const { return int(m_routines.size()); }
+    // Stops every running download without a word (the account changed); OnFailure is raised
+    // so that listeners lower what they raised.
+    void CancelAll();
+
+    static QString NoConnectionMessage();
+    static QString FailedMessage();
+    static QString NotTheDocumentMessage();
+    static QString TooSlowMessage();
+    static QString CannotSaveMessage();
 
     // A name the server gave that may become one file or folder name: not empty, no path
     // separator, no "..", no NUL, not "." and not absolute.

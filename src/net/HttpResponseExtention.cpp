@@ -43,4 +43,14 @@ QString ServerErrorMessage(int status)
                        {ui::plain(QString::number(status))});
 }
 
+QString NoConnectionMessage()
+{
+    return QStringLiteral("No connection. Check your internet and try again.");
+}
+
+QString FailureMessage(const HttpResponse &response)
+{
+    return response.NoConnection ? NoConnectionMessage() : ServerErrorMessage(response.StatusCode);
+}
+
 } // namespace HttpResponseExtention

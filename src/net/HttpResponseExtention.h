@@ -14,6 +14,11 @@ struct HttpResponse
     QString ReasonPhrase = QStringLiteral("Unknown");
     // The whole body; empty when no answer arrived.
     QByteArray Content;
+    // True when no answer of the server arrived at all: no connection, refused, timed out, or a
+    // network's own web page (a captive portal) in its place.
+    bool NoConnection = false;
+    // The server's Retry-After, in seconds (0 when it sent none).
+    int RetryAfterSeconds = 0;
 
     bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode <= 299; }
     QString ReadAsString() const { return QString::fromUtf8(Content); }
@@ -41,5 +46,11 @@ QString StatusName(int status);
 
 // "Critical Server Error!  \nError Code: <color=red>" + status + "</color>".
 QString ServerErrorMessage(int status);
+
+// "No connection. Check your internet and try again."
+QString NoConnectionMessage();
+// What a failed request tells the user: the no-connection text when the server was never
+// reached, the standard server-error text otherwise.
+QString FailureMessage(const HttpResponse &response);
 
 } // namespace HttpResponseExtention

@@ -11,9 +11,11 @@
 //               truncated, too deep, a `message` that is no text)
 //   NoData      an envelope whose `data` is absent or null
 //   WrongShape  `data` is there but is not a T (a wrong type, a number out of range, a required
-//               field missing, a list with an unreadable entry): nothing of it may be shown or cached
+//               field missing, a list none of whose entries is readable): nothing of it may be
+//               shown or cached
 //   Received    `data` is a T
 // A list is read entry by entry as the parser meets it: no document of the whole answer is built.
+// Its unreadable entries are left out and the readable ones kept.
 #include "net/APIResponse.h"
 #include "net/HttpResponseExtention.h"
 #include "net/Records.h"

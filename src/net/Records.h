@@ -255,16 +255,18 @@ bool Assign(const json &j, T &target)
             return false;
         target = std::move(inner);
     } else if constexpr (IsVector<T>::value) {
+        // As ListReader: unreadable entries are left out; none readable of several is no list.
         if (!j.is_array())
             return false;
         T list;
         list.reserve(j.size());
         for (const auto &e : j) {
             typename T::value_type item{};
-            if (!ReadEntry(e, item))
-                return false;
-            list.push_back(std::move(item));
+            if (ReadEntry(e, item))
+                list.push_back(std::move(item));
         }
+        if (list.empty() && !j.empty())
+            return false;
         target = std::move(list);
     } else if constexpr (Record<T>) {
         if (!j.is_object())
@@ -465,8 +467,8 @@ std::optional<json> ParseStreaming(const Bytes &text, const char *streamKey,
     return root;
 }
 
-// Reads the entries that ParseStreaming hands over into a list; the first unread entry makes
-// the whole list unread (and the rest are only checked for JSON).
+// Reads the entries that ParseStreaming hands over into a list. An entry that cannot be read is
+// left out and the others kept; the list is unread only when it had entries and none was readable.
 template<List L>
 class ListReader
 {
@@ -476,24 +478,23 @@ public:
     {
         if (index == 0) { // a repeated key starts over, as a document's last value wins
             m_list = L{};
-            m_ok = true;
+            m_dropped = 0;
         }
-        if (!m_ok)
-            return;
         Entry item{};
         if (!ReadEntry(entry, item)) {
-            m_ok = false;
-            m_list = L{};
+            ++m_dropped;
             return;
         }
         m_list.push_back(std::move(item));
     }
-    bool ok() const { return m_ok; }
+    bool ok() const { return m_dropped == 0 || !m_list.empty(); }
+    // How many entries were left out.
+    std::size_t dropped() const { return m_dropped; }
     L take() { return std::move(m_list); }
 
 private:
     L m_list;
-    bool m_ok = true;
+    std::size_t m_dropped = 0;
 };
 
 // The entry reader of a list type; nothing for other types.

@@ -81,6 +81,16 @@ void DesktopAnalytics::append(const QString &service, const QString &name, std::
     if (path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (QFileInfo(path).size() + text.size() > MaxEventsBytes) {
+        const auto old = [&path](int n) { return QString(path).replace(QLatin1String(".jsonl"), QStringLiteral(".%1.jsonl").arg(n)); };
+        QFile::remove(old(KeptEventFiles));
+        for (int n = KeptEventFiles - 1; n >= 1; --n)
+            QFile::rename(old(n), old(n + 1));
+        if (KeptEventFiles > 0)
+            QFile::rename(path, old(1));
+        else
+            QFile::remove(path);
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size())
         qCWarning(lcAnalytics) << "cannot append to" << path << file.errorString();

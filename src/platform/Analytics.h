@@ -55,8 +55,12 @@ public:
     void fetchDefaultApp() override {}
     void logFirebaseEvent(const QString &name) override;
 
-    // The events file below FilePaths::basePath.
+    // The events file below FilePaths::basePath. Like the server's log it is rotated by size:
+    // past MaxEventsBytes it becomes events.1.jsonl (the older ones move up), and KeptEventFiles
+    // old files are kept.
     static QString EventsFile();
+    static inline qint64 MaxEventsBytes = 1024 * 1024;
+    static inline int KeptEventFiles = 3;
 
 private:
     void append(const QString &service, const QString &name, std::optional<double> valueToSum,

@@ -48,6 +48,19 @@ void KeychainCredentialStore::Write(const QString &key, const QString &value, Wr
     job->start();
 }
 
+void KeychainCredentialStore::Remove(const QString &key)
+{
+    auto *job = new QKeychain::DeletePasswordJob(m_service, this);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    connect(job, &QKeychain::Job::finished, this, [job, key] {
+        if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
+            qCWarning(lcCredentials) << "cannot remove" << key << "from the keychain:" << job->errorString();
+    });
+    job->start();
+}
+
 void MemoryCredentialStore::Read(const QString &key, ReadDone done)
 {
     std::optional<QString> value;

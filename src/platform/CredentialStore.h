@@ -21,6 +21,8 @@ public:
     // Nothing when the key holds no secret or the store cannot be read.
     virtual void Read(const QString &key, ReadDone done) = 0;
     virtual void Write(const QString &key, const QString &value, WriteDone done = {}) = 0;
+    // Forgets the key's secret; a key that holds none is fine.
+    virtual void Remove(const QString &key) = 0;
 };
 
 // The system keychain through QtKeychain: Secret Service on Linux, Keystore on Android.
@@ -33,6 +35,7 @@ public:
     explicit KeychainCredentialStore(const QString &service, QObject *parent = nullptr);
     void Read(const QString &key, ReadDone done) override;
     void Write(const QString &key, const QString &value, WriteDone done = {}) override;
+    void Remove(const QString &key) override;
 
 private:
     QString m_service;
@@ -47,6 +50,7 @@ public:
     using CredentialStore::CredentialStore;
     void Read(const QString &key, ReadDone done) override;
     void Write(const QString &key, const QString &value, WriteDone done = {}) override;
+    void Remove(const QString &key) override { values.remove(key); }
 
     QHash<QString, QString> values;
 };

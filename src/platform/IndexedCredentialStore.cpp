@@ -44,4 +44,14 @@ void IndexedCredentialStore::Write(const QString &key, const QString &value, Wri
     });
 }
 
+void IndexedCredentialStore::Remove(const QString &key)
+{
+    // A key never stored needs no keychain.
+    if (!mayHold(key))
+        return;
+    m_keychain->Remove(key);
+    m_preferences->SetInt(IndexKey(key), 0);
+    m_preferences->Save();
+}
+
 } // namespace platform

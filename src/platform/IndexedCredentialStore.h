@@ -20,6 +20,7 @@ public:
 
     void Read(const QString &key, ReadDone done) override;
     void Write(const QString &key, const QString &value, WriteDone done = {}) override;
+    void Remove(const QString &key) override;
 
     static QString IndexKey(const QString &key) { return QStringLiteral("credentialStored/") + key; }
 

@@ -16,6 +16,10 @@ public:
     virtual bool isGranted(const QString &name) const = 0;
     // Shows the system's request; returns at once.
     virtual void request(const QString &name) = 0;
+
+signals:
+    // The user answered the system's request with "Don't allow".
+    void refused(const QString &name);
 };
 
 // Desktop systems have no run-time permissions: everything is granted.

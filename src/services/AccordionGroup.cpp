@@ -20,33 +20,39 @@ void AccordionGroup::AddAccordion(AccordionController *accordion)
     if (!accordion)
         return;
     Accordions.emplace_back(accordion);
-    Link();
+    Link(accordion);
 }
 
 void AccordionGroup::RemoveAll()
 {
     Accordions.clear();
+    m_expanded.clear();
 }
 
-void AccordionGroup::Link()
+// One handler per entry, added once: adding n entries costs n, however long the list.
+void AccordionGroup::Link(AccordionController *accordion)
 {
     if (AllowMultiExpand)
         return;
-    for (const auto &entry : Accordions)
-        if (entry) {
-            entry->OnExpand.Clear();
-            entry->OnCollaspe.Clear();
-        }
-    for (const auto &a : Accordions) {
-        if (!a)
+    accordion->OnExpand.Add([this, opened = QPointer<AccordionController>(accordion)] {
+        if (opened)
+            Expanded(opened);
+    });
+}
+
+void AccordionGroup::Expanded(AccordionController *opened)
+{
+    // The open entries of another Id close; only the open ones need looking at.
+    auto open = std::exchange(m_expanded, {});
+    for (const auto &entry : open) {
+        if (!entry || entry == opened || !entry->expanded())
             continue;
-        for (const auto &r : Accordions)
-            if (r && r->Id != a->Id)
-                r->OnExpand.Add([target = QPointer<AccordionController>(a)] {
-                    if (target)
-                        target->Collaspe();
-                });
+        if (entry->Id == opened->Id)
+            m_expanded.push_back(entry);
+        else
+            entry->Collaspe();
     }
+    m_expanded.push_back(opened);
 }
 
 void AccordionGroup::ExpandAll()

@@ -39,5 +39,9 @@ public:
     void OnShown();
 
 private:
-    void Link();
+    void Link(AccordionController *accordion);
+    void Expanded(AccordionController *opened);
+
+    // The entries open now (or were when last seen: each is checked before it counts).
+    std::vector<QPointer<AccordionController>> m_expanded;
 };

@@ -29,6 +29,11 @@ void ComplaintController::OnPageShown()
     GetComplainTypeData();
 }
 
+void ComplaintController::ForgetAccount()
+{
+    complaintDetailsIInput->setText(QString());
+}
+
 void ComplaintController::useTypes(const QList<ValueData> &types)
 {
     complainTypes = types;
@@ -58,7 +63,7 @@ void ComplaintController::SetComplainTypeData(const HttpResponse &response)
     const auto answer = ReadData<std::vector<ValueData>>(response);
     switch (answer.outcome) {
     case ReadOutcome::Failed:
-        ShowMessage(HttpResponseExtention::ServerErrorMessage(answer.status));
+        ShowRequestFailure(response, [this] { GetComplainTypeData(); });
         SubmitButton->setInteractable(false);
         return;
     case ReadOutcome::NoEnvelope:

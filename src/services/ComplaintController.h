@@ -41,6 +41,8 @@ public:
 
     // Each time the page is shown.
     Q_INVOKABLE void OnPageShown();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void GetComplainTypeData();
     void SetComplainTypeData(const HttpResponse &response);
     Q_INVOKABLE void SendComplain();

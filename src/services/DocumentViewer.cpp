@@ -30,6 +30,12 @@ void DocumentViewer::Open(const QString &path, const QString &title)
         m_hub->PageManager->ShowPage(QStringLiteral("DocumentView"), true);
 }
 
+void DocumentViewer::ForgetAccount()
+{
+    setSource(QUrl());
+    setTitle(QString());
+}
+
 void DocumentViewer::ReportUnreadable()
 {
     qCWarning(lcServices) << "cannot read the document" << source();

@@ -21,6 +21,8 @@ public:
 
     // Shows the saved file at `path`; a missing file gets a message instead.
     void Open(const QString &path, const QString &title);
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     // The view could not read the file (not a PDF, damaged).
     Q_INVOKABLE void ReportUnreadable();
     void OpenExternally();

@@ -2,6 +2,7 @@
 #include "platform/Logging.h"
 
 #include "accounts/AuthenticationManager.h"
+#include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/TransformExtention.h"
 #include "app/UIManager.h"
@@ -32,6 +33,16 @@ ExpressPaintingController::ExpressPaintingController(UIManager *hub, QObject *pa
     });
 }
 
+void ExpressPaintingController::ForgetAccount()
+{
+    ++m_serial;
+    works.clear();
+    TransformExtention::RemoveChildTransforms(sr_WorkContentPanel);
+    TransformExtention::RemoveChildTransforms(expressPaintingProgressRoot);
+    statusOfWorkButton->hide();
+    setLoaded(false);
+}
+
 void ExpressPaintingController::GetServiceRequisitionData()
 {
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
@@ -58,6 +69,12 @@ void ExpressPaintingController::SetServiceRequisitionData(const HttpResponse &re
     const auto answer = ReadData<std::vector<ServiceData>>(response);
     if (!answer.received()) {
         qCDebug(lcServices) << "Failed  " << response.ReasonPhrase << "(outcome" << int(answer.outcome) << ")";
+        // The works shown stay; the user learns why nothing changed and may ask again.
+        const auto retry = [this] { GetServiceRequisitionData(); };
+        if (answer.outcome == ReadOutcome::Failed)
+            ShowRequestFailure(response, retry, {}, true);
+        else if (answer.outcome != ReadOutcome::NoData)
+            ShowRequestFailure(response, retry, WorksUnreadableMessage(), true);
         return;
     }
     setLoaded(true);

@@ -31,6 +31,9 @@ public:
 
     // Each time the view is shown and on refresh: the first page of works.
     Q_INVOKABLE void GetServiceRequisitionData();
+    static QString WorksUnreadableMessage() { return QStringLiteral("Your works could not be read. Please try again."); }
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void SetServiceRequisitionData(const HttpResponse &response);
     // The list was scrolled to its end: the next page, if the last one was full. A server that
     // answers the whole list at once (more than a page) has no next page.

@@ -59,6 +59,13 @@ void LeadRatingController::Initializer(const ServiceData &serviceData)
         m_hub->PageManager->ShowPage(QStringLiteral("ServiceRating"), true);
 }
 
+void LeadRatingController::ForgetAccount()
+{
+    currentServiceInfo = ServiceData();
+    WorkText->setText(QString());
+    TransformExtention::RemoveChildTransforms(Payslips);
+}
+
 void LeadRatingController::RateService()
 {
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;

@@ -34,6 +34,8 @@ public:
     void Start();
 
     void Initializer(const ServiceData &serviceData);
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     Q_INVOKABLE void RateService();
     void RateServiceResponse(const HttpResponse &response);
     Q_INVOKABLE void DownloadPayslip();

@@ -8,6 +8,12 @@ LeadsManager::LeadsManager(UIManager *hub, QObject *parent) : QObject(parent), m
     ChildLeadsPanel = new ui::ItemList(QStringLiteral("ChildLeadsPanel"), this);
 }
 
+void LeadsManager::ForgetAccount()
+{
+    setWorkId(QString());
+    UpdateChildLeads({});
+}
+
 void LeadsManager::UpdateChildLeads(const std::vector<ChildLeadModel> &leads)
 {
     ChildLeads = leads;

@@ -20,6 +20,8 @@ public:
     explicit LeadsManager(UIManager *hub, QObject *parent = nullptr);
 
     void UpdateChildLeads(const std::vector<ChildLeadModel> &leads);
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
 
     std::vector<ChildLeadModel> ChildLeads;
 

@@ -34,6 +34,12 @@ void PayslipUI::GenerateUi(const std::vector<PaymentSlipUrl> &list)
     }
 }
 
+void PayslipUI::ForgetAccount()
+{
+    Hide();
+    TransformExtention::RemoveChildTransforms(ButtonParent);
+}
+
 void PayslipUI::Hide()
 {
     PayslipRoot->hide();

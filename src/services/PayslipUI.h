@@ -34,6 +34,8 @@ public:
     // Replaces the buttons; the base address is read now. An empty list leaves the view empty.
     void GenerateUi(const std::vector<PaymentSlipUrl> &list);
     Q_INVOKABLE void Hide();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
 
 private:
     UIManager *m_hub;

@@ -116,6 +116,14 @@ void ServiceRequisitionController::ClearForm()
     m_address->Select(AddressChoices::Thana, QString());
 }
 
+void ServiceRequisitionController::ForgetAccount()
+{
+    ClearForm();
+    m_filledFor.reset();
+    m_homeDistrict.clear();
+    m_homeThana.clear();
+}
+
 void ServiceRequisitionController::SetSRInputFields()
 {
     const AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
@@ -131,19 +139,37 @@ void ServiceRequisitionController::SetSRInputFields()
     sr_fullName->setText(user.fullName);
     sr_phoneNumber->setText(user.phoneNumber);
     sr_address->setText(user.address);
+    m_homeDistrict = user.districtName;
+    m_homeThana = user.thanaName;
+    selectHomePlace();
+}
+
+void ServiceRequisitionController::selectHomePlace()
+{
+    if (m_homeDistrict.isEmpty() || !districtsOfSR_dropdown->options().contains(m_homeDistrict))
+        return;
     // Changing the district refills the thanas through the listener before the thana is chosen.
-    m_address->Select(AddressChoices::District, user.districtName);
-    m_address->Select(AddressChoices::Thana, user.thanaName);
+    if (districtsOfSR_dropdown->currentText() != m_homeDistrict)
+        m_address->Select(AddressChoices::District, m_homeDistrict);
+    if (!thanasOfSR_dropdown->options().isEmpty()) {
+        m_address->Select(AddressChoices::Thana, m_homeThana);
+        // Done: later arrivals leave the user's own choice alone.
+        m_homeDistrict.clear();
+        m_homeThana.clear();
+    }
 }
 
 void ServiceRequisitionController::SetDistrictData(const QList<ValueData> &districts)
 {
     m_address->SetNames(AddressChoices::District, ValueData::Texts(districts));
+    // Lists that arrive after the form was filled still start from the user's own place.
+    selectHomePlace();
 }
 
 void ServiceRequisitionController::UpdateUI(const LocationMap &)
 {
     m_address->MapArrived();
+    selectHomePlace();
 }
 
 void ServiceRequisitionController::DistrictValueChanged()
@@ -210,9 +236,8 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    // The data of an acceptance is not read; a success that is no envelope is no answer.
-    const auto answer = ReadData<Records::json>(response);
-    if (answer.outcome == ReadOutcome::Received || answer.outcome == ReadOutcome::NoData) {
+    // Success is the status alone: the data of an acceptance is not read (204, an empty body, `true`).
+    if (response.IsSuccessStatusCode()) {
         ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your Request has been accepted. Please wait for confirmation.")));
         if (m_hub && m_hub->PageManager)
             m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
@@ -222,7 +247,9 @@ void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &re
         return;
     }
     qCWarning(lcServices) << "service request refused:" << response.StatusCode;
-    ShowMessage(answer.firstError.isEmpty()
-                    ? HttpResponseExtention::ServerErrorMessage(response.StatusCode)
-                    : QStringLiteral("<color=yellow>") + answer.firstError + QStringLiteral("</color>"));
+    const auto answer = ReadData<Records::json>(response);
+    ShowRequestFailure(response, [this] { RequestService(); },
+                       answer.firstError.isEmpty() ? QString()
+                                                   : QStringLiteral("<color=yellow>") + answer.firstError
+                                                         + QStringLiteral("</color>"));
 }

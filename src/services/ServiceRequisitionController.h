@@ -40,6 +40,8 @@ public:
     void SetSRInputFields();
     // Empties what the user typed and chose, so one account never sees another's details.
     void ClearForm();
+    // Another account began or the session ended: nothing of the last account stays.
+    void ForgetAccount();
     void SetDistrictData(const QList<ValueData> &districts);
     void UpdateUI(const LocationMap &map);
     void DistrictValueChanged();
@@ -65,4 +67,8 @@ private:
     AddressChoices *m_address = nullptr;
     // The account the form was last filled for (its phone number; none while nobody is signed in).
     std::optional<QString> m_filledFor;
+    // The signed-in user's district and thana, still to be chosen once the lists have come.
+    QString m_homeDistrict;
+    QString m_homeThana;
+    void selectHomePlace();
 };

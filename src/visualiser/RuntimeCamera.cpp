@@ -1,5 +1,6 @@
 #include "visualiser/RuntimeCamera.h"
 #include "platform/Logging.h"
+#include "app/MessageBoxController.h"
 
 #include <QLoggingCategory>
 #include <QTransform>
@@ -129,7 +130,9 @@ void RuntimeCamera::StartCamera()
         RenderCameraTexture();
         return;
     }
-    // No time limit and no message: the view opens once the user grants the permission.
+    // The view opens once the user grants the permission; a refusal ends the wait with a word.
+    connect(m_permissions, &platform::Permissions::refused, this, &RuntimeCamera::permissionRefused,
+            Qt::UniqueConnection);
     m_permissionRoutine = m_clock->everyFrame([this, permission] {
         if (!m_permissions->isGranted(permission))
             return;
@@ -137,6 +140,15 @@ void RuntimeCamera::StartCamera()
         m_permissionRoutine = 0;
         RenderCameraTexture();
     });
+}
+
+void RuntimeCamera::permissionRefused(const QString &name)
+{
+    if (name != QLatin1String(CameraPermission) || !m_permissionRoutine)
+        return;
+    m_clock->cancel(m_permissionRoutine);
+    m_permissionRoutine = 0;
+    ShowMessage(PermissionRefusedMessage());
 }
 
 void RuntimeCamera::RenderCameraTexture()

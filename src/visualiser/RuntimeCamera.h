@@ -43,6 +43,12 @@ class RuntimeCamera : public QObject, public CameraView
     QX_CONSTANT(ui::Label, noCameraMessage)
 
 public:
+    static QString PermissionRefusedMessage()
+    {
+        return QStringLiteral("The camera needs your permission. Allow it in the phone's settings, or choose a "
+                              "photo from the gallery.");
+    }
+
     static constexpr const char *CameraPermission = "android.permission.CAMERA";
     static inline const QString NoCameraText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "No camera was found on this device."));
     static inline const QString CameraFailedText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The camera could not be started."));
@@ -95,6 +101,7 @@ signals:
     void camAvailableChanged();
 
 private:
+    void permissionRefused(const QString &name);
     void setCamAvailable(bool on);
     void fitPreview();
     void stopAndHide();

@@ -58,12 +58,24 @@ def main():
         # Signed in, as the pages behind the account show their real content then.
         app.show("Login")
         at.type_into(at.find(app.window, "Mobile number", pyatspi.ROLE_TEXT), at.DEMO_PHONE)
+        # The app's keyboard is up under the field: its keys are buttons a reader can press.
+        backspace = at.find(app.window, "Backspace", pyatspi.ROLE_PUSH_BUTTON)
+        at.do_action(backspace)
+        number = at.find(app.window, "Mobile number", pyatspi.ROLE_TEXT)
+        if number.queryText().getText(0, -1) != at.DEMO_PHONE[:-1]:
+            findings.append("keyboard: Backspace pressed by its action left %r" % number.queryText().getText(0, -1))
+        findings += findings_of(app.window, "keyboard")
+        at.type_into(number, at.DEMO_PHONE)
         at.type_into(at.find(app.window, role=pyatspi.ROLE_PASSWORD_TEXT), at.DEMO_PASSWORD)
         at.do_action(at.find(app.window, "Sign In", pyatspi.ROLE_PUSH_BUTTON))
         at.find(app.window, pattern=r"^Hello, ", seconds=30)
         for page in app.pages:
             app.show(page)
             findings += findings_of(app.window, page)
+            # The header comes first: a reader meets the page's title and Back before the page.
+            order = [a for a, _ in at.walk(app.window) if a.getRole() in (pyatspi.ROLE_HEADING, pyatspi.ROLE_PUSH_BUTTON)]
+            if any(a.name == "Menu" for a in order) and order[0].name not in ("Back", "Menu"):
+                findings.append("%s: %r is read before the header" % (page, order[0].name))
         # The side menu over a page: only the menu is there to read.
         app.show("Landing")
         at.do_action(at.find(app.window, "Menu", pyatspi.ROLE_PUSH_BUTTON))
@@ -73,6 +85,17 @@ def main():
                 or any((a.name or "").startswith("Hello") for a, _ in at.walk(app.window)):
             findings.append("side menu: the page under it is still read")
         findings += findings_of(app.window, "side menu")
+        app.show("Landing")  # closes the side menu
+        # The colour menu from the header: its families, shades and tabs, and nothing of the page.
+        at.do_action(at.find(app.window, "Colour menu", pyatspi.ROLE_PUSH_BUTTON))
+        at.find(app.window, "Close colour menu", pyatspi.ROLE_PUSH_BUTTON)
+        at.settle(0.6)
+        if any((a.name or "").startswith("Hello") for a, _ in at.walk(app.window)):
+            findings.append("colour menu: the page under it is still read")
+        if not any(a.getRole() == pyatspi.ROLE_PUSH_BUTTON and (a.description or "") == "Colour family"
+                   for a, _ in at.walk(app.window)):
+            findings.append("colour menu: no family chip is read as a button")
+        findings += findings_of(app.window, "colour menu")
     finally:
         app.stop()
         server.stop()

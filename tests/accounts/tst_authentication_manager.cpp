@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("server error") << 500 << QByteArray(R"({"status":"Error"})") << false << -1 << -1
                                       << HttpResponseExtention::ServerErrorMessage(500);
         QTest::newRow("unreachable") << 0 << QByteArray() << false << -1 << -1
-                                     << HttpResponseExtention::ServerErrorMessage(500);
+                                     << HttpResponseExtention::NoConnectionMessage();
     }
 
     void campaignCheck()

@@ -67,8 +67,9 @@ private slots:
         QVERIFY(!value);
     }
 
-    // The user's view: signed in with remember-me, the next start fills in the password and
-    // sends the token, both kept by the keychain.
+    // The user's view: signed in with remember-me, the next start fills in the password kept by
+    // the keychain, and ends the session left open by the last run: its token is revoked on the
+    // server and leaves the keychain.
     void rememberedLoginThroughTheKeychain()
     {
         ScriptedHttpServer srv;
@@ -84,9 +85,19 @@ private slots:
         f.restart();
         QTRY_COMPARE_WITH_TIMEOUT(f.login()->login_password->text(), QStringLiteral("keyring-pw"), 20000);
         QCOMPARE(f.login()->login_phoneNumber->text(), QStringLiteral("01711111111"));
-        QTRY_COMPARE_WITH_TIMEOUT(srv.requests("GET", SessionFixture::CampaignPath()).size(), 2, 20000);
-        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"),
+        QTRY_COMPARE_WITH_TIMEOUT(srv.requests("POST", SessionFixture::SignOutPath()).size(), 1, 20000);
+        QCOMPARE(srv.requests("POST", SessionFixture::SignOutPath()).last().header("Authorization"),
                  QByteArray("bearer tok-keyring-login"));
+        QVERIFY(f.auth()->bearerToken().isEmpty());
+        const auto stillHeld = [&keychain] {
+            bool answered = false;
+            std::optional<QString> token;
+            keychain.Read("bearerToken", [&](std::optional<QString> v) { token = v; answered = true; });
+            while (!answered)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return token.has_value();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!stillHeld(), 20000);
     }
 };
 

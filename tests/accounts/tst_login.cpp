@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("empty password") << "01711111111" << "" << "All fields are required!";
         QTest::newRow("both empty") << "" << "" << "All fields are required!";
         QTest::newRow("10 digits") << "0171111111" << "pw" << "Invalid Phone Number. Phone Number must contain 11 digits";
-        QTest::newRow("a twelfth digit is not taken") << "017111111112" << "pw" << "";
+        // Twelve digits are no number to cut to eleven: the field refuses them.
+        QTest::newRow("twelve digits are refused") << "017111111112" << "pw" << "All fields are required!";
         QTest::newRow("11 digits") << "01711111111" << "pw" << "";
         QTest::newRow("password sent as typed") << "01711111111" << "p w\"x" << "";
         QTest::newRow("a plus sign is not taken") << "+8801711111" << "pw"
@@ -128,7 +129,7 @@ private slots:
         QTest::newRow("refused without envelope") << 502 << QByteArray("<html>Bad gateway</html>") << 0 << false
                                                   << HttpResponseExtention::ServerErrorMessage(502) << false << false;
         QTest::newRow("server unreachable") << 0 << QByteArray() << 0 << false
-                                            << HttpResponseExtention::ServerErrorMessage(500) << false << false;
+                                            << HttpResponseExtention::NoConnectionMessage() << false << false;
         QTest::newRow("success without a user") << 200 << QByteArray(R"({"status":"OK","data":null})") << 0 << false
                                                 << HttpResponseExtention::ServerErrorMessage(200) << false << false;
         // An empty token would replace the stored one and sign every later request as nobody.
@@ -168,6 +169,9 @@ private slots:
         QCOMPARE(f.box()->isShown(), !message.isEmpty());
         if (!message.isEmpty())
             QCOMPARE(f.box()->messageText->text(), message);
+        // Only a request that never reached a server offers to send it again.
+        if (!message.isEmpty())
+            QCOMPARE(f.box()->button1->text(), status == 0 ? QStringLiteral("Try again") : QStringLiteral("OK"));
         QCOMPARE(f.login()->ambassadorButton->visible(), ambassadorShown);
         QCOMPARE(f.login()->referalUseButton->visible(), referralShown);
         QCOMPARE(f.app()->hub->HomemButton->visible(), loggedIn);
@@ -227,30 +231,37 @@ private slots:
         f.signIn("01711111111", "first-pw", true);
         QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
 
-        // Second start: filled in, and the stored token goes with the first request.
+        // Second start: filled in; the app starts signed out, so the session the last run left
+        // open is ended on the server and its token forgotten.
         f.restart();
         QCOMPARE(f.login()->login_phoneNumber->text(), QStringLiteral("01711111111"));
         QVERIFY(f.login()->rememberMe->isOn());
         QTRY_COMPARE(f.login()->login_password->text(), QStringLiteral("first-pw"));
         QTRY_COMPARE(srv.requests("GET", SessionFixture::CampaignPath()).size(), 2);
-        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"),
+        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"), QByteArray("bearer"));
+        QTRY_COMPARE(srv.requests("POST", SessionFixture::SignOutPath()).size(), 1);
+        QCOMPARE(srv.requests("POST", SessionFixture::SignOutPath()).last().header("Authorization"),
                  QByteArray("bearer tok-first"));
+        QTRY_VERIFY(!f.credentials.values.contains("bearerToken"));
+        QVERIFY(f.auth()->bearerToken().isEmpty());
 
-        // Signing in as someone else without remember-me erases nothing remembered.
+        // Signing in as someone else without remember-me erases nothing remembered, and keeps
+        // the token in memory only.
         srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-second"));
         openLoginPage(f);
         f.login()->login_password->setText(QString());
         f.signIn("01899999999", "second-pw", false);
         QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
-        QTRY_COMPARE(f.credentials.values.value("bearerToken"), QStringLiteral("tok-second"));
+        QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-second"));
+        QVERIFY(!f.credentials.values.contains("bearerToken"));
 
         f.restart();
         QCOMPARE(f.login()->login_phoneNumber->text(), QStringLiteral("01711111111"));
         QVERIFY(f.login()->rememberMe->isOn()); // once remembered, the toggle starts on
         QTRY_COMPARE(f.login()->login_password->text(), QStringLiteral("first-pw"));
         QTRY_COMPARE(srv.requests("GET", SessionFixture::CampaignPath()).size(), 3);
-        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"),
-                 QByteArray("bearer tok-second"));
+        QCOMPARE(srv.requests("GET", SessionFixture::CampaignPath()).last().header("Authorization"), QByteArray("bearer"));
+        QVERIFY(f.auth()->bearerToken().isEmpty());
 
         // The password lives in the credential store, never in the preferences file.
         QFile settings(f.settingsFile());
@@ -284,13 +295,62 @@ private slots:
         QVERIFY(!f.app()->hub->HomemButton->visible());
         QVERIFY(!f.login()->ambassadorButton->visible());
         QCOMPARE(currentPage(f), QStringLiteral("Splash")); // the caller shows the next page
-        QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-kept"));
-        QCOMPARE(f.credentials.values.value("bearerToken"), QStringLiteral("tok-kept"));
+        // Nothing was remembered, so the keychain was not asked: a guest carries no one's token.
+        QVERIFY(f.auth()->bearerToken().isEmpty());
     }
 
-    // Showing the login page again (back, or the side menu) ends the session for the app.
-    void loginPageEndsTheSession()
+    // Without remember-me the keychain is never asked, at start or at login.
+    void keychainOnlyWithRememberMe()
     {
+        struct CountingStore : platform::MemoryCredentialStore
+        {
+            int asked = 0;
+            void Read(const QString &key, ReadDone done) override
+            {
+                ++asked;
+                MemoryCredentialStore::Read(key, std::move(done));
+            }
+            void Write(const QString &key, const QString &value, WriteDone done) override
+            {
+                ++asked;
+                MemoryCredentialStore::Write(key, value, std::move(done));
+            }
+            void Remove(const QString &key) override
+            {
+                ++asked;
+                MemoryCredentialStore::Remove(key);
+            }
+        } store;
+        ScriptedHttpServer srv;
+        srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-1"));
+        SessionFixture f(srv);
+        f.store = &store;
+        f.start();
+        waitForCampaignCheck(f);
+        openLoginPage(f);
+        f.signIn("01711111111", "pw", false);
+        QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
+        QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-1"));
+        openLoginPage(f);
+        f.restart();
+        QTRY_COMPARE(srv.requests("GET", SessionFixture::CampaignPath()).size(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(store.asked, 0);
+    }
+
+    // Every way out of a session ends it for good: the server is told, the token is forgotten,
+    // and no back action leads into a page of the session again.
+    void signOutEndsTheSession_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Home's exit question") << "exit";
+        QTest::newRow("Sign Out in the side menu") << "menu";
+        QTest::newRow("Sign Out from a deeper page") << "deep";
+    }
+
+    void signOutEndsTheSession()
+    {
+        QFETCH(QString, path);
         ScriptedHttpServer srv;
         srv.on("POST", SessionFixture::LoginPath(), 200, SessionFixture::UserAnswer("tok-1"));
         SessionFixture f(srv);
@@ -300,14 +360,37 @@ private slots:
         f.signIn("01711111111", "pw", false);
         QTRY_COMPARE(currentPage(f), QStringLiteral("Landing"));
         QVERIFY(f.app()->hub->HomemButton->visible());
+        PageManager *pages = f.app()->pageManager;
 
-        f.app()->pageManager->OnBackButtonPressed(); // Landing asks first
-        QVERIFY(f.box()->isShown());
-        f.box()->button1->click();
-        QCOMPARE(currentPage(f), QStringLiteral("Login"));
+        if (path == "exit") {
+            pages->OnBackButtonPressed(); // Home asks first
+            QVERIFY(f.box()->isShown());
+            QCOMPARE(f.box()->messageText->text(), QStringLiteral("Are you Sure to Exit?"));
+            f.box()->button1->click();
+            QCOMPARE(f.system.quitCount, 1); // "Yes" leaves the app
+        } else {
+            if (path == "deep")
+                pages->ShowPage(QStringLiteral("Loyalty"), true);
+            pages->Open(QStringLiteral("Login"));
+            QCOMPARE(currentPage(f), QStringLiteral("Login"));
+        }
         QVERIFY(!f.auth()->userInfo);
-        QVERIFY(!f.app()->hub->HomemButton->visible());
-        QCOMPARE(f.auth()->bearerToken(), QStringLiteral("tok-1")); // the token stays
+        QVERIFY(f.auth()->bearerToken().isEmpty());
+        QTRY_COMPARE(srv.requests("POST", SessionFixture::SignOutPath()).size(), 1);
+        QCOMPARE(srv.requests("POST", SessionFixture::SignOutPath()).last().header("Authorization"),
+                 QByteArray("bearer tok-1"));
+        if (path != "exit") {
+            QVERIFY(!f.app()->hub->HomemButton->visible());
+            for (ui::Button *b : gatedButtons(f))
+                QVERIFY2(!b->interactable(), qPrintable(b->objectName()));
+            // Back as often as the user likes: never into the session's pages.
+            for (int i = 0; i < 4; ++i) {
+                pages->OnBackButtonPressed();
+                if (f.box()->isShown())
+                    f.box()->button2->visible() ? f.box()->button2->click() : f.box()->button1->click();
+                QVERIFY2(currentPage(f) == "Login" || currentPage(f) == "Splash", qPrintable(currentPage(f)));
+            }
+        }
     }
 };
 

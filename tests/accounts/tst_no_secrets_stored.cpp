@@ -61,17 +61,18 @@ private slots:
         QTRY_COMPARE(f.app()->pageManager->currentPage()->objectName(), QStringLiteral("Landing"));
         QTRY_COMPARE(f.credentials.values.value("password").toLatin1(), password);
 
-        // Failures carrying the secrets: a refused login (token header, password body) and a GET.
-        srv.on("POST", SessionFixture::LoginPath(), 401, R"({"errors":[]})");
-        f.app()->pageManager->ShowPage(QStringLiteral("Login"), true);
-        f.signIn("01711111111", QString::fromLatin1(password), true);
-        QTRY_VERIFY(!f.app()->hub->loadingPanel->visible());
+        // Failures carrying the secrets: a GET of the session (token header) and a refused login
+        // (password body).
         int done = 0;
         auto *get = new EventDrivenHelper<bool>(f.auth()->baseURL, "/missing", f.app());
         get->OnGetRequestComplete += [&](const HttpResponse &) { ++done; };
         get->Get();
         QTRY_COMPARE(done, 1);
-        QCOMPARE(srv.requests("POST", SessionFixture::LoginPath()).last().header("Authorization"), "bearer " + token);
+        QCOMPARE(srv.requests("GET", "/api/missing").last().header("Authorization"), "bearer " + token);
+        srv.on("POST", SessionFixture::LoginPath(), 401, R"({"errors":[]})");
+        f.app()->pageManager->ShowPage(QStringLiteral("Login"), true);
+        f.signIn("01711111111", QString::fromLatin1(password), true);
+        QTRY_VERIFY(!f.app()->hub->loadingPanel->visible());
 
         f.restart(); // the next start reads both back
         QTRY_COMPARE(f.login()->login_password->text().toLatin1(), password);

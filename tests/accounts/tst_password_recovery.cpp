@@ -150,7 +150,13 @@ private slots:
         fp()->userNumberForFP->setText(Number);
         fp()->RequestForgetPassword();
         QTRY_VERIFY(!f->loading());
-        QCOMPARE(f->message(), QStringLiteral("Critical Server Error!  \nError Code: <color=red>500</color>"));
+        QCOMPARE(f->message(), QStringLiteral("No connection. Check your internet and try again."));
+        // "Try again" sends the request again.
+        QCOMPARE(f->app->messageBox->button1->text(), QStringLiteral("Try again"));
+        f->app->messageBox->button1->click();
+        QVERIFY(f->loading());
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(f->message(), QStringLiteral("No connection. Check your internet and try again."));
     }
 
     void codeIsSentAsAWholeNumber()
@@ -170,23 +176,26 @@ private slots:
     void codeChecks_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // what the field takes: digits only
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "OTP can't be empty";
-        QTest::newRow("letters") << "12a4" << "The OTP can only contain digits";
-        QTest::newRow("sign") << "-123" << "The OTP can only contain digits";
-        QTest::newRow("beyond 32 bits") << "99999999999" << "The OTP can only contain digits";
+        QTest::newRow("empty") << "" << "" << "OTP can't be empty";
+        QTest::newRow("letters are not taken") << "12a4" << "124" << "";
+        QTest::newRow("a sign is not taken") << "-123" << "123" << "";
+        QTest::newRow("beyond 32 bits") << "99999999999" << "99999999999" << "The OTP can only contain digits";
     }
     void codeChecks()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, kept);
         QFETCH(QString, shown);
         toCodePage();
         server.clearRequests();
         fp()->otpFP_field1->setText(typed);
+        QCOMPARE(fp()->otpFP_field1->text(), kept);
         fp()->SubmitOTPForFP();
         QCOMPARE(f->message(), shown);
-        QVERIFY(!f->loading());
-        QCOMPARE(server.requests().size(), 0);
+        QTRY_VERIFY(!f->loading());
+        QCOMPARE(server.requests().size(), shown.isEmpty() ? 1 : 0);
     }
 
     void codeRefused_data()
@@ -195,7 +204,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("shown");
         QTest::newRow("wrong code") << 400 << refusal("OTP", "Wrong OTP. 4 tries left") << "Wrong OTP";
-        QTest::newRow("expired") << 410 << refusal("OTP", "The code has expired") << "Wrong OTP";
+        QTest::newRow("expired") << 410 << refusal("OTP", "The code has expired") << "This code has expired. Send a new one.";
         QTest::newRow("too many tries") << 429 << refusal("OTP", "Too many wrong codes. Please ask for a new one")
                                         << "Too many wrong codes. Please ask for a new one";
         QTest::newRow("too many, message only") << 429 << QByteArray(R"({"message":"Slow down","errors":[]})")

@@ -6,6 +6,7 @@
 #include "ScriptedHttpServer.h"
 #include "SessionFixture.h"
 #include "accounts/AuthenticationManager.h"
+#include "platform/Clock.h"
 #include "accounts/RegistrationPageController.h"
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
@@ -191,6 +192,9 @@ private slots:
         QTest::newRow("31 February, no name") << "" << ok << "pw" << "Road" << "31/02/1990" << 0 << "Name can not be empty";
         QTest::newRow("no leap day in 1900") << "Karim" << ok << "pw" << "Road" << "29/2/1900" << 0 << "Not A Valid Date of Birth";
         QTest::newRow("month 13") << "Karim" << ok << "pw" << "Road" << "1/13/1990" << 0 << "Not A Valid Date of Birth";
+        // Resolved against the app's clock when the row runs.
+        QTest::newRow("born tomorrow") << "Karim" << ok << "pw" << "Road" << "tomorrow" << 0 << "Not A Valid Date of Birth";
+        QTest::newRow("born today") << "Karim" << ok << "pw" << "Road" << "today" << 0 << "";
         QTest::newRow("day not a number") << "Karim" << ok << "pw" << "Road" << "x/1/1990" << 0 << "Not A Valid Date of Birth";
         QTest::newRow("date incomplete beats an empty name") << "" << "" << "" << "" << "17//1990" << 0
                                                             << "You need to fill Date of birth!";
@@ -219,6 +223,8 @@ private slots:
         reg()->signUp_division->setValue(1);
         reg()->dlDistrictDropdown->setValue(district);
         box()->Hide();
+        if (dob == "today" || dob == "tomorrow")
+            dob = platform::Clock::wallTime().date().addDays(dob == "today" ? 0 : 1).toString("d/M/yyyy");
         const QStringList parts = dob.split('/');
         reg()->signUp_fullName->setText(name);
         reg()->signUp_phoneNumber->setText(phone);
@@ -324,6 +330,31 @@ private slots:
         QCOMPARE(done[0]["parameters"], Records::json({{"fb_registration_method", "Success Registration"}}));
     }
 
+    // Both steps judge a 2xx by its status alone: no body, 204 or `true` are success too.
+    void successByStatusAlone_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("204") << 204 << QByteArray();
+        QTest::newRow("empty 200") << 200 << QByteArray();
+        QTest::newRow("true") << 200 << QByteArray("true");
+    }
+    void successByStatusAlone()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        server.on("POST", RegisterPath, status, answer);
+        openRegistration();
+        fillValidForm();
+        reg()->Register();
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
+        QVERIFY(!box()->isShown());
+        reg()->otpReg_field1->setText("482913");
+        reg()->SubmitOTPForReg();
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("Login"));
+        QVERIFY(!box()->isShown());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<int>("status"); // 0: nobody listens
@@ -342,7 +373,7 @@ private slots:
         QTest::newRow("500 is not read") << 500
             << QByteArray(R"({"errors":[{"propertyName":"a","errorList":["hidden"]}]})")
             << "Critical Server Error!  \nError Code: <color=red>500</color>";
-        QTest::newRow("no connection") << 0 << QByteArray() << "Critical Server Error!  \nError Code: <color=red>500</color>";
+        QTest::newRow("no connection") << 0 << QByteArray() << "No connection. Check your internet and try again.";
     }
 
     void refusals()
@@ -361,8 +392,8 @@ private slots:
         // The answer has come once the panel is down (another message may come first).
         QTRY_VERIFY(box()->isShown() && !f->loading());
         QCOMPARE(box()->messageText->text(), message);
-        QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
-        QVERIFY(!box()->button2->visible());
+        QCOMPARE(box()->button1->text(), status ? QStringLiteral("OK") : QStringLiteral("Try again"));
+        QCOMPARE(box()->button2->visible(), !status);
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("error"));
         QVERIFY(!f->loading());
         QCOMPARE(f->currentPage(), QStringLiteral("Registration"));
@@ -438,6 +469,39 @@ private slots:
 
     // Locked out after wrong codes, the user reads why and, after the countdown, asks for a new
     // code; the confirmed account then waits on Login with its own number.
+    // A code that expired says so and offers a new one at once; a new code the server will not
+    // send yet is offered again only when it will (its Retry-After).
+    void expiredCodeAndEarlyResend()
+    {
+        openRegistration();
+        fillValidForm();
+        reg()->Register();
+        QTRY_COMPARE(f->currentPage(), QStringLiteral("LoginOTP"));
+        QVERIFY(reg()->otpReg_resendButton->text().endsWith("in 60 s"));
+
+        server.on("POST", RegisterPath, 410,
+                  R"({"errors":[{"propertyName":"AppRegistrationOTP","errorList":["The code has expired."]}]})");
+        reg()->otpReg_field1->setText("482913");
+        reg()->SubmitOTPForReg();
+        QTRY_VERIFY(box()->isShown() && !f->loading());
+        QCOMPARE(box()->messageText->text(), QStringLiteral("This code has expired. Send a new one."));
+        QVERIFY(reg()->otpReg_resendButton->interactable());
+        box()->Hide();
+
+        server.on("POST", RegisterPath, [](const ScriptedHttpServer::Request &) {
+            return ScriptedHttpServer::Response{
+                409, R"({"errors":[{"propertyName":"phoneNumber","errorList":["A code was sent a moment ago"]}]})",
+                "application/json", ScriptedHttpServer::Fault::None, {{"Retry-After", "240"}}};
+        });
+        reg()->otpReg_resendButton->click();
+        QTRY_VERIFY(box()->isShown() && !f->loading());
+        QCOMPARE(box()->messageText->text(), QStringLiteral("A code was sent a moment ago"));
+        QVERIFY(!reg()->otpReg_resendButton->interactable());
+        QVERIFY(reg()->otpReg_resendButton->text().endsWith("in 240 s"));
+        f->clock.advance(240);
+        QVERIFY(reg()->otpReg_resendButton->interactable());
+    }
+
     void lockOutAndNewCode()
     {
         f.reset();

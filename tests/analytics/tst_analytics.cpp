@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +79,28 @@ class tst_Analytics : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // The events file is rotated by size and keeps a bounded number of old files.
+    void eventsFileIsRotated()
+    {
+        QTemporaryDir dir;
+        const QString before = FilePaths::basePath;
+        FilePaths::Init(dir.path());
+        const qint64 max = std::exchange(platform::DesktopAnalytics::MaxEventsBytes, 400);
+        platform::DesktopAnalytics analytics;
+        for (int i = 0; i < 40; ++i)
+            analytics.logAppEvent(QStringLiteral("event_%1").arg(i), std::nullopt, {});
+        platform::DesktopAnalytics::MaxEventsBytes = max;
+        QDir folder(QFileInfo(platform::DesktopAnalytics::EventsFile()).absolutePath());
+        const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{"events.1.jsonl", "events.2.jsonl", "events.3.jsonl", "events.jsonl"}));
+        for (const QString &name : files)
+            QVERIFY2(QFileInfo(folder.filePath(name)).size() <= 400, qPrintable(name));
+        QFile newest(folder.filePath("events.jsonl"));
+        QVERIFY(newest.open(QIODevice::ReadOnly));
+        QVERIFY(newest.readAll().contains("event_39"));
+        FilePaths::Init(before);
+    }
+
     void everyPageShownIsOneView()
     {
         ScriptedHttpServer srv;
@@ -115,6 +139,7 @@ private slots:
         QFETCH(int, form);
         QFETCH(QString, parameters);
         QTemporaryDir dir;
+        const QString before = FilePaths::basePath;
         FilePaths::Init(dir.path());
         platform::DesktopAnalytics client;
         FacebookManager manager(&client);

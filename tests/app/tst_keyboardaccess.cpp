@@ -2,6 +2,7 @@
 // reading order, Space and Enter act on the one in focus, as a tap would.
 #include "AppFixture.h"
 #include "accounts/LoginPageController.h"
+#include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "services/LeadRatingController.h"
@@ -81,6 +82,38 @@ private slots:
         QTest::keyClick(f.window(), Qt::Key_Space);
         QCOMPARE(f.app->hub->leadRatingController->painterRating->Rating(), 5);
         f.screenshot(QStringLiteral("keyboard-stars"));
+    }
+
+    // An open message keeps Tab on its answers: the page under it is out of the keyboard's reach.
+    void messageKeepsTheFocus_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QStringList>("tabs"); // where Tab, Shift+Tab, Tab… land
+        QTest::newRow("one answer") << false << QStringList{"messageButton1", "messageButton1", "messageButton1"};
+        QTest::newRow("two answers") << true
+                                     << QStringList{"messageButton2", "messageButton1", "messageButton2", "messageButton1"};
+    }
+    void messageKeepsTheFocus()
+    {
+        QFETCH(bool, question);
+        QFETCH(QStringList, tabs);
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.start();
+        f.clock.advance(3);
+        f.app->pageManager->ShowPage(QStringLiteral("Login"), true);
+        f.clock.advance(1);
+        f.item("loginPhoneNumber")->forceActiveFocus();
+        if (question)
+            AskQuestion(QStringLiteral("Remove this shade?"), QStringLiteral("Yes"), QStringLiteral("No"), [] {});
+        else
+            ShowMessage(QStringLiteral("Something went wrong"));
+        f.clock.advance(1);
+        QTRY_COMPARE(focused(f), QStringLiteral("messageButton1"));
+        for (qsizetype i = 0; i < tabs.size(); ++i) {
+            QTest::keyClick(f.window(), i % 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+            QCOMPARE(focused(f), tabs[i]);
+        }
     }
 };
 

@@ -54,16 +54,32 @@ private slots:
         QVERIFY(!box()->button2->visible());
     }
 
-    void replacedQuestionKeepsItsAction()
+    // An error that replaces a question is only an error: its OK never answers the question "Yes".
+    void replacedQuestionForgetsItsAction_data()
     {
+        QTest::addColumn<bool>("listenerFirst");
+        QTest::newRow("listener, then question") << true;
+        QTest::newRow("question, then listener") << false;
+    }
+    void replacedQuestionForgetsItsAction()
+    {
+        QFETCH(bool, listenerFirst);
         int yes = 0;
-        box()->AddButton1Listener([&] { ++yes; });
-        box()->Show("Are you Sure to Exit?", "error", "Yes", "No");
+        if (listenerFirst) {
+            box()->AddButton1Listener([&] { ++yes; });
+            box()->Show("Are you Sure to Exit?", "error", "Yes", "No");
+        } else {
+            AskQuestion("Are you Sure to Exit?", "Yes", "No", [&] { ++yes; });
+        }
         box()->Show("Critical Server Error!");
         QVERIFY(!box()->button2->visible());
         box()->button1->click();
-        QCOMPARE(yes, 1);
+        QCOMPARE(yes, 0);
         QVERIFY(!box()->isShown());
+        // A question's own "Yes" still runs.
+        AskQuestion("Are you Sure to Exit?", "Yes", "No", [&] { ++yes; });
+        box()->button1->click();
+        QCOMPARE(yes, 1);
     }
 
     void noClearsTheYesAction()

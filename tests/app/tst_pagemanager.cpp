@@ -1,5 +1,8 @@
 // The page change, the back action and GoHome, driven as the user would.
 #include "AppFixture.h"
+#include "services/PayslipUI.h"
+#include "location/SearchController.h"
+#include "keyboard/TextKeyboard.h"
 #include "app/CameraView.h"
 #include "app/HamburgerController.h"
 #include "app/MessageBoxController.h"
@@ -172,6 +175,45 @@ private slots:
         QCOMPARE(f->system.quitCount, expectQuit);
         // The page's own back function runs only when the stack was empty.
         QCOMPARE(backFunctionRuns, path.isEmpty() ? 1 : 0);
+    }
+
+    // What lies over the page closes first, and the page underneath is left alone.
+    void backClosesOverlaysFirst_data()
+    {
+        QTest::addColumn<QString>("overlay");
+        QTest::newRow("on-screen keyboard") << "keyboard";
+        QTest::newRow("search panel") << "search";
+        QTest::newRow("referral dialog") << "referral";
+        QTest::newRow("documents popup") << "documents";
+    }
+    void backClosesOverlaysFirst()
+    {
+        QFETCH(QString, overlay);
+        UIManager *hub = f->app->hub;
+        walk({"Login", "Landing"});
+        QVERIFY(!hub->loadingPanel->visible());
+        std::function<bool()> open;
+        if (overlay == "keyboard") {
+            hub->TextKeyboard->setIsActive(true);
+            open = [hub] { return hub->TextKeyboard->isActive(); };
+        } else if (overlay == "search") {
+            hub->searchController->ToggleSearchMenu();
+            open = [hub] { return hub->searchController->currentStateOfSearchMenu(); };
+        } else if (overlay == "referral") {
+            hub->ShowReferralPanel();
+            open = [hub] { return hub->referralPanel->visible(); };
+        } else {
+            hub->payslipUi->ShowPayslip({});
+            open = [hub] { return hub->payslipUi->PayslipRoot->visible(); };
+        }
+        QVERIFY(open());
+        pm()->OnBackButtonPressed();
+        QVERIFY(!open());
+        QCOMPARE(pm()->currentPage()->objectName(), QStringLiteral("Landing"));
+        QVERIFY(!box()->isShown());
+        // Only the next back is the page's own (Home asks first).
+        pm()->OnBackButtonPressed();
+        QVERIFY(box()->isShown());
     }
 
     void cameraThenColourMenuComeFirst()

@@ -233,9 +233,7 @@ private slots:
         }
         // Pages under rebuild elsewhere: what they still miss is printed, and counts once they land.
         static const QStringList rebuilding{QStringLiteral("PaintColor"), QStringLiteral("PresetRooms"),
-                                            QStringLiteral("PresetImageEdit"), QStringLiteral("ColorOfHappiness"),
-                                            QStringLiteral("MyShades"), QStringLiteral("ColorPicker"),
-                                            QStringLiteral("PickColor")};
+                                            QStringLiteral("PresetImageEdit")};
         QStringList counted;
         for (const QString &line : std::as_const(findings)) {
             const bool pending = rebuilding.contains(line.section(QLatin1Char(':'), 0, 0));

@@ -230,13 +230,12 @@ private slots:
 
         pages->ShowPage(QStringLiteral("Login"), true);
 
-        // The loading panel is up: back stays on the page and the panel on it.
+        // The loading panel is up: back stops the wait, and stays on the page.
         f.app->hub->ShowLoadingPanel(true);
         QTest::keyClick(f.window(), Qt::Key_Escape);
         QCOMPARE(current(), QStringLiteral("Login"));
-        QVERIFY(f.app->hub->loadingPanel->visible());
-        f.screenshot("back-with-loading-panel");
-        f.app->hub->ShowLoadingPanel(false);
+        QVERIFY(!f.app->hub->loadingPanel->visible());
+        QVERIFY(!f.app->messageBox->isShown());
 
         // The registration page asks for its lists (nobody answers here): let that settle.
         pages->ShowPage(QStringLiteral("Registration"), true);

@@ -136,9 +136,10 @@ private slots:
         QTest::newRow("12.5 is sent as 0") << 0 << 2 << 0 << 0 << "12.5" << "" << ""
             << "/api/calculator/products-only?surfaceTypeCode=ST3&surfaceConditionCode=SC2&floorArea=0&roofArea=0"
                "&noOfFloors=0";
-        QTest::newRow("letters are sent as 0, seven digits at most") << 0 << 2 << 0 << 0 << "abc" << "2x" << "10000000000"
+        // Eleven digits in a field of seven are refused, not cut to a smaller number.
+        QTest::newRow("letters are sent as 0, too many digits refused") << 0 << 2 << 0 << 0 << "abc" << "2x" << "10000000000"
             << "/api/calculator/products-only?surfaceTypeCode=ST3&surfaceConditionCode=SC2&floorArea=0&roofArea=0"
-               "&noOfFloors=1000000";
+               "&noOfFloors=0";
     }
     void estimateQuery()
     {

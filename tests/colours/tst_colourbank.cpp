@@ -15,6 +15,7 @@
 #include "net/FilePaths.h"
 #include "platform/Analytics.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -361,6 +362,32 @@ private slots:
         press("colorMenuButton");
         f->clock.advance(0.5);
         QTRY_COMPARE(f->item("selectedShadeText")->property("text").toString(), "Painting with " + fourth);
+        // The shade in use is ticked, and read as checked; its neighbour is neither.
+        {
+            QQuickItem *picked = gridCell(f->item("familyGrid"), 3);
+            QQuickItem *other = gridCell(f->item("familyGrid"), 2);
+            QVERIFY(picked && other);
+            QTRY_VERIFY(picked->property("selected").toBool());
+            QVERIFY(!other->property("selected").toBool());
+            QAccessibleInterface *said = QAccessible::queryAccessibleInterface(picked);
+            QVERIFY(said);
+            QVERIFY(said->state().checkable);
+            QVERIFY(said->state().checked);
+            QVERIFY(!QAccessible::queryAccessibleInterface(other)->state().checked);
+            const QImage shot = f->window()->grabWindow();
+            const auto middle = [&](QQuickItem *cell) {
+                const qreal dpr = shot.devicePixelRatio();
+                const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->property("chipHeight").toReal() / 2));
+                return QColor(shot.pixel((at * dpr).toPoint()));
+            };
+            const QColor swatch = picked->property("swatchColor").value<QColor>();
+            const auto apart = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            };
+            QVERIFY2(apart(middle(picked), swatch) > 60, "no mark on the chosen swatch");
+            QVERIFY(apart(middle(other), other->property("swatchColor").value<QColor>()) < 12);
+            f->screenshot("colour-menu-selected");
+        }
         press("colorMenuSearch");
         press("menuSearchInput");
         type("zz");

@@ -147,7 +147,7 @@ struct Operation
     // Empty while everything good held before is still there.
     std::function<QString(World &)> damage;
     // The request ended as accepted. Only a request that reads no data may be accepted, and
-    // only by an envelope of a success.
+    // only by a whole answer with a success status (its body is not read).
     std::function<bool(World &)> accepted = {};
 };
 
@@ -246,7 +246,7 @@ QList<Operation> operations()
                        {"token", "tok-new"}, {"isUnderAmbassadorCampaign", false}, {"isReferralCodeUsed", true}};
     QList<Operation> ops;
     ops << Operation{"login", "POST", "/account/login", user, false,
-                     [](World &w) { w.auth()->StoreBearerToken("tok-good"); },
+                     [](World &w) { w.auth()->StoreBearerToken("tok-good", false); },
                      [](World &w) {
                          auto *l = w.app()->loginPageController;
                          w.app()->pageManager->ShowPage("Login", true);
@@ -255,7 +255,8 @@ QList<Operation> operations()
                          l->SignIn();
                      },
                      [](World &w) {
-                         return unless(w.auth()->bearerToken() == "tok-good" && !w.auth()->userInfo
+                         // The login page ended the earlier session: a failed login brings no token back.
+                         return unless(w.auth()->bearerToken().isEmpty() && !w.auth()->userInfo
                                            && w.page() == "Login",
                                        "the session changed");
                      }};
@@ -483,9 +484,10 @@ private slots:
         if (f.app->hub->loadingPanel->visible())
             problems << "the loading panel stays up";
         auto *box = f.app->messageBox;
-        const bool envelopeOfSuccess = kind == Kind::WrongTypes || kind == Kind::Nulls || kind == Kind::NoData;
+        const bool wholeSuccess = kind == Kind::WrongTypes || kind == Kind::Nulls || kind == Kind::NoData
+            || kind == Kind::Truncated;
         if (op.accepted && op.accepted(w)) {
-            if (!envelopeOfSuccess)
+            if (!wholeSuccess)
                 problems << "accepted";
         } else if (box->isShown()) {
             if (box->messageText->text().trimmed().isEmpty())

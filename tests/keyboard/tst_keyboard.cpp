@@ -3,6 +3,12 @@
 // clamping; and the real QML: typing into the registration page with the keys, a low field
 // lifting the page, a tap outside lowering the keyboard.
 #include "AppFixture.h"
+#include "accounts/UserInfo.h"
+#include "accounts/LoginPageController.h"
+#include "services/ServiceRequisitionController.h"
+#include "services/ComplaintController.h"
+#include "loyalty/AmbassadorCampaignController.h"
+#include "app/MessageBoxController.h"
 #include "accounts/RegistrationPageController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
@@ -183,6 +189,78 @@ private slots:
         pressId(key);
         QCOMPARE(field()->text(), after);
         QCOMPARE(field()->caretPosition(), caretAfter);
+    }
+
+    // Faults of typing into particular fields: a refused key leaves the caret where it was, a
+    // code takes digits only, and backspace works in a field filled in before it was selected.
+    void fieldKinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("refused key in a phone number") << "phone" << QStringList{"0171", "+", "5"} << "01715";
+        QTest::newRow("code takes digits only") << "code" << QStringList{"48", "a", " ", "29"} << "4829";
+        QTest::newRow("backspace in a remembered number") << "remembered" << QStringList{"backspace", "9"} << "01711111119";
+    }
+    void fieldKinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, after);
+        ui::TextField *target = kind == "phone" ? f->app->registrationPageController->signUp_phoneNumber
+            : kind == "code"                    ? f->app->registrationPageController->otpReg_field1
+                                                : f->app->loginPageController->login_phoneNumber;
+        if (kind == "remembered")
+            target->setText("01711111111"); // as the login page fills it in at start
+        selectField(target, 1e6, true);
+        for (const QString &key : keys) {
+            if (key == "backspace")
+                pressId(key);
+            else
+                for (QChar c : key)
+                    kb()->OnClick_KeyButton({QString(c), QString(c)});
+        }
+        QCOMPARE(target->text(), after);
+        QCOMPARE(target->caretPosition(), int(after.size()));
+    }
+
+    // The multi-line Details fields bring the keyboard up for their own view-model.
+    void detailsFieldsBringTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("service request") << "ServiceRequisition" << "srDetails";
+        QTest::newRow("campaign lead") << "Ambassador" << "leadDetails";
+        QTest::newRow("complaint") << "Complaints" << "complaintDetails";
+    }
+    void detailsFieldsBringTheKeyboard()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, item);
+        f.reset();
+        f = std::make_unique<AppFixture>();
+        writeLocationFiles();
+        QVERIFY(f->loadQml());
+        f->start();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window()));
+        Campaign running;
+        running.isCampaignActive = true;
+        running.campaignName = QStringLiteral("Spring");
+        f->app->hub->ambassadorController->SetCampaign(running); // the lead form shows while one runs
+        f->app->pageManager->ShowPage(page, true);
+        QTRY_VERIFY(f->item(item) && f->item(item)->isVisible());
+        QTRY_VERIFY(!f->loading());
+        f->app->messageBox->Hide();
+        ui::TextField *expected = page == "ServiceRequisition" ? f->app->serviceRequisitionController->sr_details
+            : page == "Ambassador" ? f->app->hub->ambassadorController->sr_details
+                                   : f->app->hub->complaintController->complaintDetailsIInput;
+        click(*f, f->item(item));
+        QTRY_VERIFY(kb()->isActive());
+        QCOMPARE(kb()->activeInputField.data(), expected);
+        for (QChar c : QStringLiteral("Two rooms"))
+            kb()->OnClick_KeyButton({QString(c), QString(c)});
+        QCOMPARE(expected->text(), QStringLiteral("Two rooms"));
+        QTRY_COMPARE(f->item(item)->property("text").toString(), QStringLiteral("Two rooms"));
     }
 
     void doneEndsEditingAndLowers()

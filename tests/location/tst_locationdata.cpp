@@ -174,11 +174,17 @@ private slots:
         QVERIFY(requests[0].header("Authorization").startsWith("bearer"));
         QVERIFY(requests[0].body.isEmpty());
 
-        // From now on the file answers, even when it holds an empty list.
+        // From now on the file answers; an empty one counts as missing, and the server is asked again.
         k.load();
-        QCOMPARE(received, (QStringList{expected, expected}));
-        QCoreApplication::processEvents();
-        QCOMPARE(server.requests().size(), 1);
+        const bool empty = expected == "[]" || expected == "{}";
+        if (empty) {
+            QTRY_COMPARE(server.requests().size(), 2);
+            QTRY_COMPARE(received, (QStringList{expected, expected}));
+        } else {
+            QCOMPARE(received, (QStringList{expected, expected}));
+            QCoreApplication::processEvents();
+            QCOMPARE(server.requests().size(), 1);
+        }
     }
 
     void handlersGetTheHeldObject()
@@ -197,6 +203,8 @@ private slots:
         QTest::newRow("null") << QByteArray("null");
         QTest::newRow("cut short") << QByteArray("[{\"value\":1,\"te");
         QTest::newRow("wrong shape") << QByteArray(R"({"value":1})");
+        // An empty list stored earlier would leave nothing to choose for good.
+        QTest::newRow("empty list") << QByteArray("[]");
     }
 
     void unusableFileCountsAsMissing()
@@ -251,6 +259,12 @@ private slots:
         QCOMPARE(received.size(), 1); // only the file's raise
         QCOMPARE(held(name), QString::fromUtf8(earlier));
         QVERIFY(!QFile::exists(k.file));
+
+        // "Try again", as every list that fails offers, asks the server once more.
+        QCOMPARE(box()->button1->text(), QStringLiteral("Try again"));
+        const int asked = int(server.requests("GET", k.path).size());
+        box()->button1->click();
+        QTRY_COMPARE(int(server.requests("GET", k.path).size()), asked + 1);
     }
 
     void withoutDataFolderTheListIsUsedButNotStored()

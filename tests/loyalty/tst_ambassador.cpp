@@ -79,30 +79,38 @@ private slots:
 
     void campaignState_data()
     {
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("form");
-        QTest::newRow("running") << envelope(R"({"isCampaignActive":true,"campaignID":1,"campaignName":"Colour Ambassador 2025"})")
-                                 << "Colour Ambassador 2025" << true;
-        QTest::newRow("none: data null")
+        QTest::addColumn<QString>("details");
+        const QString none = "There is no campaign on going currently. Please check again later";
+        QTest::newRow("running") << 200
+                                 << envelope(R"({"isCampaignActive":true,"campaignID":1,"campaignName":"Colour Ambassador 2025"})")
+                                 << "Colour Ambassador 2025" << true
+                                 << "This Campaign is currently active. Redeem the campaign to get bonus points.";
+        QTest::newRow("none: data null") << 200
             << QByteArray(R"({"status":"Success","data":null,"message":"There is no campaign on going currently"})")
-            << "No Campaign Found" << false;
+            << "No Campaign Found" << false << none;
+        // A failed check is said, never "Looking for a running campaign…" for good.
+        QTest::newRow("check failed") << 500 << QByteArray() << "No Campaign Found" << false
+                                      << "Whether a campaign is running could not be checked. Please open the app again later.";
     }
     void campaignState()
     {
+        QFETCH(int, status);
         QFETCH(QByteArray, answer);
         QFETCH(QString, title);
         QFETCH(bool, form);
-        server.on("GET", "/api/campaign/current", 200, answer);
+        QFETCH(QString, details);
+        server.on("GET", "/api/campaign/current", status, answer);
         f.reset();
         build(AppConfig::Load({}).root()); // with the start-up check
         f->start();
         QTRY_COMPARE(campaign()->campaignTitle->text(), title);
         QCOMPARE(campaign()->leadSubmit->visible(), form);
         QCOMPARE(campaign()->campaignHistory->visible(), form);
-        QCOMPARE(campaign()->campaignDetails->text(),
-                 form ? QString("This Campaign is currently active. Redeem the campaign to get bonus points.")
-                      : QString("There is no campaign on going currently. Please check again later"));
+        QCOMPARE(campaign()->campaignDetails->text(), details);
     }
 
     void choicesFromTheLocationData()
@@ -254,6 +262,8 @@ private slots:
         QTRY_COMPARE(f->item("campaignTitle")->property("text").toString(), QString("Tovira Colour Ambassador 2025"));
         QTRY_VERIFY(f->item("leadForm")->isVisible());
         QTRY_COMPARE(f->item("leadThanaCombo")->property("currentText").toString(), QString("Tongi"));
+        // Taps go to the form only once every list has come and the panel is down.
+        QTRY_VERIFY(!f->loading());
         QQuickItem *name = f->item("leadNameInput");
         QTest::mouseClick(f->window(), Qt::LeftButton, {}, name->mapToScene(QPointF(20, 20)).toPoint());
         for (QChar c : QString("Karim Ahmed"))

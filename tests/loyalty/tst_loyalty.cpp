@@ -389,6 +389,7 @@ private slots:
         signInAs(rahim());
         hub()->referalCodeInput->setText(code);
         hub()->UseReferralCode();
+        hub()->UseReferralCode(); // a double tap redeems once
         QVERIFY(!f->loading());
         QTRY_COMPARE(count("POST", path), 1);
         const auto request = server.requests("POST", path).first();
@@ -400,6 +401,7 @@ private slots:
         QCOMPARE(f->message(), QString("Referral code has been used successfully. You have received your gift. Check Loyalty "
                                     "Program for reward."));
         QCOMPARE(box()->icon->source(), box()->stateIcons.value("success"));
+        QCOMPARE(count("POST", path), 1);
     }
 
     void redeemedCodeReloadsThePoints()

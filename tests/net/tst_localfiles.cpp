@@ -137,7 +137,8 @@ private slots:
         QTest::newRow("empty list") << QByteArray("[]") << 0;
         QTest::newRow("null") << QByteArray("null") << -1;
         QTest::newRow("half written") << QByteArray("[{\"value\":2,\"text\":\"Khu") << -1;
-        QTest::newRow("a blank entry") << QByteArray(R"([{"value":2,"text":"Khulna"},{}])") << -1;
+        QTest::newRow("a blank entry is left out") << QByteArray(R"([{"value":2,"text":"Khulna"},{}])") << 1;
+        QTest::newRow("only blank entries") << QByteArray(R"([{},{}])") << -1;
         QTest::newRow("wrong types") << QByteArray(R"([{"value":"x","text":5}])") << -1;
         QTest::newRow("an object") << QByteArray(R"({"value":2,"text":"Khulna"})") << -1;
         QTest::newRow("nested too deep") << QByteArray(100000, '[') << -1;

@@ -107,7 +107,12 @@ private slots:
             << QByteArray(R"({"when":"1990-05-17T08:30:00Z"})")
             << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":"1990-05-17T08:30:00","list":[9],"nested":null})");
 
-        // Anything of the wrong shape refuses the whole record, however good the rest is.
+        // A list keeps its readable entries.
+        QTest::newRow("a bad list entry is left out")
+            << QByteArray(R"({"list":[1,"x",3,null]})")
+            << QByteArray(R"({"name":"keep","count":7,"flag":true,"ratio":1.5,"price":2.5,"when":null,"list":[1,3],"nested":null})");
+
+        // Anything else of the wrong shape refuses the whole record, however good the rest is.
         const QByteArray good = R"("name":"fine","count":2,)";
         QTest::newRow("number for a text") << "{" + good + R"("name":5})" << unread;
         QTest::newRow("text for a number") << "{" + good + R"("count":"x"})" << unread;
@@ -116,8 +121,7 @@ private slots:
         QTest::newRow("not a date") << "{" + good + R"("when":"not a date"})" << unread;
         QTest::newRow("list for a record") << "{" + good + R"("nested":[1]})" << unread;
         QTest::newRow("wrong type inside a nested record") << "{" + good + R"("nested":{"label":7}})" << unread;
-        QTest::newRow("one bad list entry") << "{" + good + R"("list":[1,"x",3]})" << unread;
-        QTest::newRow("a null list entry") << "{" + good + R"("list":[1,null]})" << unread;
+        QTest::newRow("no list entry readable") << "{" + good + R"("list":["x",null]})" << unread;
         QTest::newRow("integer out of range") << "{" + good + R"("count":3000000000})" << unread;
         QTest::newRow("fraction for an integer") << "{" + good + R"("count":3.5})" << unread;
         QTest::newRow("float out of range (1e39)") << "{" + good + R"("price":1e39})" << unread;
@@ -160,12 +164,13 @@ private slots:
         QTest::newRow("an optional field missing") << QByteArray(R"([{"id":1,"text":"Dhaka"}])") << 1;
         QTest::newRow("an id of 0 is there") << QByteArray(R"([{"id":0,"text":"Dhaka"}])") << 1;
         QTest::newRow("empty list") << QByteArray("[]") << 0;
-        QTest::newRow("required id missing") << QByteArray(R"([{"id":1,"text":"Dhaka"},{"text":"Khulna"}])") << -1;
+        QTest::newRow("an entry without its id is left out") << QByteArray(R"([{"id":1,"text":"Dhaka"},{"text":"Khulna"}])") << 1;
         QTest::newRow("required id null") << QByteArray(R"([{"id":null,"text":"Dhaka"}])") << -1;
         QTest::newRow("non-empty text empty") << QByteArray(R"([{"id":1,"text":""}])") << -1;
         QTest::newRow("a blank entry") << QByteArray(R"([{}])") << -1;
         QTest::newRow("the issue's answer") << QByteArray(R"([{"value":"x","text":5}])") << -1;
-        QTest::newRow("a null entry") << QByteArray(R"([{"id":1,"text":"Dhaka"},null])") << -1;
+        QTest::newRow("a null entry is left out") << QByteArray(R"([{"id":1,"text":"Dhaka"},null])") << 1;
+        QTest::newRow("no entry readable") << QByteArray(R"([null,{"text":"Khulna"}])") << -1;
         QTest::newRow("not a list") << QByteArray(R"({"id":1,"text":"Dhaka"})") << -1;
     }
 
@@ -248,8 +253,8 @@ private slots:
         QTest::newRow("null data") << "user" << 200 << env("null") << O::NoData << 0 << "";
         QTest::newRow("the issue's list") << "list" << 200 << env(R"([{"value":"x","text":5}])") << O::WrongShape << 0 << "";
         QTest::newRow("numbers for texts") << "list" << 200 << env(R"([{"value":1,"text":1}])") << O::WrongShape << 0 << "";
-        QTest::newRow("one blank entry among good ones") << "list" << 200
-            << env(R"([{"value":1,"text":"Dhaka"},{},{"value":3,"text":"Sylhet"}])") << O::WrongShape << 0 << "";
+        QTest::newRow("one blank entry among good ones is left out") << "list" << 200
+            << env(R"([{"value":2,"text":"Khulna"},{},{"value":1,"text":"Dhaka"}])") << O::Received << 2 << "";
         QTest::newRow("nulls for every field") << "list" << 200 << env(R"([{"value":null,"text":null}])") << O::WrongShape << 0 << "";
         QTest::newRow("object for a list") << "list" << 200 << env(R"({"value":1,"text":"Dhaka"})") << O::WrongShape << 0 << "";
         QTest::newRow("a later data key wins") << "list" << 200
@@ -257,12 +262,14 @@ private slots:
         QTest::newRow("a later non-list data wins") << "list" << 200
             << QByteArray(R"({"data":[{"value":1,"text":"Dhaka"}],"data":7})") << O::WrongShape << 0 << "";
         QTest::newRow("user") << "user" << 200 << env(user) << O::Received << 0 << "";
+        QTest::newRow("user whose picture and campaign are of any type") << "user" << 200
+            << env(R"({"id":"u1","token":"t0k","imageUrl":{"small":"a.png"},"campaignID":"C-7"})") << O::Received << 0 << "";
         QTest::newRow("user with an empty token") << "user" << 200 << env(R"({"id":"u1","token":""})") << O::WrongShape << 0 << "";
         QTest::newRow("user without a token") << "user" << 200 << env(R"({"id":"u1"})") << O::WrongShape << 0 << "";
         QTest::newRow("user of wrong types") << "user" << 200
             << env(R"({"id":1,"fullName":2,"token":3,"isReferralCodeUsed":"no"})") << O::WrongShape << 0 << "";
-        QTest::newRow("picture nested deep") << "user" << 200
-            << env(R"({"id":"u1","token":"t","imageUrl":)" + nested(Records::MaxDepth - 2) + "}") << O::WrongShape << 0 << "";
+        QTest::newRow("picture nested deep is taken as it is") << "user" << 200
+            << env(R"({"id":"u1","token":"t0k","imageUrl":)" + nested(Records::MaxDepth - 2) + "}") << O::Received << 0 << "";
         QTest::newRow("picture nested too deep") << "user" << 200
             << env(R"({"id":"u1","token":"t","imageUrl":)" + nested(8300) + "}") << O::NoEnvelope << 0 << "";
         QTest::newRow("estimate") << "number" << 200 << env("15000.5") << O::Received << 0 << "";
@@ -292,8 +299,13 @@ private slots:
             QCOMPARE(answer.firstError, firstError);
             if (answer.received()) {
                 QCOMPARE(answer.data.token, QStringLiteral("t0k"));
-                QCOMPARE(answer.data.imageUrl, QStringLiteral("img/u1.png"));
-                QCOMPARE(answer.data.campaignID, 4);
+                const bool plain = answer.data.imageUrl.is_string();
+                if (!plain && !answer.data.campaignID.is_string())
+                    return; // the nested picture: read, not compared
+                const Records::json picture = plain ? Records::json("img/u1.png") : Records::json::parse(R"({"small":"a.png"})");
+                const Records::json campaign = plain ? Records::json(4) : Records::json("C-7");
+                QVERIFY(answer.data.imageUrl == picture);
+                QVERIFY(answer.data.campaignID == campaign);
             } else {
                 QVERIFY(answer.data.token.isEmpty());
             }

@@ -382,6 +382,25 @@ private slots:
         QCOMPARE(demo.get(ext("saveMyShadesExt") + "/" + demoId).data().size(), size_t(3));
     }
 
+    // Signing out deletes the token: every later use of it is refused, another session of the
+    // same user keeps working, and signing out again (or without a token) is answered alike.
+    void signOutEndsOnlyThatSession()
+    {
+        Api first(srv), second(srv);
+        QVERIFY(freshUser(first, "01811000019").is_object());
+        QVERIFY(login(second, "01811000019", "secret12").is_object());
+        QCOMPARE(first.get(ext("pastActivityExt")).status, 200);
+        Reply out = first.post(ext("signOutURLExt"), std::string());
+        QCOMPARE(out.status, 200);
+        VERIFY_ENVELOPE(out);
+        QCOMPARE(first.get(ext("pastActivityExt")).status, 401);
+        QCOMPARE(first.get(ext("requestServiceExt")).status, 401);
+        QCOMPARE(second.get(ext("pastActivityExt")).status, 200);
+        QCOMPARE(first.post(ext("signOutURLExt"), std::string()).status, 200);
+        Api nobody(srv);
+        QCOMPARE(nobody.post(ext("signOutURLExt"), std::string()).status, 200);
+    }
+
     void bodiesAreBoundedAndChecked()
     {
         Api api(srv);

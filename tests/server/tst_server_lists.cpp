@@ -134,7 +134,8 @@ private slots:
         QCOMPARE(dbInt(older, "SELECT COUNT(*) FROM shades WHERE name = ''"), 0);
         QCOMPARE(dbInt(older, "SELECT COUNT(DISTINCT name) FROM shades"), dbInt(older, "SELECT COUNT(*) FROM shades"));
         Api api(older);
-        for (const auto &shade : api.get(ext("toviraColorCodesExt")).data())
+        const Reply catalogue = api.get(ext("toviraColorCodesExt"));
+        for (const auto &shade : catalogue.data())
             QVERIFY(!shade["name"].get<std::string>().empty());
     }
 

@@ -14,6 +14,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -88,6 +89,29 @@ private slots:
         QCOMPARE(open(entries), states[2]);
         entries[0]->CollaspeButton->click();
         QCOMPARE(open(entries), states[3]);
+    }
+
+    // A long list links in linear time: each entry gets one handler, and opening one still
+    // closes the one open before, at either end of the list.
+    void longListLinksOnce()
+    {
+        AccordionGroup group;
+        const int n = 10000;
+        for (int i = 0; i < n; ++i) {
+            AccordionController *entry = group.MakeEntry();
+            entry->Id = QUuid::createUuid();
+            group.AddAccordion(entry);
+        }
+        std::size_t handlers = 0;
+        for (const auto &entry : group.Accordions)
+            handlers += entry->OnExpand.size();
+        QCOMPARE(handlers, std::size_t(n));
+        group.Accordions.front()->Expand();
+        group.Accordions.back()->Expand();
+        QVERIFY(!group.Accordions.front()->expanded());
+        QVERIFY(group.Accordions.back()->expanded());
+        group.Accordions[n / 2]->Expand();
+        QVERIFY(!group.Accordions.back()->expanded());
     }
 
     void groupOperations()

@@ -189,7 +189,7 @@ private slots:
         downloader->DownloadFile(path("gone/missing.pdf"), server.baseUrl("/files/missing.pdf"));
         QVERIFY(runDownloads());
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(message().contains("Not Found", Qt::CaseInsensitive), qPrintable(message()));
+        QCOMPARE(message(), FileDownloader::FailedMessage()); // plain words: no URL, no HTTP layer text
         QCOMPARE(box->icon->source(), box->stateIcons.value("error"));
         QVERIFY(!reports.contains(1.0f));
         // The stopped one says nothing more and leaves its earlier copy as it was.
@@ -225,6 +225,45 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("earlier good copy"));
     }
 
+    // A 2xx that is not the document (a captive portal's page, anything but a PDF for a ".pdf")
+    // and a server that trickles for ever: each fails in plain words and the earlier copy stays.
+    void wrongOrEndlessAnswerKeepsTheEarlierCopy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("captive portal page") << "portal" << FileDownloader::NotTheDocumentMessage();
+        QTest::newRow("not a PDF") << "text" << FileDownloader::NotTheDocumentMessage();
+        QTest::newRow("trickles past the deadline") << "trickle" << FileDownloader::TooSlowMessage();
+    }
+    void wrongOrEndlessAnswerKeepsTheEarlierCopy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QVERIFY(QDir().mkpath(path("Services/77")));
+        {
+            QFile f(path("Services/77/G_payslip.pdf"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 earlier good copy");
+        }
+        server.on("GET", "/files/portal.pdf", 200, "\n <html><body>Sign in to the hotel Wi-Fi</body></html>", "text/html");
+        server.on("GET", "/files/text.pdf", 200, "just some words", "application/octet-stream");
+        PartialServer trickle(1000000, 10, false);
+        const QString url = kind == "trickle" ? trickle.url("/slow.pdf") : server.baseUrl("/files/" + kind + ".pdf");
+        downloader->DownloadFile(path("Services/77/G_payslip.pdf"), url);
+        if (kind == "trickle") {
+            QVERIFY(runUntil([this] { return reports.size() >= 3; }));
+            clock->advance(Network::config.requestDeadlineSeconds + 1);
+        }
+        QVERIFY(runDownloads());
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(this->message(), message);
+        QVERIFY(!reports.contains(1.0f));
+        QCOMPARE(allFiles(), QStringList{"Services/77/G_payslip.pdf"});
+        QFile kept(path("Services/77/G_payslip.pdf"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 earlier good copy"));
+    }
+
     void unusableAddressOrPlaceFails_data()
     {
         QTest::addColumn<QString>("target");
@@ -246,6 +285,10 @@ private slots:
         QVERIFY(runDownloads());
         QCOMPARE(failures.size(), 1);
         QVERIFY(!message().isEmpty());
+        // Plain words: neither the address nor the place on the phone.
+        QVERIFY2(!message().contains("http") && !message().contains(dir->path()), qPrintable(message()));
+        if (QTest::currentDataTag() == QByteArray("unreachable"))
+            QCOMPARE(message(), FileDownloader::NoConnectionMessage());
         QVERIFY(!reports.contains(1.0f));
         QVERIFY(!QFile::exists(path(target)));
     }

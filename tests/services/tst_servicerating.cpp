@@ -123,6 +123,8 @@ private slots:
     void init()
     {
         server.clearRequests();
+        // The works view an accepted rating opens.
+        server.on("GET", "/api/services/requests", 200, R"({"status":"OK","data":[]})");
         AppConfig::json root = AppFixture::offlineConfig().root();
         root["AuthenticationManager"]["baseURL"] = server.baseUrl("/api").toStdString();
         root["AuthenticationManager"]["baseAssetURL"] = server.baseUrl("/files").toStdString();

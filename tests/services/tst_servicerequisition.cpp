@@ -132,6 +132,8 @@ private slots:
         server.on("GET", TypesPath, 200,
                   envelope(R"([{"value":3,"text":"Wood Polish"},{"value":1,"text":"Interior Painting"},{"value":2,"text":"Exterior Painting"}])"));
         server.on("POST", RequestPath, 200, R"({"status":"OK","message":"Created"})");
+        // The works view an accepted request opens.
+        server.on("GET", RequestPath, 200, R"({"status":"OK","data":[]})");
         f = std::make_unique<SessionFixture>(server);
         f->start();
     }
@@ -177,7 +179,9 @@ private slots:
         QVERIFY(!box()->isShown());
     }
 
-    void seventhDistrictWhenTheServerAnswersLater()
+    // A first request on a fresh install: the lists come after the form was filled, and it
+    // still starts from the user's own district and thana.
+    void usersDistrictWhenTheServerAnswersLater()
     {
         server.on("GET", "/api/location/districts", 200, envelope(Districts));
         server.on("GET", "/api/location/thanas", 200, envelope(Thanas));
@@ -186,10 +190,33 @@ private slots:
         openForm();
         QCOMPARE(sr()->districtsOfSR_dropdown->value(), -1); // pre-fill found nothing yet
         QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
-        QTRY_COMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
-        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Brahmanbaria"));
+        QTRY_COMPARE(sr()->thanasOfSR_dropdown->currentText(), QStringLiteral("Dhanmondi"));
+        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Dhaka"));
         QTRY_VERIFY(!f->loading());
         QVERIFY(!box()->isShown());
+        // Later the user's own choice stands.
+        sr()->districtsOfSR_dropdown->setValue(1);
+        const QString chosen = sr()->districtsOfSR_dropdown->currentText();
+        sr()->UpdateUI(f->app()->locationDataManager->DistrictWithThana);
+        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), chosen);
+    }
+
+    // An empty district list (an empty answer) leaves the form empty and unchosen, no pick.
+    void emptyDistrictList()
+    {
+        server.on("GET", "/api/location/districts", 200, envelope("[]"));
+        server.on("GET", "/api/location/thanas", 200, envelope(Thanas));
+        server.on("GET", "/api/location/district-thanas", 200, districtThanaAnswer());
+        f->auth()->SetUserInfo(rahim());
+        openForm();
+        QTRY_VERIFY(!f->loading());
+        QVERIFY(sr()->districtsOfSR_dropdown->options().isEmpty());
+        QVERIFY(sr()->districtsOfSR_dropdown->currentText().isEmpty());
+        // Shown again, the empty list is asked for again.
+        box()->Hide();
+        pages()->ShowPage(QStringLiteral("Landing"), true);
+        openForm();
+        QTRY_COMPARE(server.requests("GET", "/api/location/districts").size(), 2);
     }
 
     void thanaMapBeforeTheDistrictList()
@@ -205,7 +232,10 @@ private slots:
         QTRY_COMPARE(sr()->districtsOfSR_dropdown->options().size(), 9);
         QTRY_VERIFY(!f->loading());
         QVERIFY2(!box()->isShown(), qPrintable(box()->messageText->text()));
-        QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Sadar", "Ashuganj"}));
+        // The user's own district and its thanas.
+        QCOMPARE(sr()->districtsOfSR_dropdown->currentText(), QStringLiteral("Dhaka"));
+        QCOMPARE(sr()->thanasOfSR_dropdown->options(), (QStringList{"Gulshan", "Dhanmondi"}));
+        QCOMPARE(sr()->thanasOfSR_dropdown->currentText(), QStringLiteral("Dhanmondi"));
     }
 
     void fewerThanSevenDistrictsSelectsTheLast()
@@ -390,8 +420,12 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("accepted") << 201 << QByteArray(R"({"status":"OK"})")
-                                  << "Your Request has been accepted. Please wait for confirmation.";
+        const QString accepted = "Your Request has been accepted. Please wait for confirmation.";
+        QTest::newRow("accepted") << 201 << QByteArray(R"({"status":"OK"})") << accepted;
+        // A 2xx is success by its status alone.
+        QTest::newRow("accepted, 204 without a body") << 204 << QByteArray() << accepted;
+        QTest::newRow("accepted, empty 200") << 200 << QByteArray() << accepted;
+        QTest::newRow("accepted, true") << 200 << QByteArray("true") << accepted;
         QTest::newRow("refused with a reason") << 400
             << QByteArray(R"({"errors":[{"propertyName":"redeemedPoints","errorList":["Not enough points","x"]}]})")
             << "<color=yellow>Not enough points</color>";
@@ -399,7 +433,7 @@ private slots:
                                                 << "Critical Server Error!  \nError Code: <color=red>400</color>";
         QTest::newRow("refused, empty error list") << 422 << QByteArray(R"({"errors":[{"propertyName":"a","errorList":[]}]})")
                                                    << "Critical Server Error!  \nError Code: <color=red>422</color>";
-        QTest::newRow("no connection") << 0 << QByteArray() << "Critical Server Error!  \nError Code: <color=red>500</color>";
+        QTest::newRow("no connection") << 0 << QByteArray() << "No connection. Check your internet and try again.";
     }
 
     void answers()
@@ -419,8 +453,8 @@ private slots:
         // An accepted request opens the works view, whose own lists load next: wait them out.
         QTRY_VERIFY(!f->loading());
         QCOMPARE(box()->messageText->text(), message);
-        QCOMPARE(box()->button1->text(), QStringLiteral("OK"));
-        QVERIFY(!box()->button2->visible());
+        QCOMPARE(box()->button1->text(), status ? QStringLiteral("OK") : QStringLiteral("Try again"));
+        QCOMPARE(box()->button2->visible(), !status);
         const bool accepted = status >= 200 && status <= 299;
         QCOMPARE(box()->icon->source().toString().endsWith(accepted ? "icon-success.svg" : "icon-error.svg"), true);
         QCOMPARE(f->currentPage(), accepted ? QStringLiteral("ExpressPainting") : QStringLiteral("ServiceRequisition"));

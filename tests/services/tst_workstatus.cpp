@@ -264,15 +264,18 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("empty list") << 200 << envelope("[]");
-        QTest::newRow("server error") << 500 << QByteArray();
-        QTest::newRow("not an envelope") << 200 << QByteArray("<html>portal</html>");
-        QTest::newRow("wrong shape") << 200 << envelope(R"({"workId":"1"})");
+        QTest::addColumn<QString>("message"); // what the failure says ("" when quiet)
+        QTest::newRow("empty list") << 200 << envelope("[]") << "";
+        QTest::newRow("server error") << 500 << QByteArray() << "Critical Server Error!  \nError Code: <color=red>500</color>";
+        QTest::newRow("not an envelope") << 200 << QByteArray("<html>portal</html>")
+                                         << "No connection. Check your internet and try again.";
+        QTest::newRow("wrong shape") << 200 << envelope(R"({"workId":"1"})") << ExpressPaintingController::WorksUnreadableMessage();
     }
     void emptyOrFailedAnswerKeepsTheView()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, message);
         load(json::array({work("10003", json::array({lead("WIP")})), work("10004", json::array())}));
         QCOMPARE(works()->sr_WorkContentPanel->count(), 2);
         server.on("GET", RequestsPath, status, body);
@@ -283,7 +286,15 @@ private slots:
         QCOMPARE(works()->sr_WorkContentPanel->count(), 2);
         QCOMPARE(works()->expressPaintingProgressRoot->count(), 2);
         QVERIFY(!works()->statusOfWorkButton->visible());
-        QVERIFY(!box()->isShown());
+        QCOMPARE(f->message(), message);
+        if (!message.isEmpty()) {
+            // "Try again" asks once more.
+            QCOMPARE(box()->button1->text(), QStringLiteral("Try again"));
+            const int asked = int(server.requests("GET", RequestsPath).size());
+            box()->button1->click();
+            QTRY_COMPARE(int(server.requests("GET", RequestsPath).size()), asked + 1);
+            QTRY_VERIFY(!f->loading());
+        }
     }
 
     void refreshFollowsTheShownWork()
@@ -419,7 +430,7 @@ private slots:
         row(0)->FilesButton->click();
         QVERIFY(runDownloads());
         QVERIFY(!f->loading());
-        QVERIFY2(f->message().contains("Not Found", Qt::CaseInsensitive), qPrintable(f->message()));
+        QCOMPARE(f->message(), FileDownloader::FailedMessage());
         QVERIFY(!f->message().startsWith("Saved file at"));
         QVERIFY(filesUnder(FilePaths::basePath).filter("Services").isEmpty());
     }

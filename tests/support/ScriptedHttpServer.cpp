@@ -127,6 +127,8 @@ struct ScriptedHttpServer::Impl
             return;
         }
         res.status = answer.status;
+        for (const auto &[name, value] : answer.headers)
+            res.set_header(name.toStdString(), value.toStdString());
         res.set_content(answer.body.toStdString(), answer.contentType.isEmpty() ? "text/plain" : answer.contentType.constData());
     }
 

@@ -78,6 +78,8 @@ public:
         QByteArray contentType = "application/json; charset=utf-8";
         // Anything but None replaces status and body with that fault.
         Fault fault = Fault::None;
+        // Further headers of the answer (Retry-After, ...).
+        QList<QPair<QByteArray, QByteArray>> headers = {};
     };
     using Handler = std::function<Response(const Request &)>;
 

@@ -32,6 +32,7 @@ public:
     // The server paths of the built-in configuration, under the base "/api".
     static QString LoginPath() { return QStringLiteral("/api/account/login"); }
     static QString CampaignPath() { return QStringLiteral("/api/campaign/current"); }
+    static QString SignOutPath() { return QStringLiteral("/api/account/logout"); }
     // A login answer for `phone` with this token.
     static QByteArray UserAnswer(const QString &token, bool ambassador = false, bool referralUsed = false);
 

@@ -1,6 +1,7 @@
 // The in-app camera over a test camera, test permissions and a ManualClock.
 #include "app/PageManager.h"
 #include "support/FakeCamera.h"
+#include "app/MessageBoxController.h"
 #include "visualiser/RuntimeCamera.h"
 
 #include <QTest>
@@ -122,6 +123,24 @@ private slots:
         rig.clock.advance(1.0);
         QCOMPARE(rig.permissions.tests, testsBefore + 1); // the routine has ended
         QCOMPARE(rig.permissions.requested.size(), 1);
+    }
+
+    // "Don't allow" ends the wait and says how to go on.
+    void refusedPermissionIsSaid()
+    {
+        Rig rig;
+        MessageBoxController box;
+        box.Start();
+        rig.permissions.granted.clear();
+        rig.cam.StartCamera();
+        QVERIFY(rig.cam.waitingForPermission());
+        emit rig.permissions.refused(QStringLiteral("android.permission.CAMERA"));
+        QVERIFY(!rig.cam.waitingForPermission());
+        QVERIFY(!rig.cam.camAvailable());
+        QVERIFY(box.isShown());
+        QCOMPARE(box.messageText->text(), RuntimeCamera::PermissionRefusedMessage());
+        rig.clock.advance(1.0);
+        QCOMPARE(rig.camera.opens, 0);
     }
 
     void grantedAtOnceOpensWithoutAsking()

@@ -1057,6 +1057,8 @@ void PaintCanvas::prepareTiles(const std::vector<int> &tiles, bool keepShading)
         if (!part.isEmpty())
             todo.emplace_back(tile, part);
     }
+    if (keepShading && !todo.empty())
+        prepareLitTable();
     cv::parallel_for_(cv::Range(0, int(todo.size())), [&](const cv::Range &range) {
         for (int i = range.start; i < range.end; ++i)
             redisplay(todo[size_t(i)].first, todo[size_t(i)].second, keepShading);
@@ -1110,6 +1112,28 @@ const std::array<quint8, LitSize> &litToSrgb()
 
 } // namespace
 
+void PaintCanvas::prepareLitTable()
+{
+    const auto &c = m_brush.color;
+    const quint32 colour = (quint32(to8(c[0])) << 16) | (quint32(to8(c[1])) << 8) | to8(c[2]);
+    const float scale = float(LitScale) / (65535.0f * surfaceReference(m_currentSurface));
+    if (!m_litTable.pixel.empty() && m_litTable.colour == colour && m_litTable.scale == scale)
+        return;
+    // The same arithmetic as redisplay's, so a looked-up pixel is the one it would work out.
+    const auto &lin = srgbToLinear();
+    const auto &lit = litToSrgb();
+    const float lr = lin[(colour >> 16) & 0xff], lg = lin[(colour >> 8) & 0xff], lb = lin[colour & 0xff];
+    m_litTable.pixel.resize(65536);
+    for (quint32 y = 0; y < 65536; ++y) {
+        const float light = float(y) * scale;
+        m_litTable.pixel[y] = 0xff000000u | (quint32(lit[size_t(std::min(LitSize - 1, int(lr * light)))]) << 16) |
+                              (quint32(lit[size_t(std::min(LitSize - 1, int(lg * light)))]) << 8) |
+                              lit[size_t(std::min(LitSize - 1, int(lb * light)))];
+    }
+    m_litTable.colour = colour;
+    m_litTable.scale = scale;
+}
+
 // The photo with the paint over it in `local` of the tile.
 void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
 {
@@ -1132,6 +1156,7 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
         scale[i] = float(LitScale) / (65535.0f * m_surfaceRef[i]);
     scale[0] = scale[size_t(std::clamp(m_currentSurface, 0, int(scale.size()) - 1))];
     const bool overlay = m_maskOverlay && !m_mask.isNull();
+    const quint32 *table = keepShading && m_litTable.pixel.size() == 65536 ? m_litTable.pixel.data() : nullptr;
     for (int y = local.top(); y <= local.bottom(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(shown.scanLine(y));
         const auto *photoLine = reinterpret_cast<const quint32 *>(m_picture.constScanLine(r.y() + y)) + r.x();
@@ -1150,6 +1175,11 @@ void PaintCanvas::redisplay(int tile, QRect local, bool keepShading)
                 const quint32 a = l >> 24;
                 if (!a) {
                     line[x] = photo;
+                    continue;
+                }
+                if (a == 255 && table && (l & 0xffffffu) == m_litTable.colour &&
+                    scale[ids ? ids[x] : 0] == m_litTable.scale) {
+                    line[x] = table[luma[x]];
                     continue;
                 }
                 quint32 pr = (l >> 16) & 0xff, pg = (l >> 8) & 0xff, pb = l & 0xff;

@@ -249,6 +249,17 @@ private:
     std::vector<QImage> m_shown;
     std::vector<QRect> m_stale;
     std::vector<char> m_shownShading;
+    // The shown pixel for each luminance of one opaque paint colour on surfaces of one
+    // reference (the brush's, on the current surface): what "Keep shading" makes of the paint
+    // there, looked up instead of worked out. Made before tiles are redone side by side.
+    struct LitTable
+    {
+        quint32 colour = 0;
+        float scale = 0;
+        std::vector<quint32> pixel;
+    };
+    LitTable m_litTable;
+    void prepareLitTable();
     float m_stampRadius = -1, m_stampSoftness = -1;
     quint32 m_stampOpacity = 256;
     std::array<std::unique_ptr<Stamp>, 16> m_stamps;

@@ -56,11 +56,18 @@ struct WallSelector::Level
 {
     int w = 0, h = 0;
     std::vector<float> r, g, y; // chromaticity and linear luminance
+    // How much wider the chromaticity range is at each pixel: noise weighs more on the
+    // chromaticity of dark pixels.
+    std::vector<float> widen;
     // Pixels where the camera clipped one or two channels (a bright wall by a window): their
     // chromaticity is not the paint's, the order of their channels still is. 0: not clipped;
     // else 1 + the channel order (which is largest, which smallest).
     std::vector<quint8> clipped;
     cv::Mat guide[3];           // B, G, R in 0..1
+    // Per level pixel, the range of each channel over the photo pixels it averages (B, G, R
+    // lowest, then highest, 0..255): where the guided filter's model over that range is sure,
+    // the edge work skips the cell's pixels.
+    std::vector<std::array<quint8, 6>> range;
     cv::Mat meanI[3];
     // (Σ + εI)⁻¹ of the guide's colours in each window: xx, xy, xz, yy, yz, zz.
     cv::Mat inv[6];
@@ -92,18 +99,30 @@ void WallSelector::setPhoto(const QImage &photo)
     level->g.resize(n);
     level->y.resize(n);
     level->clipped.resize(n);
+    level->widen.resize(n);
     for (auto &c : level->guide)
         c.create(level->h, level->w, CV_32F);
     const auto &lin = srgbToLinear();
     // The features average the photo in linear light: an average of sRGB values straddling a
     // change of light (a corner) would have another chromaticity than either side.
     std::vector<float> sums(n * 3, 0.0f);
-    for (int y = 0; y < crop.height; ++y) {
+    level->range.assign(n, {255, 255, 255, 0, 0, 0});
+    for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
-        float *row = sums.data() + size_t(y / m_factor) * size_t(level->w) * 3;
-        for (int x = 0; x < crop.width; ++x) {
+        const size_t cellRow = size_t(std::min(level->h - 1, y / m_factor)) * size_t(level->w);
+        float *row = sums.data() + cellRow * 3;
+        for (int x = 0; x < w; ++x) {
             const quint32 px = line[x];
-            float *cell = row + size_t(x / m_factor) * 3;
+            const int cx = std::min(level->w - 1, x / m_factor);
+            std::array<quint8, 6> &span = level->range[cellRow + size_t(cx)];
+            for (int c = 0; c < 3; ++c) {
+                const quint8 v = quint8(px >> (8 * c));
+                span[size_t(c)] = std::min(span[size_t(c)], v);
+                span[size_t(c) + 3] = std::max(span[size_t(c) + 3], v);
+            }
+            if (y >= crop.height || x >= crop.width)
+                continue;
+            float *cell = row + size_t(cx) * 3;
             cell[0] += lin[px & 0xff];
             cell[1] += lin[(px >> 8) & 0xff];
             cell[2] += lin[(px >> 16) & 0xff];
@@ -121,6 +140,7 @@ void WallSelector::setPhoto(const QImage &photo)
             level->r[i] = R / s;
             level->g[i] = G / s;
             level->y[i] = 0.2126f * R + 0.7152f * G + 0.0722f * B;
+            level->widen[i] = 1.0f + 0.012f / std::sqrt(level->y[i] + 1e-3f);
             const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
             level->clipped[i] = hi >= 250 && lo <= 235 ? quint8(1 + channelOrder(p[2], p[1], p[0])) : 0;
             gb[x] = p[0] / 255.0f;
@@ -208,8 +228,7 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
         if (L.clipped[to])
             return L.clipped[to] == order0 + 1 && y >= y0 * 0.9f;
         const float dr = L.r[to] - r0, dg = L.g[to] - g0;
-        // Noise weighs more on the chromaticity of dark pixels.
-        const float t = tol * (1.0f + 0.012f / std::sqrt(y + 1e-3f));
+        const float t = tol * L.widen[to];
         if (dr * dr + dg * dg >= t * t)
             return false;
         // A sharp step of chromaticity over two pixels is the edge of another material, even
@@ -325,27 +344,64 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     // The guided filter's linear model q = a·I + b per window, then averaged over the windows;
     // taken to full resolution bilinearly and applied to the photo's own pixels (the fast guided
     // filter), so the edge follows the photo's edges and not the level's cells.
-    const cv::Mat meanP = box(p);
-    cv::Mat covIp[3];
-    for (int c = 0; c < 3; ++c)
-        covIp[c] = box(L.guide[c].mul(p)) - L.meanI[c].mul(meanP);
-    cv::Mat a[3], b(lh, lw, CV_32F);
-    for (auto &m : a)
-        m.create(lh, lw, CV_32F);
-    for (int y = 0; y < lh; ++y)
-        for (int x = 0; x < lw; ++x) {
-            const float c0 = covIp[0].at<float>(y, x), c1 = covIp[1].at<float>(y, x), c2 = covIp[2].at<float>(y, x);
-            const float i0 = L.inv[0].at<float>(y, x), i1 = L.inv[1].at<float>(y, x), i2 = L.inv[2].at<float>(y, x),
-                        i3 = L.inv[3].at<float>(y, x), i4 = L.inv[4].at<float>(y, x), i5 = L.inv[5].at<float>(y, x);
-            const float a0 = i0 * c0 + i1 * c1 + i2 * c2, a1 = i1 * c0 + i3 * c1 + i4 * c2, a2 = i2 * c0 + i4 * c1 + i5 * c2;
-            a[0].at<float>(y, x) = a0;
-            a[1].at<float>(y, x) = a1;
-            a[2].at<float>(y, x) = a2;
-            b.at<float>(y, x) = meanP.at<float>(y, x) - a0 * L.meanI[0].at<float>(y, x) -
-                                a1 * L.meanI[1].at<float>(y, x) - a2 * L.meanI[2].at<float>(y, x);
+    // p and the guide's channels times p, boxed in one pass: the means the model needs.
+    cv::Mat sums(lh, lw, CV_32FC4);
+    for (int y = 0; y < lh; ++y) {
+        const float *pr = p.ptr<float>(y), *g0 = L.guide[0].ptr<float>(y), *g1 = L.guide[1].ptr<float>(y),
+                    *g2 = L.guide[2].ptr<float>(y);
+        float *o = sums.ptr<float>(y);
+        for (int x = 0; x < lw; ++x, o += 4) {
+            o[0] = pr[x];
+            o[1] = g0[x] * pr[x];
+            o[2] = g1[x] * pr[x];
+            o[3] = g2[x] * pr[x];
         }
-    const cv::Mat ma[3] = {box(a[0]), box(a[1]), box(a[2])};
-    const cv::Mat mb = box(b);
+    }
+    const cv::Mat means = box(sums);
+    // The model's a (for B, G, R) and b per window, side by side.
+    cv::Mat ab(lh, lw, CV_32FC4);
+    for (int y = 0; y < lh; ++y) {
+        const float *inv[6], *mean[3];
+        for (int k = 0; k < 6; ++k)
+            inv[k] = L.inv[k].ptr<float>(y);
+        for (int c = 0; c < 3; ++c)
+            mean[c] = L.meanI[c].ptr<float>(y);
+        const float *m = means.ptr<float>(y);
+        float *o = ab.ptr<float>(y);
+        for (int x = 0; x < lw; ++x, m += 4, o += 4) {
+            const float mp = m[0];
+            const float c0 = m[1] - mean[0][x] * mp, c1 = m[2] - mean[1][x] * mp, c2 = m[3] - mean[2][x] * mp;
+            const float i0 = inv[0][x], i1 = inv[1][x], i2 = inv[2][x], i3 = inv[3][x], i4 = inv[4][x], i5 = inv[5][x];
+            const float a0 = i0 * c0 + i1 * c1 + i2 * c2, a1 = i1 * c0 + i3 * c1 + i4 * c2, a2 = i2 * c0 + i4 * c1 + i5 * c2;
+            o[0] = a0;
+            o[1] = a1;
+            o[2] = a2;
+            o[3] = mp - a0 * mean[0][x] - a1 * mean[1][x] - a2 * mean[2][x];
+        }
+    }
+    // The model averaged over the windows (a for B, G, R, then b, side by side), and its least
+    // and greatest over each level pixel's 3 × 3 neighbourhood: what bilinear sampling inside
+    // that pixel can reach.
+    const cv::Mat merged = box(ab);
+    cv::Mat lowest, highest;
+    cv::erode(merged, lowest, k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::dilate(merged, highest, k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    // 0 or 255 when the model gives one sure value over all the photo pixels of level pixel
+    // (cx, cy) (their colours lie within the cell's range), else -1: only those left are
+    // worked out pixel by pixel.
+    const auto sure = [&](int cx, int cy) {
+        const std::array<quint8, 6> &span = L.range[size_t(cy) * size_t(lw) + size_t(cx)];
+        const float *least = lowest.ptr<float>(cy) + 4 * cx, *most = highest.ptr<float>(cy) + 4 * cx;
+        float lo = least[3], hi = most[3];
+        for (int c = 0; c < 3; ++c) {
+            const float aLo = least[c], aHi = most[c];
+            const float iLo = span[size_t(c)] / 255.0f, iHi = span[size_t(c) + 3] / 255.0f;
+            const float p0 = aLo * iLo, p1 = aLo * iHi, p2 = aHi * iLo, p3 = aHi * iHi;
+            lo += std::min({p0, p1, p2, p3});
+            hi += std::max({p0, p1, p2, p3});
+        }
+        return hi < 0.06f ? 0 : lo > 0.94f ? 255 : -1;
+    };
 
     // Only rows and columns near the region are written pixel by pixel; the rest is zero.
     const QRect box(QPoint(std::max(0, (x0 - reach - 1) * f), std::max(0, (y0 - reach - 1) * f)),
@@ -360,22 +416,42 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     uchar *alphaBits = m_alpha.bits();
     const qsizetype alphaStride = m_alpha.bytesPerLine();
     std::memset(alphaBits, 0, size_t(alphaStride) * size_t(h));
+    // Per level pixel: its one value for all its photo pixels, or -1 where the band needs them
+    // worked out one by one.
+    cv::Mat verdict(lh, lw, CV_16S);
+    for (int cy = 0; cy < lh; ++cy) {
+        const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
+        auto *row = verdict.ptr<qint16>(cy);
+        for (int cx = 0; cx < lw; ++cx)
+            row[cx] = qint16(bandRow[cx] ? sure(cx, cy) : hardRow[cx] ? 255 : 0);
+    }
     cv::parallel_for_(cv::Range(box.top(), box.bottom() + 1), [&](const cv::Range &rows) {
     for (int y = rows.start; y < rows.end; ++y) {
         const int cy = std::min(lh - 1, y / f);
         uchar *o = alphaBits + y * alphaStride;
         const auto *photo = reinterpret_cast<const quint32 *>(m_photo.constScanLine(y));
-        const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
+        const qint16 *verdictRow = verdict.ptr<qint16>(cy);
         // The level row pair and weight for bilinear sampling at this full-resolution row.
         const float v = std::clamp((float(y) + 0.5f) * invF - 0.5f, 0.0f, float(lh - 1));
         const int ya = int(v), yb = std::min(lh - 1, ya + 1);
         const float wy = v - float(ya);
         int &bx0 = rowLeft[size_t(y)], &bx1 = rowRight[size_t(y)];
+        // Per plane, its value at the left level pixel of the current pair and the step to the
+        // right one, both already taken down to this row: along a row the model is linear
+        // between two level pixels' centres.
+        float at[4] = {}, step[4] = {};
+        int pairLeft = -1;
         for (int x = box.left(); x <= box.right();) {
             const int cx = std::min(lw - 1, x / f);
-            const int end = std::min(box.right(), cx == lw - 1 ? w - 1 : (cx + 1) * f - 1);
-            if (!bandRow[cx]) {
-                if (hardRow[cx]) {
+            int end = std::min(box.right(), cx == lw - 1 ? w - 1 : (cx + 1) * f - 1);
+            if (const int value = verdictRow[cx]; value >= 0) {
+                // The run of level pixels with the same sure value, in one go.
+                int last = cx;
+                while (last + 1 < lw && verdictRow[last + 1] == value && (last + 2) * f - 1 <= box.right())
+                    ++last;
+                if (last > cx)
+                    end = std::min(box.right(), last == lw - 1 ? w - 1 : (last + 1) * f - 1);
+                if (value) {
                     std::memset(o + x, 255, size_t(end - x + 1));
                     bx0 = std::min(bx0, x);
                     bx1 = std::max(bx1, end);
@@ -385,19 +461,25 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
             }
             for (; x <= end; ++x) {
                 const float u = std::clamp((float(x) + 0.5f) * invF - 0.5f, 0.0f, float(lw - 1));
-                const int xa = int(u), xb = std::min(lw - 1, xa + 1);
+                const int xa = int(u);
+                if (xa != pairLeft) {
+                    pairLeft = xa;
+                    const int xb = std::min(lw - 1, xa + 1);
+                    for (int k = 0; k < 4; ++k) {
+                        const float *ra = merged.ptr<float>(ya) + k, *rb = merged.ptr<float>(yb) + k;
+                        const float left = ra[4 * xa] + (rb[4 * xa] - ra[4 * xa]) * wy,
+                                    right = ra[4 * xb] + (rb[4 * xb] - ra[4 * xb]) * wy;
+                        at[k] = left;
+                        step[k] = right - left;
+                    }
+                }
                 const float wx = u - float(xa);
-                const auto lerp = [&](const cv::Mat &m) {
-                    const float *ra = m.ptr<float>(ya), *rb = m.ptr<float>(yb);
-                    const float top = ra[xa] + (ra[xb] - ra[xa]) * wx, bottom = rb[xa] + (rb[xb] - rb[xa]) * wx;
-                    return top + (bottom - top) * wy;
-                };
                 const quint32 px = photo[x];
-                float q = lerp(ma[0]) * float(px & 0xff) * inv255 + lerp(ma[1]) * float((px >> 8) & 0xff) * inv255 +
-                          lerp(ma[2]) * float((px >> 16) & 0xff) * inv255 + lerp(mb);
+                float q = ((at[0] + step[0] * wx) * float(px & 0xff) + (at[1] + step[1] * wx) * float((px >> 8) & 0xff) +
+                           (at[2] + step[2] * wx) * float((px >> 16) & 0xff)) * inv255 + at[3] + step[3] * wx;
                 // Near-certain values are certain: no faint veil outside, no pinholes inside.
                 q = q < 0.06f ? 0.0f : q > 0.94f ? 1.0f : (q - 0.06f) / 0.88f;
-                const uchar value = uchar(std::lround(q * 255.0f));
+                const uchar value = uchar(q * 255.0f + 0.5f);
                 o[x] = value;
                 if (value) {
                     bx0 = std::min(bx0, x);

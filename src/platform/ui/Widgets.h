@@ -98,13 +98,21 @@ public:
     {
         m_interactable = true;
     }
-    // Typing: the text the user would see, cut at the character limit (0 = none).
+    // Typing: the text the user would see. A value longer than the character limit (0 = none)
+    // is refused and the text stays as it was: a number one digit too long is no number to cut.
     Q_INVOKABLE void setText(const QString &value)
     {
         QString text = value;
         if (m_digitsOnly)
             text.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        if (m_characterLimit > 0 && text.size() > m_characterLimit)
+            return;
+        // A caret at the end stays at the end (a remembered or filled-in value), so the keyboard's
+        // backspace and keys work where the user sees the caret.
+        const bool atEnd = m_caretPosition >= int(m_text.size());
         setTextValue(m_characterLimit > 0 ? text.left(m_characterLimit) : text);
+        if (atEnd || m_caretPosition > int(m_text.size()))
+            setCaretPosition(int(m_text.size()));
     }
     // A phone number: digits only, eleven at most.
     void makePhoneNumber()
