@@ -491,6 +491,13 @@
     </message>
 </context>
 <context>
+    <name>FamilyChip</name>
+    <message>
+        <source>Colour family</source>
+        <translation>রঙের পরিবার</translation>
+    </message>
+</context>
+<context>
     <name>ForgotPasswordPage</name>
     <message>
         <source>Forgot your password?</source>
@@ -688,6 +695,37 @@
     <message>
         <source>No saved shades yet. Open any shade, in the Colour Bank or from a photo in the Colour Picker, and tap &quot;Save to My Shades&quot;.</source>
         <translation>এখনো কোনো শেড সেভ করা হয়নি। কালার ব্যাংক থেকে বা কালার পিকারে ছবি থেকে যেকোনো শেড খুলে &quot;আমার শেড-এ সেভ করুন&quot; চাপুন।</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>শিফট</translation>
+    </message>
+    <message>
+        <source>More symbols</source>
+        <translation>আরও চিহ্ন</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>চিহ্ন</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>অক্ষর</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>স্পেস</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>হয়ে গেছে</translation>
     </message>
 </context>
 <context>
@@ -892,6 +930,10 @@ Use “Browse…” to look in another folder.</source>
     <message>
         <source>Your colour</source>
         <translation>আপনার রং</translation>
+    </message>
+    <message>
+        <source>Photo: tap a spot to find its closest shades</source>
+        <translation>ছবি: কাছাকাছি শেড খুঁজতে যেকোনো জায়গায় ট্যাপ করুন</translation>
     </message>
 </context>
 <context>
@@ -1735,30 +1777,6 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <translation>আসসালামু আলাইকুম! Tovira Quellix অ্যাপটি ব্যবহার করে দেখুন। Tovira-র পণ্য দেখা আর সার্ভিসের অনুরোধ করার সবচেয়ে সহজ উপায় এটি। Google Play Store বা Apple App Store থেকে অ্যাপটি ডাউনলোড করুন, আর বোনাস পয়েন্ট পেতে -%1 কোডটি ব্যবহার করুন।</translation>
     </message>
     <message>
-        <source>The document address is not valid: %1</source>
-        <translation>কাগজটির ঠিকানা সঠিক নয়: %1</translation>
-    </message>
-    <message>
-        <source>Could not create the folder %1</source>
-        <translation>%1 ফোল্ডারটি তৈরি করা যায়নি</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>%1 লেখা যায়নি: %2</translation>
-    </message>
-    <message>
-        <source>Could not write %1</source>
-        <translation>%1 লেখা যায়নি</translation>
-    </message>
-    <message>
-        <source>HTTP status %1</source>
-        <translation>সার্ভারের উত্তর %1</translation>
-    </message>
-    <message>
-        <source>Could not save %1: %2</source>
-        <translation>%1 সেভ করা যায়নি: %2</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be made.</source>
         <translation>%1 ফোল্ডারটি তৈরি করা যাচ্ছে না।</translation>
     </message>
@@ -1952,6 +1970,54 @@ It is saved as %1 in %2.</source>
     <message>
         <source>Discard your painting?</source>
         <translation>আপনার রং করা ছবিটি কি মুছে ফেলবেন?</translation>
+    </message>
+    <message>
+        <source>The document address is not valid</source>
+        <translation>কাগজটির ঠিকানা সঠিক নয়</translation>
+    </message>
+    <message>
+        <source>No connection. Check your internet and try again.</source>
+        <translation>ইন্টারনেট সংযোগ নেই। আপনার ইন্টারনেট দেখে নিয়ে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The document could not be downloaded. Please try again later.</source>
+        <translation>কাগজটি ডাউনলোড করা যায়নি। অনুগ্রহ করে কিছুক্ষণ পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The network did not deliver the document (it may ask you to sign in first). Please try again.</source>
+        <translation>নেটওয়ার্ক থেকে কাগজটি আসেনি (হয়তো আগে সাইন ইন করতে বলছে)। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The download is taking too long. Check your internet and try again.</source>
+        <translation>ডাউনলোড হতে অনেক সময় লাগছে। আপনার ইন্টারনেট দেখে নিয়ে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The document could not be saved on this phone.</source>
+        <translation>কাগজটি এই ফোনে সেভ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>This code has expired. Send a new one.</source>
+        <translation>এই কোডের মেয়াদ শেষ হয়ে গেছে। নতুন একটি কোড পাঠান।</translation>
+    </message>
+    <message>
+        <source>Whether a campaign is running could not be checked. Please open the app again later.</source>
+        <translation>এখন কোনো ক্যাম্পেইন চলছে কি না তা দেখা যায়নি। অনুগ্রহ করে কিছুক্ষণ পরে আবার অ্যাপটি খুলুন।</translation>
+    </message>
+    <message>
+        <source>Your works could not be read. Please try again.</source>
+        <translation>আপনার কাজের তথ্য পড়া যায়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The camera needs your permission. Allow it in the phone&apos;s settings, or choose a photo from the gallery.</source>
+        <translation>ক্যামেরা চালাতে আপনার অনুমতি লাগবে। ফোনের সেটিংসে গিয়ে অনুমতি দিন, অথবা গ্যালারি থেকে একটি ছবি বেছে নিন।</translation>
     </message>
 </context>
 <context>
@@ -2214,6 +2280,10 @@ It is saved as %1 in %2.</source>
     <message>
         <source>Goes well with</source>
         <translation>যে রঙের সাথে মানায়</translation>
+    </message>
+    <message>
+        <source>Opens its card</source>
+        <translation>শেডের কার্ড খোলে</translation>
     </message>
 </context>
 <context>
