@@ -123,7 +123,8 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.subtitle
                 font.weight: Font.DemiBold
-                color: Theme.brand
+                // The works list's tint behind it leaves the brand blue short of 4.5:1.
+                color: Theme.brandDark
             }
             AccordionList {
                 id: expressFaq

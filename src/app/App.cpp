@@ -400,6 +400,13 @@ void App::composeColours()
     hub->WallPainter->ColorSpaceController->shadeName = nameOf;
     hub->accessibility->catalogueName = nameOf;
     hub->PresetPaintingController->shadeName = nameOf;
+    // A saved painting is shared as a shade card is, through the one share service.
+    hub->WallPainter->ColorSpaceController->shareSaved = [card](const QString &path) {
+        card->SharePicture(path, ui::translate(QT_TRANSLATE_NOOP("Quellix", "My wall, painted with Tovira shades")));
+    };
+    hub->PresetPaintingController->shareSaved = [card](const QString &path) {
+        card->SharePicture(path, ui::translate(QT_TRANSLATE_NOOP("Quellix", "A room painted with Tovira shades")));
+    };
     // My Shades tells the card whether its shade is saved.
     onPageShown("ShadeCard", hub->ColorCodesController, &ColorCodesController::GetUserShadesQuietly);
 }

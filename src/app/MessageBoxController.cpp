@@ -88,6 +88,17 @@ void ShowSuccess(const QString &message)
         qCInfo(lcApp).noquote() << "message (no message box):" << message;
 }
 
+void ShowSuccess(const QString &message, const QString &actionText, std::function<void()> action)
+{
+    if (!MessageBoxController::instance) {
+        qCInfo(lcApp).noquote() << "message (no message box):" << message;
+        return;
+    }
+    MessageBoxController::instance->AddButton2Listener(std::move(action));
+    MessageBoxController::instance->Show(message, QStringLiteral("success"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "OK")),
+                                         actionText);
+}
+
 void ShowRequestFailure(const HttpResponse &response, std::function<void()> retry, const QString &serverText,
                         bool retryAlways)
 {

@@ -66,6 +66,8 @@ private:
 void ShowMessage(const QString &message);
 // A "success" message with one "OK" button.
 void ShowSuccess(const QString &message);
+// A "success" message with "OK" and a second button that runs `action` ("Share" a saved picture).
+void ShowSuccess(const QString &message, const QString &actionText, std::function<void()> action);
 // A question: `onYes` runs when the first button ("Yes") is pressed.
 void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes);
 // A request failed: the no-connection text with "Try again" (runs `retry`) when the server was

@@ -249,12 +249,13 @@ void ShadeCard::SharePicture(const QString &picturePath, const QString &text)
                 ShowMessage(answer.message);
             return;
         }
-        MessageBoxController::instance->Show(answer.message, QStringLiteral("success"), ShowFolderText,
-                                             QStringLiteral("OK"));
+        // The listener first: it belongs to the message shown next.
         const QString folder = answer.folder;
         MessageBoxController::instance->AddButton1Listener([self, folder] {
             if (self && self->m_share)
                 self->m_share->showFolder(folder);
         });
+        MessageBoxController::instance->Show(answer.message, QStringLiteral("success"), ShowFolderText,
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "OK")));
     });
 }

@@ -95,7 +95,12 @@ void ColorSpaceController::CaptureScreenshot()
             }
             self->m_gallery->savePng(png, Album, name, [self](const platform::Gallery::SaveAnswer &answer) {
                 if (answer.success) {
-                    ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)}));
+                    const QString text = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)});
+                    if (self && self->shareSaved)
+                        ShowSuccess(text, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Share")),
+                                    [share = self->shareSaved, path = answer.path] { share(path); });
+                    else
+                        ShowSuccess(text);
                     if (self)
                         emit self->saved();
                 }

@@ -92,6 +92,8 @@ public:
     QString LegendLabel(const QString &shadeCode) const;
     // The catalogue's name of a shade (the code where it has none); set where the catalogue is composed.
     std::function<QString(const QString &)> shadeName;
+    // Shares a saved picture; when set, the saved message offers "Share".
+    std::function<void(const QString &path)> shareSaved;
 
     // The gallery file name for a screen of that size on that day.
     static QString FileName(QSize screen, const QDate &day);

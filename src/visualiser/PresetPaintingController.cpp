@@ -224,9 +224,12 @@ void PresetPaintingController::CaptureScreenshot()
             ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image was not saved")));
             return;
         }
-        self->m_gallery->savePng(png, Album, name, [](const platform::Gallery::SaveAnswer &answer) {
-            if (answer.success)
-                ShowSuccess(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)}));
+        self->m_gallery->savePng(png, Album, name, [share = self->shareSaved](const platform::Gallery::SaveAnswer &answer) {
+            const QString text = ui::compose(QT_TRANSLATE_NOOP("Quellix", "Image Saved to gallery %1"), {ui::plain(answer.path)});
+            if (answer.success && share)
+                ShowSuccess(text, QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Share")), [share, path = answer.path] { share(path); });
+            else if (answer.success)
+                ShowSuccess(text);
             else
                 ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Image was not saved")));
         });

@@ -116,6 +116,8 @@ public:
     std::vector<PresetLegendButton *> CurrentStack;
     // The catalogue's name of a shade (the code where it has none); set where the catalogue is composed.
     std::function<QString(const QString &)> shadeName;
+    // Shares a saved picture; when set, the saved message offers "Share".
+    std::function<void(const QString &path)> shareSaved;
 
 signals:
     void currentPictureChanged();

@@ -12,9 +12,12 @@
 #include "visualiser/PresetPaintingController.h"
 #include "visualiser/PresetRoomCatalogue.h"
 
+#include <QClipboard>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -360,7 +363,13 @@ private slots:
         QTRY_VERIFY(f->message().startsWith("Image Saved to gallery "));
         QDirIterator it(f->gallery->picturesFolder(), QDir::Files, QDirIterator::Subdirectories);
         QVERIFY(it.hasNext());
-        QCOMPARE(QFileInfo(it.next()).fileName(), QString("Preset_Painter720x1600_01-01-2026.png"));
+        const QString saved = it.next();
+        QCOMPARE(QFileInfo(saved).fileName(), QString("Preset_Painter720x1600_01-01-2026.png"));
+        // The saved message offers to share that picture, through the share service.
+        MessageBoxController *box = MessageBoxController::instance;
+        QCOMPARE(box->button2->text(), QString("Share"));
+        box->button2->click();
+        QTRY_COMPARE(QGuiApplication::clipboard()->mimeData()->text(), QString("A room painted with Tovira shades"));
         QCOMPARE(PresetPaintingController::FileName({1080, 2340}, QDate(2025, 3, 5)),
                  QString("Preset_Painter1080x2340_05-03-2025.png"));
     }
