@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bn_BD" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>%1, not painted</source>
+        <translation>%1, রং করা হয়নি</translation>
+    </message>
+    <message>
+        <source>%1, painted %2</source>
+        <translation>%1, রং করা হয়েছে %2</translation>
+    </message>
+    <message>
+        <source>Nothing is painted yet.</source>
+        <translation>এখনো কিছু রং করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>very light</source>
+        <translation>খুব হালকা</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>হালকা</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>মাঝারি</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>গাঢ়</translation>
+    </message>
+    <message>
+        <source>very dark</source>
+        <translation>খুব গাঢ়</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>সাদা</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>কালো</translation>
+    </message>
+    <message>
+        <source>grey, %1</source>
+        <translation>ধূসর, %1</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>লাল</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>কমলা</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>হলুদ</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>হলদে সবুজ</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>সবুজ</translation>
+    </message>
+    <message>
+        <source>green-cyan</source>
+        <translation>নীলচে সবুজ</translation>
+    </message>
+    <message>
+        <source>blue-green</source>
+        <translation>ফিরোজা</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>আকাশি নীল</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>নীল</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>নীলচে বেগুনি</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>বেগুনি</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>গোলাপি</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>বাদামি</translation>
+    </message>
+    <message>
+        <source>No stars chosen</source>
+        <translation>কোনো তারা দেওয়া হয়নি</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stars</source>
+        <translation>%2টির মধ্যে %1টি তারা</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3</source>
+        <extracomment>A place in a row the screen reader announces, as &quot;Offer 2 of 5&quot;.</extracomment>
+        <translation>%3টির মধ্যে %2 নম্বর %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccordionList</name>
+    <message>
+        <source>Expanded</source>
+        <translation>খোলা আছে</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>বন্ধ আছে</translation>
+    </message>
+</context>
+<context>
     <name>AmbassadorPage</name>
     <message>
         <source>My submitted leads</source>
@@ -43,6 +166,54 @@
         <source>Rooms, surfaces, when to call…</source>
         <translation>কোন ঘর, কোন দেয়াল, কখন ফোন করবেন…</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>বিস্তারিত</translation>
+    </message>
+</context>
+<context>
+    <name>AppButton</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>এখন ব্যবহার করা যাবে না</translation>
+    </message>
+</context>
+<context>
+    <name>AppCheckBox</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>এখন ব্যবহার করা যাবে না</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>পেছনে যান</translation>
+    </message>
+    <message>
+        <source>Close menu</source>
+        <translation>মেনু বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>মেনু</translation>
+    </message>
+    <message>
+        <source>Colour menu</source>
+        <translation>রঙের মেনু</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>হোম</translation>
+    </message>
+</context>
+<context>
+    <name>AppSwitch</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>এখন ব্যবহার করা যাবে না</translation>
+    </message>
 </context>
 <context>
     <name>BannerCarousel</name>
@@ -53,6 +224,37 @@
     <message>
         <source>Tovira offers</source>
         <translation>Tovira-র অফার</translation>
+    </message>
+    <message>
+        <source>Offer</source>
+        <translation>অফার</translation>
+    </message>
+    <message>
+        <source>Previous offer</source>
+        <translation>আগের অফার</translation>
+    </message>
+    <message>
+        <source>Next offer</source>
+        <translation>পরের অফার</translation>
+    </message>
+</context>
+<context>
+    <name>BoundComboBox</name>
+    <message>
+        <source>Nothing chosen</source>
+        <translation>কিছু বাছাই করা হয়নি</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>%1 ফিল্টার করুন</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>%1 খুঁজুন</translation>
+    </message>
+    <message>
+        <source>the list</source>
+        <translation>তালিকায়</translation>
     </message>
 </context>
 <context>
@@ -81,6 +283,10 @@
     <message>
         <source>Search</source>
         <translation>খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Close colour menu</source>
+        <translation>রঙের মেনু বন্ধ করুন</translation>
     </message>
 </context>
 <context>
@@ -141,16 +347,16 @@
         <translation>আপনার অভিযোগসমূহ</translation>
     </message>
     <message>
-        <source>Tovira&apos;s answer: </source>
-        <translation>Tovira-র উত্তর: </translation>
-    </message>
-    <message>
         <source>We are looking into it; the answer will appear here.</source>
         <translation>আমরা বিষয়টি দেখছি; উত্তর এখানে দেখা যাবে।</translation>
     </message>
     <message>
         <source>Closed</source>
         <translation>নিষ্পন্ন</translation>
+    </message>
+    <message>
+        <source>Tovira&apos;s answer: %1</source>
+        <translation>Tovira-র উত্তর: %1</translation>
     </message>
 </context>
 <context>
@@ -186,6 +392,18 @@
         <source>Fit</source>
         <translation>পুরোটা</translation>
     </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ছোট করে দেখুন</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>বড় করে দেখুন</translation>
+    </message>
+    <message>
+        <source>Document pages</source>
+        <translation>কাগজের পাতাগুলো</translation>
+    </message>
 </context>
 <context>
     <name>ExpressPaintingPage</name>
@@ -213,6 +431,22 @@
         <source>Work </source>
         <extracomment>The work number follows, e.g. &quot;Work 10003&quot;.</extracomment>
         <translation>কাজ </translation>
+    </message>
+    <message>
+        <source>Refresh works</source>
+        <translation>কাজের তালিকা আবার লোড করুন</translation>
+    </message>
+    <message>
+        <source>Work %1, %2</source>
+        <translation>কাজ %1, %2</translation>
+    </message>
+    <message>
+        <source>Shows the work&apos;s status</source>
+        <translation>কাজের অবস্থা দেখায়</translation>
+    </message>
+    <message>
+        <source>%1 work %2</source>
+        <translation>কাজ %2-এর %1</translation>
     </message>
 </context>
 <context>
@@ -257,6 +491,13 @@
     </message>
 </context>
 <context>
+    <name>FamilyChip</name>
+    <message>
+        <source>Colour family</source>
+        <translation>রঙের পরিবার</translation>
+    </message>
+</context>
+<context>
     <name>ForgotPasswordPage</name>
     <message>
         <source>Forgot your password?</source>
@@ -288,6 +529,13 @@
     </message>
 </context>
 <context>
+    <name>IconButton</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>এখন ব্যবহার করা যাবে না</translation>
+    </message>
+</context>
+<context>
     <name>LandingPage</name>
     <message>
         <source>Hello, </source>
@@ -302,12 +550,20 @@
         <source>Have a referral code? Use it here</source>
         <translation>রেফারেল কোড আছে? এখানে ব্যবহার করুন</translation>
     </message>
+    <message>
+        <source>Unavailable: sign in first</source>
+        <translation>এখন ব্যবহার করা যাবে না: আগে সাইন ইন করুন</translation>
+    </message>
 </context>
 <context>
     <name>LoadingPanel</name>
     <message>
         <source>Please wait…</source>
         <translation>একটু অপেক্ষা করুন…</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>লোড হচ্ছে</translation>
     </message>
 </context>
 <context>
@@ -367,6 +623,10 @@
         <source>Create an account</source>
         <translation>নতুন অ্যাকাউন্ট খুলুন</translation>
     </message>
+    <message>
+        <source>Mobile number</source>
+        <translation>মোবাইল নম্বর</translation>
+    </message>
 </context>
 <context>
     <name>LoyaltyPage</name>
@@ -411,16 +671,61 @@
         <source>Activity documents</source>
         <translation>কাজের কাগজপত্র</translation>
     </message>
+    <message>
+        <source>Show more</source>
+        <translation>আরও দেখুন</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Painting with %1</source>
+        <translation>%1 দিয়ে রং করছেন</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>বার্তা</translation>
+    </message>
 </context>
 <context>
     <name>MyShadesPage</name>
     <message>
-        <source>Shades you saved from the colour picker</source>
-        <translation>কালার পিকার থেকে আপনার সেভ করা শেড</translation>
+        <source>No saved shades yet. Open any shade, in the Colour Bank or from a photo in the Colour Picker, and tap &quot;Save to My Shades&quot;.</source>
+        <translation>এখনো কোনো শেড সেভ করা হয়নি। কালার ব্যাংক থেকে বা কালার পিকারে ছবি থেকে যেকোনো শেড খুলে &quot;আমার শেড-এ সেভ করুন&quot; চাপুন।</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Shift</source>
+        <translation>শিফট</translation>
     </message>
     <message>
-        <source>No saved shades yet. Pick a colour from a photo and save the shade you like.</source>
-        <translation>এখনো কোনো শেড সেভ করা হয়নি। ছবি থেকে একটি রং বেছে নিন, পছন্দের শেডটি সেভ করুন।</translation>
+        <source>More symbols</source>
+        <translation>আরও চিহ্ন</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>চিহ্ন</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>অক্ষর</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>স্পেস</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>হয়ে গেছে</translation>
     </message>
 </context>
 <context>
@@ -586,6 +891,10 @@
         <source>No documents for this activity yet.</source>
         <translation>এই কাজের জন্য এখনো কোনো কাগজপত্র নেই।</translation>
     </message>
+    <message>
+        <source>Close payment slip</source>
+        <translation>পে-স্লিপ বন্ধ করুন</translation>
+    </message>
 </context>
 <context>
     <name>PhotoPickerView</name>
@@ -618,6 +927,14 @@ Use “Browse…” to look in another folder.</source>
         <source>Use another photo</source>
         <translation>অন্য ছবি নিন</translation>
     </message>
+    <message>
+        <source>Your colour</source>
+        <translation>আপনার রং</translation>
+    </message>
+    <message>
+        <source>Photo: tap a spot to find its closest shades</source>
+        <translation>ছবি: কাছাকাছি শেড খুঁজতে যেকোনো জায়গায় ট্যাপ করুন</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
@@ -629,16 +946,31 @@ Use “Browse…” to look in another folder.</source>
 <context>
     <name>PresetImageEditPage</name>
     <message>
-        <source>Paint</source>
-        <translation>রং করুন</translation>
-    </message>
-    <message>
         <source>Colours</source>
         <translation>রং</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Pick a shade, then tap a wall to paint it</source>
+        <translation>একটি শেড বেছে নিন, তারপর দেয়ালে ট্যাপ করে রং করুন</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Short: it shares the bar with four other buttons.</extracomment>
+        <translation>আনডু</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Short: it shares the bar with four other buttons.</extracomment>
+        <translation>রিডু</translation>
+    </message>
+    <message>
+        <source>Reset room</source>
+        <extracomment>Short: it shares the bar with four other buttons.</extracomment>
+        <translation>রিসেট</translation>
     </message>
 </context>
 <context>
@@ -997,10 +1329,6 @@ mobile number +88%1</source>
         <translation>দায়মুক্তি!%1</translation>
     </message>
     <message>
-        <source>Search by shade code</source>
-        <translation>শেড কোড দিয়ে খুঁজুন</translation>
-    </message>
-    <message>
         <source>Failed to Load Color Codes. Colors of happiness will not work!  
 Error Code: %1</source>
         <translation>রঙের কোড লোড করা যায়নি। কালার ব্যাংক এখন কাজ করবে না।  
@@ -1015,10 +1343,6 @@ Error Code: %1</source>
     <message>
         <source>Server returned &lt;color=yellow&gt;0&lt;/color&gt; color codes! Color of happiness will not work </source>
         <translation>সার্ভার থেকে &lt;color=yellow&gt;০&lt;/color&gt;টি রঙের কোড এসেছে! কালার ব্যাংক এখন কাজ করবে না </translation>
-    </message>
-    <message>
-        <source>You haven&apos;t saved any shades!</source>
-        <translation>আপনি এখনো কোনো শেড সেভ করেননি!</translation>
     </message>
     <message>
         <source>Please Login to see your saved shades.</source>
@@ -1047,10 +1371,6 @@ Error Code: %1</source>
     <message>
         <source>Color Saved To &lt;color=yellow&gt;My Shades&lt;/color&gt;</source>
         <translation>রংটি &lt;color=yellow&gt;আমার শেড&lt;/color&gt;-এ সেভ হয়েছে</translation>
-    </message>
-    <message>
-        <source>Do you want to save &lt;color=yellow&gt;%1&lt;/color&gt; to My Shades?</source>
-        <translation>&lt;color=yellow&gt;%1&lt;/color&gt; শেডটি কি আমার শেড-এ সেভ করতে চান?</translation>
     </message>
     <message>
         <source>same to the eye</source>
@@ -1457,30 +1777,6 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <translation>আসসালামু আলাইকুম! Tovira Quellix অ্যাপটি ব্যবহার করে দেখুন। Tovira-র পণ্য দেখা আর সার্ভিসের অনুরোধ করার সবচেয়ে সহজ উপায় এটি। Google Play Store বা Apple App Store থেকে অ্যাপটি ডাউনলোড করুন, আর বোনাস পয়েন্ট পেতে -%1 কোডটি ব্যবহার করুন।</translation>
     </message>
     <message>
-        <source>The document address is not valid: %1</source>
-        <translation>কাগজটির ঠিকানা সঠিক নয়: %1</translation>
-    </message>
-    <message>
-        <source>Could not create the folder %1</source>
-        <translation>%1 ফোল্ডারটি তৈরি করা যায়নি</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>%1 লেখা যায়নি: %2</translation>
-    </message>
-    <message>
-        <source>Could not write %1</source>
-        <translation>%1 লেখা যায়নি</translation>
-    </message>
-    <message>
-        <source>HTTP status %1</source>
-        <translation>সার্ভারের উত্তর %1</translation>
-    </message>
-    <message>
-        <source>Could not save %1: %2</source>
-        <translation>%1 সেভ করা যায়নি: %2</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be made.</source>
         <translation>%1 ফোল্ডারটি তৈরি করা যাচ্ছে না।</translation>
     </message>
@@ -1504,6 +1800,224 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <source>Pick surface</source>
         <extracomment>A paint tool: tap a wall to paint the whole surface in the chosen shade.</extracomment>
         <translation>দেয়াল বাছুন</translation>
+    </message>
+    <message>
+        <source>Balcony</source>
+        <translation>বারান্দা</translation>
+    </message>
+    <message>
+        <source>Children&apos;s Room</source>
+        <translation>বাচ্চাদের ঘর</translation>
+    </message>
+    <message>
+        <source>Back wall</source>
+        <translation>পেছনের দেয়াল</translation>
+    </message>
+    <message>
+        <source>Left wall</source>
+        <translation>বাঁ দিকের দেয়াল</translation>
+    </message>
+    <message>
+        <source>Right wall</source>
+        <translation>ডান দিকের দেয়াল</translation>
+    </message>
+    <message>
+        <source>Front wall</source>
+        <translation>সামনের দেয়াল</translation>
+    </message>
+    <message>
+        <source>Side wall</source>
+        <translation>পাশের দেয়াল</translation>
+    </message>
+    <message>
+        <source>End wall</source>
+        <translation>শেষ মাথার দেয়াল</translation>
+    </message>
+    <message>
+        <source>House wall</source>
+        <translation>বাড়ির দেয়াল</translation>
+    </message>
+    <message>
+        <source>Boundary wall</source>
+        <translation>সীমানা দেয়াল</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>সিলিং</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>দরজা</translation>
+    </message>
+    <message>
+        <source>Window frame</source>
+        <translation>জানালার ফ্রেম</translation>
+    </message>
+    <message>
+        <source>Window frames</source>
+        <translation>জানালার ফ্রেমগুলো</translation>
+    </message>
+    <message>
+        <source>Cabinets</source>
+        <translation>কেবিনেট</translation>
+    </message>
+    <message>
+        <source>Bookshelf</source>
+        <translation>বইয়ের তাক</translation>
+    </message>
+    <message>
+        <source>Grille</source>
+        <translation>গ্রিল</translation>
+    </message>
+    <message>
+        <source>Parapet</source>
+        <translation>ছাদের রেলিং দেয়াল</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation>গেট</translation>
+    </message>
+    <message>
+        <source>Sunshades and bands</source>
+        <translation>সানশেড ও বর্ডার</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>শেড</translation>
+    </message>
+    <message>
+        <source>No shade matches this text.</source>
+        <translation>এই লেখার সাথে মেলে এমন কোনো শেড নেই।</translation>
+    </message>
+    <message>
+        <source>Search by code, name or colour</source>
+        <translation>কোড, নাম বা রং দিয়ে খুঁজুন</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>সব</translation>
+    </message>
+    <message>
+        <source>Removed &lt;color=yellow&gt;%1&lt;/color&gt; from My Shades</source>
+        <translation>&lt;color=yellow&gt;%1&lt;/color&gt; আমার শেড থেকে সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Remove &lt;color=yellow&gt;%1&lt;/color&gt; from My Shades?</source>
+        <translation>&lt;color=yellow&gt;%1&lt;/color&gt; কি আমার শেড থেকে সরিয়ে দিতে চান?</translation>
+    </message>
+    <message>
+        <source>This spot is too dark to match reliably: try a spot in even daylight</source>
+        <translation>এই জায়গাটি খুব অন্ধকার, তাই ঠিকমতো মেলানো যাচ্ছে না: দিনের সমান আলোয় থাকা কোনো জায়গা বেছে নিন</translation>
+    </message>
+    <message>
+        <source>This spot is too bright to match reliably: try a spot in even daylight</source>
+        <translation>এই জায়গাটি খুব উজ্জ্বল, তাই ঠিকমতো মেলানো যাচ্ছে না: দিনের সমান আলোয় থাকা কোনো জায়গা বেছে নিন</translation>
+    </message>
+    <message>
+        <source>The Tovira shades have not arrived yet, so there is nothing to match. Check the connection: the shades appear here as soon as they arrive.</source>
+        <translation>Tovira-র শেডগুলো এখনো এসে পৌঁছায়নি, তাই মেলানোর মতো কিছু নেই। ইন্টারনেট সংযোগটি দেখে নিন: শেডগুলো এলেই এখানে দেখা যাবে।</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>কাছাকাছি</translation>
+    </message>
+    <message>
+        <source>different</source>
+        <translation>আলাদা</translation>
+    </message>
+    <message>
+        <source>Remove from My Shades</source>
+        <translation>আমার শেড থেকে সরিয়ে দিন</translation>
+    </message>
+    <message>
+        <source>Save to My Shades</source>
+        <translation>আমার শেড-এ সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>বিপরীত রং</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>কাছাকাছি রং</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>তিন রঙের জুটি</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>ফোল্ডারে দেখুন</translation>
+    </message>
+    <message>
+        <source>The picture to share could not be read.</source>
+        <translation>শেয়ার করার ছবিটি পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>There is no clipboard to share with.</source>
+        <translation>শেয়ার করার জন্য কোনো ক্লিপবোর্ড নেই।</translation>
+    </message>
+    <message>
+        <source>The picture is on the clipboard: paste it into a message or a chat.
+It is saved as %1 in %2.</source>
+        <translation>ছবিটি ক্লিপবোর্ডে আছে: কোনো মেসেজ বা চ্যাটে পেস্ট করে দিন।
+এটি %2 ফোল্ডারে %1 নামে সেভ করা আছে।</translation>
+    </message>
+    <message>
+        <source>This room could not be opened.</source>
+        <translation>এই ঘরটি খোলা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Discard your painting?</source>
+        <translation>আপনার রং করা ছবিটি কি মুছে ফেলবেন?</translation>
+    </message>
+    <message>
+        <source>The document address is not valid</source>
+        <translation>কাগজটির ঠিকানা সঠিক নয়</translation>
+    </message>
+    <message>
+        <source>No connection. Check your internet and try again.</source>
+        <translation>ইন্টারনেট সংযোগ নেই। আপনার ইন্টারনেট দেখে নিয়ে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The document could not be downloaded. Please try again later.</source>
+        <translation>কাগজটি ডাউনলোড করা যায়নি। অনুগ্রহ করে কিছুক্ষণ পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The network did not deliver the document (it may ask you to sign in first). Please try again.</source>
+        <translation>নেটওয়ার্ক থেকে কাগজটি আসেনি (হয়তো আগে সাইন ইন করতে বলছে)। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The download is taking too long. Check your internet and try again.</source>
+        <translation>ডাউনলোড হতে অনেক সময় লাগছে। আপনার ইন্টারনেট দেখে নিয়ে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The document could not be saved on this phone.</source>
+        <translation>কাগজটি এই ফোনে সেভ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>This code has expired. Send a new one.</source>
+        <translation>এই কোডের মেয়াদ শেষ হয়ে গেছে। নতুন একটি কোড পাঠান।</translation>
+    </message>
+    <message>
+        <source>Whether a campaign is running could not be checked. Please open the app again later.</source>
+        <translation>এখন কোনো ক্যাম্পেইন চলছে কি না তা দেখা যায়নি। অনুগ্রহ করে কিছুক্ষণ পরে আবার অ্যাপটি খুলুন।</translation>
+    </message>
+    <message>
+        <source>Your works could not be read. Please try again.</source>
+        <translation>আপনার কাজের তথ্য পড়া যায়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The camera needs your permission. Allow it in the phone&apos;s settings, or choose a photo from the gallery.</source>
+        <translation>ক্যামেরা চালাতে আপনার অনুমতি লাগবে। ফোনের সেটিংসে গিয়ে অনুমতি দিন, অথবা গ্যালারি থেকে একটি ছবি বেছে নিন।</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +2122,18 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
         <source>Already registered? Sign in</source>
         <translation>আগেই নিবন্ধন করেছেন? সাইন ইন করুন</translation>
     </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>জন্মের দিন</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>জন্মের মাস</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>জন্মের বছর</translation>
+    </message>
 </context>
 <context>
     <name>ResetPassPage</name>
@@ -1644,6 +2170,10 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
     <message>
         <source>Type part of the name</source>
         <translation>নামের কিছু অংশ লিখুন</translation>
+    </message>
+    <message>
+        <source>Close search</source>
+        <translation>খোঁজা বন্ধ করুন</translation>
     </message>
 </context>
 <context>
@@ -1730,10 +2260,53 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
     </message>
 </context>
 <context>
+    <name>ShadeCardPage</name>
+    <message>
+        <source>Paint a wall with this</source>
+        <translation>এই রঙে দেয়াল রং করে দেখুন</translation>
+    </message>
+    <message>
+        <source>Estimate paint</source>
+        <translation>রঙের হিসাব করুন</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>শেয়ার করুন</translation>
+    </message>
+    <message>
+        <source>Similar shades</source>
+        <translation>কাছাকাছি শেড</translation>
+    </message>
+    <message>
+        <source>Goes well with</source>
+        <translation>যে রঙের সাথে মানায়</translation>
+    </message>
+    <message>
+        <source>Opens its card</source>
+        <translation>শেডের কার্ড খোলে</translation>
+    </message>
+</context>
+<context>
     <name>SideMenu</name>
     <message>
         <source>Numbers in English digits</source>
         <translation>সংখ্যা ইংরেজি অঙ্কে</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>মেনু</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>এখন ব্যবহার করা যাবে না</translation>
+    </message>
+    <message>
+        <source>Larger text: %1%</source>
+        <translation>বড় লেখা: %1%</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation>বড় লেখা</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +2326,21 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
     <message>
         <source>Continue as Guest</source>
         <translation>অতিথি হিসেবে চালিয়ে যান</translation>
+    </message>
+</context>
+<context>
+    <name>StarRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, 1 star</source>
+        <translation>%1, ১টি তারা</translation>
+    </message>
+    <message>
+        <source>%1, %2 stars</source>
+        <translation>%1, %2টি তারা</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +2366,14 @@ Error Code: &lt;color=red&gt;%1&lt;/color&gt;</source>
     <message>
         <source>No estimate yet</source>
         <translation>এখনো খরচের হিসাব হয়নি</translation>
+    </message>
+    <message>
+        <source>Refresh works</source>
+        <translation>কাজের তালিকা আবার লোড করুন</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>%1-কে কল করুন</translation>
     </message>
 </context>
 <context>

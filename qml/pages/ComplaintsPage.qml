@@ -123,7 +123,7 @@ Item {
                         spacing: 4
                         Label {
                             Layout.fillWidth: true
-                            text: card.modelData.type + " · " + Hub.language.shown(card.modelData.date, Hub.language.revision)
+                            text: Hub.language.shown(card.modelData.type, Hub.language.revision) + " · " + Hub.language.shown(card.modelData.date, Hub.language.revision)
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
@@ -137,7 +137,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             Layout.topMargin: 4
-                            text: card.modelData.answer.length > 0 ? qsTr("Tovira's answer: ") + card.modelData.answer
+                            text: card.modelData.answer.length > 0 ? qsTr("Tovira's answer: %1").arg(card.modelData.answer)
                                   : qsTr("We are looking into it; the answer will appear here.")
                             wrapMode: Text.Wrap
                             color: card.modelData.answer.length > 0 ? Theme.text : Theme.muted

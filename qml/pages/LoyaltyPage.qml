@@ -207,7 +207,7 @@ Item {
                 objectName: "pastActivitiesMore"
                 visible: root.loyalty.personalPanel.visible && root.loyalty.morePastActivities
                 Layout.alignment: Qt.AlignHCenter
-                text: "Show more"
+                text: qsTr("Show more")
                 onClicked: root.loyalty.LoadMorePastActivities()
             }
 

@@ -36,7 +36,7 @@ Item {
                 visible: mine.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "No saved shades yet. Open any shade, in the Colour Bank or from a photo in the Colour Picker, and tap \"Save to My Shades\"."
+                text: qsTr("No saved shades yet. Open any shade, in the Colour Bank or from a photo in the Colour Picker, and tap \"Save to My Shades\".")
                 color: Theme.muted
             }
         }

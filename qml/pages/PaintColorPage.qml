@@ -80,6 +80,10 @@ Item {
 
         Label {
             anchors.centerIn: parent
+            // Wraps rather than running past the edges with larger text.
+            width: Math.min(implicitWidth, parent.width - 32)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             visible: !root.selection.hasSelection && root.space.regularView.visible
             text: qsTr("Open the colours and pick a shade to paint with")
             color: "white"

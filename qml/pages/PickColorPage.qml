@@ -126,7 +126,7 @@ Rectangle {
                             Label {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
-                                text: "Your colour"
+                                text: qsTr("Your colour")
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: Theme.brand

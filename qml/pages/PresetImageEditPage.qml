@@ -103,7 +103,7 @@ Item {
         Label {
             anchors.centerIn: parent
             visible: legendGrid.implicitHeight <= 0
-            text: root.presets.controls.visible ? "Pick a shade, then tap a wall to paint it" : ""
+            text: root.presets.controls.visible ? qsTr("Pick a shade, then tap a wall to paint it") : ""
             color: Theme.muted
             font.pixelSize: Theme.caption
         }
@@ -220,19 +220,22 @@ Item {
             }
             ToolButton {
                 objectName: "presetUndoButton"
-                text: "Undo"
+                //: Short: it shares the bar with four other buttons.
+                text: qsTr("Undo")
                 enabled: root.picture ? root.picture.canUndo : false
                 onClicked: root.picture.Undo()
             }
             ToolButton {
                 objectName: "presetRedoButton"
-                text: "Redo"
+                //: Short: it shares the bar with four other buttons.
+                text: qsTr("Redo")
                 enabled: root.picture ? root.picture.canRedo : false
                 onClicked: root.picture.Redo()
             }
             ToolButton {
                 objectName: "presetResetButton"
-                text: "Reset room"
+                //: Short: it shares the bar with four other buttons.
+                text: qsTr("Reset room")
                 enabled: root.picture ? root.picture.anyPainted : false
                 onClicked: root.picture.ResetRoom()
             }

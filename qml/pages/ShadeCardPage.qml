@@ -113,7 +113,7 @@ Flickable {
         Label {
             objectName: "cardCode"
             Layout.fillWidth: true
-            text: root.card.family.length > 0 ? root.card.shadeCode + "  ·  " + root.card.family : root.card.shadeCode
+            text: root.card.family.length > 0 ? root.card.shadeCode + "  ·  " + Hub.language.shown(root.card.family, Hub.language.revision) : root.card.shadeCode
             font.pixelSize: Theme.subtitle
             color: Theme.muted
         }
@@ -129,7 +129,7 @@ Flickable {
             objectName: "cardSave"
             Layout.fillWidth: true
             highlighted: !root.card.saved
-            text: root.card.saveText
+            text: Hub.language.shown(root.card.saveText, Hub.language.revision)
             onClicked: root.card.SaveOrRemove()
         }
         RowLayout {
@@ -137,7 +137,7 @@ Flickable {
             AppButton {
                 objectName: "cardPaint"
                 Layout.fillWidth: true
-                text: "Paint a wall with this"
+                text: qsTr("Paint a wall with this")
                 onClicked: root.card.PaintWithThis()
             }
         }
@@ -147,21 +147,21 @@ Flickable {
                 objectName: "cardEstimate"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Estimate paint"
+                text: qsTr("Estimate paint")
                 onClicked: root.card.EstimatePaint()
             }
             AppButton {
                 objectName: "cardShare"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Share"
+                text: qsTr("Share")
                 onClicked: root.card.Share()
             }
         }
 
         Label {
             Layout.topMargin: 6
-            text: "Similar shades"
+            text: qsTr("Similar shades")
             font.pixelSize: Theme.subtitle
             font.weight: Font.DemiBold
             color: Theme.text
@@ -172,7 +172,7 @@ Flickable {
         }
         Label {
             Layout.topMargin: 6
-            text: "Goes well with"
+            text: qsTr("Goes well with")
             font.pixelSize: Theme.subtitle
             font.weight: Font.DemiBold
             color: Theme.text
@@ -180,7 +180,7 @@ Flickable {
         Swatches {
             objectName: "cardGoesWith"
             buttons: root.card.goesWith
-            labels: root.card.goesWithLabels
+            labels: root.card.goesWithLabels.map(l => Hub.language.shown(l, Hub.language.revision))
         }
     }
 }

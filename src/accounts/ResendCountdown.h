@@ -22,7 +22,7 @@ public:
     // The server refused a code or a new one: a new one is offered only once it will be
     // accepted (after the server's Retry-After), and at once when the code has expired.
     void Refused(const struct HttpResponse &response);
-    static QString ExpiredText() { return QStringLiteral("This code has expired. Send a new one."); }
+    static QString ExpiredText() { return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This code has expired. Send a new one.")); }
     int secondsLeft() const { return m_left; }
 
 signals:

@@ -1,6 +1,7 @@
 #include "app/AccessibilitySettings.h"
 
 #include "platform/Preferences.h"
+#include "platform/ui/Translation.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -124,10 +125,13 @@ QString AccessibilitySettings::starsText(int chosen, int of)
 {
     if (chosen <= 0)
         return QCoreApplication::translate("Accessibility", "No stars chosen");
-    return QCoreApplication::translate("Accessibility", "%1 of %2 stars").arg(chosen).arg(of);
+    const auto &t = ui::Translation::instance();
+    return QCoreApplication::translate("Accessibility", "%1 of %2 stars").arg(t.integer(chosen), t.integer(of));
 }
 
 QString AccessibilitySettings::positionText(const QString &what, int index, int count)
 {
-    return QCoreApplication::translate("Accessibility", "%1 %2 of %3").arg(what).arg(index + 1).arg(count);
+    const auto &t = ui::Translation::instance();
+    //: A place in a row the screen reader announces, as "Offer 2 of 5".
+    return QCoreApplication::translate("Accessibility", "%1 %2 of %3").arg(what, t.integer(index + 1), t.integer(count));
 }

@@ -110,8 +110,8 @@ void ShowRequestFailure(const HttpResponse &response, std::function<void()> retr
         return;
     }
     MessageBoxController::instance->AddButton1Listener(std::move(retry));
-    MessageBoxController::instance->Show(text, QStringLiteral("error"), QStringLiteral("Try again"),
-                                         QStringLiteral("Cancel"));
+    MessageBoxController::instance->Show(text, QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Try again")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Cancel")));
 }
 
 void AskQuestion(const QString &message, const QString &yesText, const QString &noText, std::function<void()> onYes)

@@ -36,7 +36,7 @@ UIManager::UIManager(platform::Clock *clock, platform::SystemServices *system, Q
     HomemButton = new ui::Button(QStringLiteral("HomeButton"), this);
     loadingPanel = new ui::Element(QStringLiteral("LoadingPanel"), this, false);
     loadingCancelButton = new ui::Button(QStringLiteral("LoadingCancelButton"), this);
-    loadingCancelButton->setText(QStringLiteral("Cancel"));
+    loadingCancelButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Cancel")));
     loadingCancelButton->hide();
     connect(loadingCancelButton, &ui::Button::clicked, this, &UIManager::CancelLoading);
     buildVersionText = new ui::Label(QStringLiteral("BuildVersionText"), this);

@@ -61,7 +61,7 @@ void ColorBankGenerator::Configure(const AppConfig::json &section)
         chip->setPrefix(prefix);
         connect(chip, &ui::Button::clicked, this, [this, prefix] { ShowBankFamily(prefix); });
     };
-    addBankChip(QStringLiteral("All"), QString());
+    addBankChip(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "All")), QString());
     if (auto it = section.find("families"); it != section.end() && it->is_array())
         for (const auto &entry : *it) {
             QString name, prefix;

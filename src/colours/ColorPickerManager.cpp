@@ -219,9 +219,9 @@ QString ColorPickerManager::ExposureWarning(Exposure exposure)
 {
     switch (exposure) {
     case Exposure::TooDark:
-        return QStringLiteral("This spot is too dark to match reliably: try a spot in even daylight");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This spot is too dark to match reliably: try a spot in even daylight"));
     case Exposure::TooBright:
-        return QStringLiteral("This spot is too bright to match reliably: try a spot in even daylight");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This spot is too bright to match reliably: try a spot in even daylight"));
     case Exposure::Fine:
         break;
     }

@@ -110,10 +110,10 @@ QString Band(double deltaE)
     if (shown < 2)
         return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "very close"));
     if (shown < 3.5)
-        return QStringLiteral("close");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "close"));
     if (shown < 5)
         return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "noticeably different"));
-    return QStringLiteral("different");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "different"));
 }
 
 } // namespace ColourDifference

@@ -138,13 +138,13 @@ bool ShadeCard::saved() const
 
 QString ShadeCard::saveText() const
 {
-    return saved() ? QStringLiteral("Remove from My Shades") : QStringLiteral("Save to My Shades");
+    return saved() ? QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Remove from My Shades")) : QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Save to My Shades"));
 }
 
 QStringList ShadeCard::goesWithLabels() const
 {
-    return {QStringLiteral("Complementary"), QStringLiteral("Analogous"), QStringLiteral("Analogous"),
-            QStringLiteral("Triad")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Complementary")), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Analogous")), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Analogous")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Triad"))};
 }
 
 void ShadeCard::SaveOrRemove()

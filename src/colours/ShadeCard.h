@@ -89,7 +89,7 @@ public:
     static inline const QString PaintPage = QStringLiteral("PaintColor");
     static inline const QString EstimatePage = QStringLiteral("PaintCalculator");
     static inline const QString CardPage = QStringLiteral("ShadeCard");
-    static inline const QString ShowFolderText = QStringLiteral("Show in folder");
+    static inline const QString ShowFolderText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Show in folder"));
 
 signals:
     void shadeChanged();

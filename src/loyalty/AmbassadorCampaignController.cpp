@@ -79,7 +79,7 @@ void AmbassadorCampaignController::CampaignCheckFailed()
 {
     campaignTitle->setText(QStringLiteral("No Campaign Found"));
     campaignDetails->setText(
-        QStringLiteral("Whether a campaign is running could not be checked. Please open the app again later."));
+        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Whether a campaign is running could not be checked. Please open the app again later.")));
     campaignHistory->hide();
     leadSubmit->hide();
 }

@@ -1,5 +1,6 @@
 #include "platform/ShareService.h"
 #include "platform/Logging.h"
+#include "platform/ui/Translation.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -19,9 +20,9 @@ void DesktopShareService::sharePicture(const QString &picturePath, const QString
     const QImage picture(picturePath);
     auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (picture.isNull()) {
-        a.message = QStringLiteral("The picture to share could not be read.");
+        a.message = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The picture to share could not be read."));
     } else if (!gui) {
-        a.message = QStringLiteral("There is no clipboard to share with.");
+        a.message = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "There is no clipboard to share with."));
     } else {
         auto *data = new QMimeData;
         data->setImageData(picture);
@@ -31,9 +32,9 @@ void DesktopShareService::sharePicture(const QString &picturePath, const QString
         const QFileInfo file(picturePath);
         a.success = true;
         a.folder = file.absolutePath();
-        a.message = QStringLiteral("The picture is on the clipboard: paste it into a message or a chat.\n"
-                                   "It is saved as %1 in %2.")
-                        .arg(file.fileName(), QDir::toNativeSeparators(a.folder));
+        a.message = ui::compose(QT_TRANSLATE_NOOP("Quellix", "The picture is on the clipboard: paste it into a message or a chat.\n"
+                                                             "It is saved as %1 in %2."),
+                                {ui::plain(file.fileName()), ui::plain(QDir::toNativeSeparators(a.folder))});
     }
     qCInfo(lcPlatform) << "share picture:" << (a.success ? "on the clipboard" : "failed");
     if (answer)

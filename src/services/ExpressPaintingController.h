@@ -31,7 +31,7 @@ public:
 
     // Each time the view is shown and on refresh: the first page of works.
     Q_INVOKABLE void GetServiceRequisitionData();
-    static QString WorksUnreadableMessage() { return QStringLiteral("Your works could not be read. Please try again."); }
+    static QString WorksUnreadableMessage() { return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your works could not be read. Please try again.")); }
     // Another account began or the session ended: nothing of the last account stays.
     void ForgetAccount();
     void SetServiceRequisitionData(const HttpResponse &response);

@@ -1,6 +1,7 @@
 #include "visualiser/PaintSurface.h"
 
 #include "colours/ColorManager.h"
+#include "platform/ui/Translation.h"
 #include "visualiser/PresetPaintingController.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ QString PaintSurface::LegendText(const QString &surface, const QString &shadeCod
     if (shadeCode.isEmpty())
         return surface;
     const QString shade = shadeName.isEmpty() || shadeName == shadeCode ? shadeCode : shadeCode + QLatin1Char(' ') + shadeName;
-    return surface + QStringLiteral(" — ") + shade;
+    // The surface's name is marked with the rooms' texts; the shade's code and name stay as they are.
+    return ui::compose("%1 — %2", {{ui::Translation::Arg::Translated, surface, {}, 0}, ui::plain(shade)});
 }
 
 void PaintSurface::PaintWithColor()

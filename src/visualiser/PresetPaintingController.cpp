@@ -146,7 +146,7 @@ void PresetPaintingController::PreparePresetImage(int room)
         auto loaded = preset::RoomPicture::load(presetRoomFolder(all[size_t(room)].name), &error);
         if (!loaded) {
             qCWarning(lcVisualiser) << error;
-            ShowMessage(QStringLiteral("This room could not be opened."));
+            ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This room could not be opened.")));
             return;
         }
         m_loaded = std::move(loaded);

@@ -45,8 +45,8 @@ class RuntimeCamera : public QObject, public CameraView
 public:
     static QString PermissionRefusedMessage()
     {
-        return QStringLiteral("The camera needs your permission. Allow it in the phone's settings, or choose a "
-                              "photo from the gallery.");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "The camera needs your permission. Allow it in the phone's settings, or choose a "
+                                                         "photo from the gallery."));
     }
 
     static constexpr const char *CameraPermission = "android.permission.CAMERA";

@@ -72,7 +72,7 @@ class WallPainter : public QObject
 
 public:
     static constexpr int GalleryMaxSize = 1024;
-    static inline const QString DiscardText = QStringLiteral("Discard your painting?");
+    static inline const QString DiscardText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Discard your painting?"));
 
     WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Gallery *gallery, paint::ScreenCapture *screen,
                 QObject *parent = nullptr);
