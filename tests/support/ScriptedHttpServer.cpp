@@ -14,6 +14,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -83,6 +84,7 @@ struct ScriptedHttpServer::Impl
 {
     httplib::Server server;
     std::thread thread;
+    std::atomic<bool> loopEnded = false;
     int port = -1;
     mutable std::mutex mutex;
     std::map<std::pair<QString, QString>, Handler> scripts;
@@ -215,7 +217,14 @@ ScriptedHttpServer::ScriptedHttpServer() : d(std::make_unique<Impl>())
     d->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     d->port = d->server.bind_to_any_port("127.0.0.1");
     // Bound already: connections wait in the backlog until the loop accepts them.
-    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    d->thread = std::thread([this] {
+        d->server.listen_after_bind();
+        d->loopEnded = true;
+    });
+    // stop() does nothing before the loop has started, and the join would then wait for ever:
+    // a short test under load can reach its end before the loop thread has run.
+    while (!d->server.is_running() && !d->loopEnded)
+        std::this_thread::yield();
 }
 
 ScriptedHttpServer::~ScriptedHttpServer()
