@@ -86,6 +86,15 @@ def main():
             if not any(a.name == room and a.getRole() == pyatspi.ROLE_PUSH_BUTTON for a, _ in at.walk(app.window)):
                 findings.append("room page: no thumbnail called %r" % room)
         findings += findings_of(app.window, "room page")
+        # The wall painter's tools: the one in use is read as checked, and a press moves it.
+        app.show("PaintColor")
+        pick = at.find(app.window, "Pick surface", pyatspi.ROLE_PUSH_BUTTON)
+        brush = at.find(app.window, "Brush", pyatspi.ROLE_PUSH_BUTTON)
+        at.do_action(brush)
+        if not at.wait_until(lambda: brush.getState().contains(pyatspi.STATE_CHECKED)
+                             and not pick.getState().contains(pyatspi.STATE_CHECKED), 5):
+            findings.append("wall painter: pressing Brush did not make it the checked tool")
+        at.do_action(pick)
         # The side menu over a page: only the menu is there to read.
         app.show("Landing")
         at.do_action(at.find(app.window, "Menu", pyatspi.ROLE_PUSH_BUTTON))
