@@ -51,6 +51,9 @@ Item {
                 tool: root.painter.tool === "pick" ? "fill" : root.painter.tool === "mask" ? "mask" : "brush"
                 onTapped: (point) => root.painter.FillAt(point)
                 onMaskStroke: (from, to) => root.painter.MaskStroke(from, to)
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Your wall photo")
+                Accessible.description: root.pictureText
             }
         }
 
@@ -85,11 +88,36 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             visible: !root.selection.hasSelection && root.space.regularView.visible
+            width: Math.min(implicitWidth, parent.width - 32)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             text: qsTr("Open the colours and pick a shade to paint with")
             color: "white"
             background: Rectangle { color: "#99000000"; radius: 6 }
             padding: 8
         }
+    }
+
+    // The shades on the wall as a reader says them, in the order first used.
+    function describe() {
+        return Hub.accessibility.describePicture(root.painter.shadesOnTheWall().map(
+            (shade) => ({ surface: qsTr("Wall"), code: shade.code, color: shade.color })))
+    }
+
+    // What the canvas is described by, kept as the history moves.
+    property string pictureText: describe()
+    Connections {
+        target: root.painter.rawImage.canvas
+        function onHistoryChanged() { root.pictureText = root.describe() }
+    }
+
+    PictureDescription {
+        id: description
+        anchors.left: viewport.left
+        anchors.right: viewport.right
+        anchors.bottom: viewport.bottom
+        anchors.margins: 8
+        z: 3
     }
 
     // The brush panel hangs above the page and slides down into view.
@@ -131,7 +159,7 @@ Item {
             GridLayout {
                 columns: 2
                 Layout.fillWidth: true
-                component PanelSwitch: Switch {
+                component PanelSwitch: AppSwitch {
                     property var model
                     Layout.fillWidth: true
                     checked: model.isOn
@@ -170,9 +198,9 @@ Item {
                 AppButton {
                     objectName: "brushPanelButton"
                     Layout.fillWidth: true
-                    implicitHeight: 40
                     font.pixelSize: 13
                     text: root.space.currentStateOfBrushSlider ? qsTr("Brush ▲") : qsTr("Brush ▼")
+                    accessibleName: root.space.currentStateOfBrushSlider ? qsTr("Hide brush settings") : qsTr("Show brush settings")
                     onClicked: root.space.ToggleBrushPower()
                 }
             }
@@ -187,22 +215,18 @@ Item {
                         { name: "erase", text: qsTr("Erase") },
                         { name: "mask", text: qsTr("Mask") }
                     ]
-                    delegate: Button {
+                    delegate: AppButton {
                         id: toolButton
                         required property var modelData
+                        readonly property bool selected: Hub.WallPainter.tool === toolButton.modelData.name
                         objectName: toolButton.modelData.name + "ToolButton"
                         Layout.fillWidth: true
-                        implicitHeight: 38
                         font.pixelSize: 12
                         text: toolButton.modelData.text
-                        checkable: true
-                        checked: Hub.WallPainter.tool === toolButton.modelData.name
-                        // The tool in use is marked by a tinted plate.
-                        background: Rectangle {
-                            radius: 6
-                            color: toolButton.checked ? "#D3E6F4" : "transparent"
-                            border.color: toolButton.checked ? "#0478B9" : "#D5DEE6"
-                        }
+                        // The tool in use is filled, and a reader hears it checked.
+                        highlighted: selected
+                        Accessible.checkable: true
+                        Accessible.checked: selected
                         onClicked: Hub.WallPainter.SetTool(toolButton.modelData.name)
                     }
                 }
@@ -210,19 +234,26 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                Switch {
+                AppSwitch {
                     objectName: "keepShadingSwitch"
                     text: qsTr("Keep shading")
                     font.pixelSize: 12
                     checked: root.painter.keepShading.isOn
                     onToggled: root.painter.keepShading.setIsOn(checked)
                 }
-                Switch {
+                AppSwitch {
                     objectName: "zoomSwitch"
                     text: qsTr("Zoom")
                     font.pixelSize: 12
                     checked: root.painter.zoomSwitch.isOn
                     onToggled: root.painter.zoomSwitch.setIsOn(checked)
+                }
+                AppButton {
+                    objectName: "describePictureButton"
+                    Layout.fillWidth: true
+                    font.pixelSize: 12
+                    text: qsTr("Describe my picture")
+                    onClicked: description.show(root.describe())
                 }
             }
             RowLayout {
@@ -266,6 +297,7 @@ Item {
                 sourceSize.height: 36
                 Layout.preferredHeight: 36
                 fillMode: Image.PreserveAspectFit
+                Accessible.name: qsTr("Tovira")
             }
             Repeater {
                 model: root.space.colorSpaceLegendRoot
@@ -273,6 +305,8 @@ Item {
                     required property var item
                     required property int index
                     spacing: 8
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: item.label.text
                     Rectangle {
                         objectName: "legendSwatch" + parent.index
                         width: 40
@@ -280,9 +314,11 @@ Item {
                         radius: 6
                         color: parent.item.image.color
                         border.color: "#33000000"
+                        Accessible.ignored: true
                     }
                     Label {
                         objectName: "legendLabel" + parent.index
+                        Accessible.ignored: true
                         text: parent.item.label.text
                         font.pixelSize: 18
                         font.weight: Font.DemiBold

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,6 +28,7 @@ Item {
         clip: true
 
         Repeater {
+            id: pictures
             model: root.presets.presetImageRoot
             delegate: Item {
                 id: pictureItem
@@ -34,12 +36,25 @@ Item {
                 readonly property var zoom: item.pinchScroll
                 objectName: "presetPicture"
                 anchors.fill: parent
+                // Each surface of the room as a reader says it, the painted ones first.
+                function describe() {
+                    const list = []
+                    for (let i = 0; i < surfaces.count; ++i) {
+                        const s = surfaces.itemAt(i)
+                        if (s)
+                            list.push({ surface: qsTranslate("Quellix", s.item.title), code: s.item.shadeCode,
+                                        color: s.item.shadeColour })
+                    }
+                    return Hub.accessibility.describePicture(list)
+                }
                 onWidthChanged: zoom.viewportWidth = width
                 onHeightChanged: zoom.viewportHeight = height
                 Component.onCompleted: {
                     zoom.viewportWidth = width
                     zoom.viewportHeight = height
+                    root.shownPicture = pictureItem
                 }
+                Component.onDestruction: if (root.shownPicture === pictureItem) root.shownPicture = null
 
                 Image {
                     objectName: "presetRoomImage"
@@ -51,6 +66,9 @@ Item {
                     cache: false
                     smooth: true
                     mipmap: true
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTranslate("Quellix", pictureItem.item.title)
+                    Accessible.description: pictureItem.describe()
                 }
 
                 PinchArea {
@@ -88,6 +106,46 @@ Item {
                         onWheel: (w) => pictureItem.zoom.Pinch(w.angleDelta.y > 0 ? 1.1 : 1 / 1.1, w.x, w.y)
                     }
                 }
+
+                // The surfaces as a reader finds them, over their place in the picture: pressing
+                // one paints it as a tap on it does.
+                Repeater {
+                    id: surfaces
+                    model: pictureItem.item.surfaces
+                    delegate: Item {
+                        id: surface
+                        required property var item
+                        required property int index
+                        // Where the zoom view puts the picture.
+                        readonly property real zoomed: pictureItem ? pictureItem.zoom.zoom : 1
+                        readonly property real originX: pictureItem ? pictureItem.zoom.contentX : 0
+                        readonly property real originY: pictureItem ? pictureItem.zoom.contentY : 0
+                        readonly property real pictureWidth: pictureItem ? pictureItem.width * zoomed : 0
+                        readonly property real pictureHeight: pictureItem ? pictureItem.height * zoomed : 0
+                        objectName: "presetSurface" + index
+                        // A thin surface (a skirting, a frame) still gets a finger's room around its middle.
+                        width: Math.max(item.area.width * pictureWidth, Theme.minimumTarget)
+                        height: Math.max(item.area.height * pictureHeight, Theme.minimumTarget)
+                        x: (item.area.x + item.area.width / 2) * pictureWidth - originX - width / 2
+                        y: (item.area.y + item.area.height / 2) * pictureHeight - originY - height / 2
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Hub.accessibility.surfaceName(qsTranslate("Quellix", item.title),
+                                                                       item.shadeCode, item.shadeColour)
+                        Accessible.focusable: true
+                        Accessible.onPressAction: surface.item.button.click()
+                        Keys.onReturnPressed: surface.item.button.click()
+                        Keys.onEnterPressed: surface.item.button.click()
+                        Keys.onSpacePressed: surface.item.button.click()
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "transparent"
+                            border.width: 3
+                            border.color: Theme.focusRing
+                            visible: surface.activeFocus
+                        }
+                    }
+                }
             }
         }
     }
@@ -103,6 +161,9 @@ Item {
         Label {
             anchors.centerIn: parent
             visible: legendGrid.implicitHeight <= 0
+            width: parent.width - 16
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
             text: root.presets.controls.visible ? qsTr("Pick a shade, then tap a wall to paint it") : ""
             color: Theme.muted
             font.pixelSize: Theme.caption
@@ -128,6 +189,8 @@ Item {
                     radius: 6
                     color: "white"
                     border.color: "#DDD6CB"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: item.label.text
                     Row {
                         anchors.fill: parent
                         anchors.leftMargin: 4
@@ -139,12 +202,14 @@ Item {
                             radius: 4
                             color: legendButton.item.image.color
                             border.color: "#33000000"
+                            Accessible.ignored: true
                         }
                         Label {
                             objectName: "presetLegendLabel" + legendButton.index
                             anchors.verticalCenter: parent.verticalCenter
                             width: legendButton.width - 32
                             elide: Text.ElideRight
+                            Accessible.ignored: true
                             text: legendButton.item.label.text
                             font.pixelSize: Theme.overline
                             font.weight: Font.DemiBold
@@ -163,7 +228,7 @@ Item {
         anchors.top: legend.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 66
+        height: 70
         visible: root.presets.controls.visible
         orientation: ListView.Horizontal
         spacing: 6
@@ -175,25 +240,38 @@ Item {
             required property var item
             required property int index
             objectName: "presetChooserRoom" + index
-            width: 45
-            height: 60
+            readonly property bool current: index === Hub.PresetPaintingController.currentRoom
+            function open() { Hub.PresetPaintingController.PreparePresetImage(thumb.index) }
+            width: 48
+            height: 64
             y: 3
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTranslate("Quellix", thumb.item.title)
+            Accessible.focusable: true
+            Accessible.checkable: true
+            Accessible.checked: current
+            Accessible.onPressAction: thumb.open()
+            Keys.onReturnPressed: thumb.open()
+            Keys.onEnterPressed: thumb.open()
+            Keys.onSpacePressed: thumb.open()
             Image {
                 anchors.fill: parent
                 source: thumb.item.baseSource
-                sourceSize.width: 90
+                sourceSize.width: 96
                 fillMode: Image.PreserveAspectCrop
+                Accessible.ignored: true
             }
             Rectangle {
                 anchors.fill: parent
                 color: "transparent"
                 radius: 3
-                border.width: thumb.index === Hub.PresetPaintingController.currentRoom ? 3 : 1
-                border.color: thumb.index === Hub.PresetPaintingController.currentRoom ? Theme.brand : "#55000000"
+                border.width: thumb.current || thumb.activeFocus ? 3 : 1
+                border.color: thumb.activeFocus ? Theme.focusRing : thumb.current ? Theme.brand : "#55000000"
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: Hub.PresetPaintingController.PreparePresetImage(thumb.index)
+                onClicked: thumb.open()
             }
         }
     }
@@ -204,48 +282,87 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 56
+        height: controlRows.implicitHeight + 12
         visible: root.presets.controls.visible
         color: Theme.surface
-        RowLayout {
+        ColumnLayout {
+            id: controlRows
             anchors.fill: parent
             anchors.margins: 6
-            spacing: 4
-            AppButton {
-                objectName: "presetColoursButton"
+            spacing: 0
+            RowLayout {
                 Layout.fillWidth: true
-                text: qsTr("Colours")
-                icon.source: "../images/palette.svg"
-                onClicked: Hub.ToggleColorMenu()
+                spacing: 4
+                AppButton {
+                    objectName: "presetColoursButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Colours")
+                    icon.source: "../images/palette.svg"
+                    font.pixelSize: Theme.caption
+                    onClicked: Hub.ToggleColorMenu()
+                }
+                AppButton {
+                    objectName: "presetDescribeButton"
+                    Layout.fillWidth: true
+                    font.pixelSize: Theme.caption
+                    text: qsTr("Describe my picture")
+                    onClicked: description.show(root.describe())
+                }
+                AppButton {
+                    objectName: "presetSaveButton"
+                    font.pixelSize: Theme.caption
+                    Layout.fillWidth: true
+                    highlighted: true
+                    text: qsTr("Save")
+                    onClicked: root.presets.TakeScreenshotAndSave()
+                }
             }
-            ToolButton {
-                objectName: "presetUndoButton"
-                //: Short: it shares the bar with four other buttons.
-                text: qsTr("Undo")
-                enabled: root.picture ? root.picture.canUndo : false
-                onClicked: root.picture.Undo()
-            }
-            ToolButton {
-                objectName: "presetRedoButton"
-                //: Short: it shares the bar with four other buttons.
-                text: qsTr("Redo")
-                enabled: root.picture ? root.picture.canRedo : false
-                onClicked: root.picture.Redo()
-            }
-            ToolButton {
-                objectName: "presetResetButton"
-                //: Short: it shares the bar with four other buttons.
-                text: qsTr("Reset room")
-                enabled: root.picture ? root.picture.anyPainted : false
-                onClicked: root.picture.ResetRoom()
-            }
-            AppButton {
-                objectName: "presetSaveButton"
+            RowLayout {
                 Layout.fillWidth: true
-                highlighted: true
-                text: qsTr("Save")
-                onClicked: root.presets.TakeScreenshotAndSave()
+                spacing: 4
+                AppButton {
+                    objectName: "presetUndoButton"
+                    Layout.fillWidth: true
+                    flat: true
+                    //: Short: it shares the bar with two other buttons.
+                    text: qsTr("Undo")
+                    enabled: root.picture ? root.picture.canUndo : false
+                    onClicked: root.picture.Undo()
+                }
+                AppButton {
+                    objectName: "presetRedoButton"
+                    Layout.fillWidth: true
+                    flat: true
+                    //: Short: it shares the bar with two other buttons.
+                    text: qsTr("Redo")
+                    enabled: root.picture ? root.picture.canRedo : false
+                    onClicked: root.picture.Redo()
+                }
+                AppButton {
+                    objectName: "presetResetButton"
+                    Layout.fillWidth: true
+                    flat: true
+                    //: Short: it shares the bar with two other buttons.
+                    text: qsTr("Reset room")
+                    enabled: root.picture ? root.picture.anyPainted : false
+                    onClicked: root.picture.ResetRoom()
+                }
             }
         }
+    }
+
+    // The room shown, which says what is painted on it.
+    property var shownPicture: null
+    function describe() {
+        return root.shownPicture ? root.shownPicture.describe() : Hub.accessibility.describePicture([])
+    }
+
+    PictureDescription {
+        id: description
+        anchors.left: viewport.left
+        anchors.right: viewport.right
+        anchors.bottom: viewport.bottom
+        anchors.margins: 8
+        z: 3
     }
 }

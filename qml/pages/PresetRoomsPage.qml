@@ -24,7 +24,17 @@ Item {
             width: GridView.view.width / 2
             height: width * 4 / 3 + 34
             Rectangle {
+                id: tile
                 objectName: "presetRoom" + cell.index
+                function open() { Hub.PresetPaintingController.PreparePresetImage(cell.index) }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: title.text
+                Accessible.focusable: true
+                Accessible.onPressAction: tile.open()
+                Keys.onReturnPressed: tile.open()
+                Keys.onEnterPressed: tile.open()
+                Keys.onSpacePressed: tile.open()
                 anchors.fill: parent
                 anchors.margins: 5
                 radius: 8
@@ -41,8 +51,11 @@ Item {
                     source: cell.item.baseSource
                     sourceSize.width: 360
                     fillMode: Image.PreserveAspectCrop
-                    }
+                    Accessible.ignored: true
+                }
                 Label {
+                    id: title
+                    Accessible.ignored: true
                     anchors.top: thumb.bottom
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -54,7 +67,16 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: Hub.PresetPaintingController.PreparePresetImage(cell.index)
+                    onClicked: tile.open()
+                }
+                // The keyboard's place.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border.width: 3
+                    border.color: Theme.focusRing
+                    visible: tile.activeFocus
                 }
             }
         }

@@ -47,7 +47,10 @@ void PaintSurface::PaintWithColor()
 
 void PaintSurface::show(const SurfaceShade &shade)
 {
+    const bool changed = !(m_shade == shade);
     m_shade = shade;
+    if (changed)
+        emit shadeChanged();
     surfaceImage->setColor(shade.painted ? shade.colour : QColor(Qt::white));
     if (!LegendButton)
         return;
@@ -59,4 +62,14 @@ void PaintSurface::show(const SurfaceShade &shade)
     LegendButton->image->setColor(shade.colour);
     const bool named = m_controller && m_controller->shadeName;
     LegendButton->label->setText(LegendText(m_title, shade.code, named ? m_controller->shadeName(shade.code) : QString()));
+}
+
+QRectF PaintSurface::area() const
+{
+    const preset::RoomPicture &room = m_picture->room();
+    if (m_index < 0 || size_t(m_index) >= room.surfaces.size() || room.size.isEmpty())
+        return {};
+    const QRect r = room.surfaces[size_t(m_index)].rect;
+    return {double(r.x()) / room.size.width(), double(r.y()) / room.size.height(),
+            double(r.width()) / room.size.width(), double(r.height()) / room.size.height()};
 }

@@ -4,7 +4,9 @@
 // pixels and the history.
 #include "platform/ui/Widgets.h"
 
+#include <QColor>
 #include <QObject>
+#include <QRectF>
 
 class ColorManager;
 class PresetPaintingController;
@@ -40,6 +42,11 @@ class PaintSurface : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
+    // The shade it shows (empty code and no colour while unpainted), for what a reader says.
+    Q_PROPERTY(QString shadeCode READ shadeCode NOTIFY shadeChanged)
+    Q_PROPERTY(QColor shadeColour READ shadeColour NOTIFY shadeChanged)
+    // Its bounds in the picture, 0..1 of the picture's width and height.
+    Q_PROPERTY(QRectF area READ area CONSTANT)
     QX_CONSTANT(ui::Image, surfaceImage)
     QX_CONSTANT(ui::Button, button)
 
@@ -57,11 +64,17 @@ public:
     QString title() const { return m_title; }
     int index() const { return m_index; }
     const SurfaceShade &shade() const { return m_shade; }
+    QString shadeCode() const { return m_shade.painted ? m_shade.code : QString(); }
+    QColor shadeColour() const { return m_shade.painted ? m_shade.colour : QColor(); }
+    QRectF area() const;
     // Shows `shade` on the surface's image colour and legend button (the picture repaints).
     void show(const SurfaceShade &shade);
 
     ColorManager *presetPainting = nullptr;
     PresetLegendButton *LegendButton = nullptr;
+
+signals:
+    void shadeChanged();
 
 private:
     PresetPaintingController *m_controller = nullptr;

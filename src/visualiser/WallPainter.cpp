@@ -192,6 +192,15 @@ UsedColors WallPainter::ShadesOnTheWall() const
     return out;
 }
 
+QVariantList WallPainter::shadesOnTheWall() const
+{
+    QVariantList out;
+    const UsedColors shades = ShadesOnTheWall();
+    for (const auto &[code, colour] : shades.entries())
+        out << QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("color"), colour.toQColor()}};
+    return out;
+}
+
 bool WallPainter::hasUnsavedPaint() const
 {
     return rawImage->canvas->isInitialised() && rawImage->canvas->historyPosition() != m_savedPosition &&

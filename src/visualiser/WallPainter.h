@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QVariantList>
 #include <memory>
 
 class ColorManager;
@@ -111,6 +112,8 @@ public:
     Q_INVOKABLE void MaskStroke(QPointF from, QPointF to);
     // The shades on the wall now, in the order first used (taken back by undo, emptied by clear).
     UsedColors ShadesOnTheWall() const;
+    // The same for a reader: maps with "code" and "color", in that order.
+    Q_INVOKABLE QVariantList shadesOnTheWall() const;
     // Paint that is not in a saved picture yet.
     bool hasUnsavedPaint() const;
     paint::SurfacePainter *surfacePainter() const { return m_surfaces.get(); }

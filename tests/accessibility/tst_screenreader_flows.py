@@ -1,6 +1,7 @@
 """What a screen-reader user does, through AT-SPI alone against the reference server: the custom
 controls say their role, name and value; a finished job is rated star by star; a shade is chosen
-from the colour menu; the text is made larger.
+from the colour menu and a prepared room painted with it, then described; the text is made
+larger.
     tst_screenreader_flows.py APP SERVER CONFIG"""
 import sys
 
@@ -147,6 +148,23 @@ def main():
         at.do_action(swatch)
         expect("the chosen shade is said as an alert", bool(at.wait_until(
             lambda: any(a.getRole() == R.ROLE_ALERT and (a.name or "") == "Painting with " + swatch.name
+                        for a, _ in at.walk(w)), 10)))
+
+        # Paint a prepared room with that shade: the room chosen by its name, a surface found by
+        # what it is and pressed, then the picture described aloud.
+        app.show("PresetRooms")
+        at.do_action(at.find(w, "Living Room", R.ROLE_PUSH_BUTTON))
+        surface = at.find(w, role=R.ROLE_PUSH_BUTTON, pattern=r", not painted$", seconds=20)
+        place = surface.name[:-len(", not painted")]
+        at.do_action(surface)
+        painted = "%s, painted %s" % (place, swatch.name)
+        expect("the pressed surface reads " + painted, bool(at.wait_until(
+            lambda: any(a.getRole() == R.ROLE_PUSH_BUTTON and a.name == painted for a, _ in at.walk(w)), 10)))
+        expect("the legend names it", bool(at.wait_until(
+            lambda: any((a.name or "").startswith(place + " — " + code) for a, _ in at.walk(w)), 5)))
+        at.do_action(at.find(w, "Describe my picture", R.ROLE_PUSH_BUTTON))
+        expect("the picture is described aloud, the painted surface first", bool(at.wait_until(
+            lambda: any(a.getRole() == R.ROLE_ALERT and (a.name or "").startswith(painted + "\n")
                         for a, _ in at.walk(w)), 10)))
 
         # Larger text, from the side menu: a slider from 1.0 to 1.5 the reader moves.

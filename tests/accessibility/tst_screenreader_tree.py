@@ -76,6 +76,25 @@ def main():
             order = [a for a, _ in at.walk(app.window) if a.getRole() in (pyatspi.ROLE_HEADING, pyatspi.ROLE_PUSH_BUTTON)]
             if any(a.name == "Menu" for a in order) and order[0].name not in ("Back", "Menu"):
                 findings.append("%s: %r is read before the header" % (page, order[0].name))
+        # A prepared room, chosen through its tile's action: its surfaces are buttons to press,
+        # the chooser's thumbnails are named by room.
+        app.show("PresetRooms")
+        at.do_action(at.find(app.window, "Living Room", pyatspi.ROLE_PUSH_BUTTON))
+        at.find(app.window, role=pyatspi.ROLE_PUSH_BUTTON, pattern=r", not painted$", seconds=20)
+        at.settle(0.6)
+        for room in ("Bedroom", "Kitchen"):
+            if not any(a.name == room and a.getRole() == pyatspi.ROLE_PUSH_BUTTON for a, _ in at.walk(app.window)):
+                findings.append("room page: no thumbnail called %r" % room)
+        findings += findings_of(app.window, "room page")
+        # The wall painter's tools: the one in use is read as checked, and a press moves it.
+        app.show("PaintColor")
+        pick = at.find(app.window, "Pick surface", pyatspi.ROLE_PUSH_BUTTON)
+        brush = at.find(app.window, "Brush", pyatspi.ROLE_PUSH_BUTTON)
+        at.do_action(brush)
+        if not at.wait_until(lambda: brush.getState().contains(pyatspi.STATE_CHECKED)
+                             and not pick.getState().contains(pyatspi.STATE_CHECKED), 5):
+            findings.append("wall painter: pressing Brush did not make it the checked tool")
+        at.do_action(pick)
         # The side menu over a page: only the menu is there to read.
         app.show("Landing")
         at.do_action(at.find(app.window, "Menu", pyatspi.ROLE_PUSH_BUTTON))

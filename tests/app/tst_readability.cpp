@@ -8,6 +8,7 @@
 #include "app/MessageBoxController.h"
 #include "app/PageManager.h"
 #include "app/UIManager.h"
+#include "visualiser/PresetPaintingController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -135,6 +136,12 @@ private slots:
             const QString name = page->objectName();
             if (name == QLatin1String("Splash"))
                 continue;
+            // The room page is measured with a room on it, its legend holding a painted surface.
+            if (name == QLatin1String("PresetImageEdit")) {
+                f.app->hub->PresetPaintingController->PreparePresetImage(0);
+                if (PresetPicture *room = f.app->hub->PresetPaintingController->current())
+                    room->Paint(0, {true, QColor(0xA3, 0x12, 0x2A), QStringLiteral("CR2031")});
+            }
             f.app->pageManager->ShowPage(page);
             f.clock.advance(1);
             QCoreApplication::processEvents();
@@ -231,17 +238,9 @@ private slots:
                                                                            background.name()).arg(ratio, 0, 'f', 2);
             }
         }
-        // Pages under rebuild elsewhere: what they still miss is printed, and counts once they land.
-        static const QStringList rebuilding{QStringLiteral("PaintColor"), QStringLiteral("PresetRooms"),
-                                            QStringLiteral("PresetImageEdit")};
-        QStringList counted;
-        for (const QString &line : std::as_const(findings)) {
-            const bool pending = rebuilding.contains(line.section(QLatin1Char(':'), 0, 0));
-            qWarning().noquote() << (pending ? QStringLiteral("(page under rebuild) ") : QString()) + line;
-            if (!pending)
-                counted << line;
-        }
-        QVERIFY2(counted.isEmpty(), qPrintable(QStringLiteral("%1 finding(s)").arg(counted.size())));
+        for (const QString &line : std::as_const(findings))
+            qWarning().noquote() << line;
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 finding(s)").arg(findings.size())));
     }
 };
 
