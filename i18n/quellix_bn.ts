@@ -880,6 +880,30 @@
         <source>Erase</source>
         <translation>মুছুন</translation>
     </message>
+    <message>
+        <source>Your wall photo</source>
+        <translation>আপনার দেয়ালের ছবি</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>দেয়াল</translation>
+    </message>
+    <message>
+        <source>Hide brush settings</source>
+        <translation>ব্রাশের সেটিংস লুকান</translation>
+    </message>
+    <message>
+        <source>Show brush settings</source>
+        <translation>ব্রাশের সেটিংস দেখান</translation>
+    </message>
+    <message>
+        <source>Describe my picture</source>
+        <translation>আমার ছবির বর্ণনা শুনুন</translation>
+    </message>
+    <message>
+        <source>Tovira</source>
+        <translation>Tovira</translation>
+    </message>
 </context>
 <context>
     <name>PayslipView</name>
@@ -937,6 +961,13 @@ Use “Browse…” to look in another folder.</source>
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>This part of the app is on its way.</source>
@@ -959,18 +990,22 @@ Use “Browse…” to look in another folder.</source>
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>Short: it shares the bar with four other buttons.</extracomment>
+        <extracomment>Short: it shares the bar with two other buttons.</extracomment>
         <translation>আনডু</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>Short: it shares the bar with four other buttons.</extracomment>
+        <extracomment>Short: it shares the bar with two other buttons.</extracomment>
         <translation>রিডু</translation>
     </message>
     <message>
         <source>Reset room</source>
-        <extracomment>Short: it shares the bar with four other buttons.</extracomment>
+        <extracomment>Short: it shares the bar with two other buttons.</extracomment>
         <translation>রিসেট</translation>
+    </message>
+    <message>
+        <source>Describe my picture</source>
+        <translation>আমার ছবির বর্ণনা শুনুন</translation>
     </message>
 </context>
 <context>

@@ -88,9 +88,6 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             visible: !root.selection.hasSelection && root.space.regularView.visible
-            width: Math.min(implicitWidth, parent.width - 32)
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
             text: qsTr("Open the colours and pick a shade to paint with")
             color: "white"
             background: Rectangle { color: "#99000000"; radius: 6 }
