@@ -225,9 +225,9 @@ std::function<void()> LocationDataManager::retryOf(const QString &path)
         {&FilePaths::ToviraThanaJSON, &LocationDataManager::GetThanaData},
         {&FilePaths::ToviraDistrictDivisionJSON, &LocationDataManager::GetDivisionDistrictData},
         {&FilePaths::ToviraDistrictThanaJSON, &LocationDataManager::GetDistrictThanaData}};
-    for (const auto &[file, load] : loads)
-        if (*file == path)
-            return [this, load] { (this->*load)(); };
+    for (const auto &entry : loads)
+        if (*entry.first == path)
+            return [this, load = entry.second] { (this->*load)(); };
     return {};
 }
 
