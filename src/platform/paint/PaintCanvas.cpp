@@ -1044,16 +1044,7 @@ void PaintCanvas::prepareTiles(const std::vector<int> &tiles, bool keepShading)
     for (int tile : tiles) {
         if (size_t(tile) >= m_shown.size())
             continue;
-        QImage &shown = m_shown[size_t(tile)];
-        QRect part = m_stale[size_t(tile)];
-        if (shown.isNull() || bool(m_shownShading[size_t(tile)]) != keepShading) {
-            const QRect r = m_layer.tileRect(tile);
-            shown = QImage(r.size(), QImage::Format_ARGB32);
-            part = QRect(QPoint(), r.size());
-            m_shownShading[size_t(tile)] = keepShading;
-        }
-        m_stale[size_t(tile)] = QRect();
-        part &= shown.rect();
+        const QRect part = takeStalePart(tile, keepShading);
         if (!part.isEmpty())
             todo.emplace_back(tile, part);
     }
@@ -1065,7 +1056,7 @@ void PaintCanvas::prepareTiles(const std::vector<int> &tiles, bool keepShading)
     }, double(todo.size()) / 16);
 }
 
-QImage PaintCanvas::displayTile(int tile, bool keepShading)
+QRect PaintCanvas::takeStalePart(int tile, bool keepShading)
 {
     QImage &shown = m_shown[size_t(tile)];
     QRect part = m_stale[size_t(tile)];
@@ -1076,10 +1067,15 @@ QImage PaintCanvas::displayTile(int tile, bool keepShading)
         m_shownShading[size_t(tile)] = keepShading;
     }
     m_stale[size_t(tile)] = QRect();
-    part &= shown.rect();
+    return part & shown.rect();
+}
+
+QImage PaintCanvas::displayTile(int tile, bool keepShading)
+{
+    const QRect part = takeStalePart(tile, keepShading);
     if (!part.isEmpty())
         redisplay(tile, part, keepShading);
-    return shown;
+    return m_shown[size_t(tile)];
 }
 
 namespace {

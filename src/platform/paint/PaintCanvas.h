@@ -222,6 +222,9 @@ private:
     };
     const Stamp &stamp(float radius, float softness, quint32 opacity, int phaseX, int phaseY);
     void redisplay(int tile, QRect local, bool keepShading);
+    // The part of a tile's shown picture to redo, and no longer stale (all of it when the picture
+    // is new or was shown with the other shading).
+    QRect takeStalePart(int tile, bool keepShading);
     void claimSurface(int tile, const quint8 *coverage, quint64 rows);
 
     QImage m_picture;   // ARGB32, what is painted on
