@@ -31,8 +31,9 @@ class tst_Login : public QObject
     }
     static void waitForCampaignCheck(SessionFixture &f)
     {
+        // Until its answer is read: the check's request object goes once its handler has run.
         QTRY_COMPARE(f.server.requests("GET", SessionFixture::CampaignPath()).size(), 1);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY(f.auth()->findChildren<EventDrivenHelperBase *>().isEmpty());
     }
     static bool isLoggedIn(const SessionFixture &f)
     {
