@@ -1,7 +1,8 @@
 // Start-up of the real app against the bare Controls window (startup_reference), both run the
 // same way: offscreen, a fresh home folder each, a new process per iteration.
 //  - first frame: from exec until the process says its first frame is on screen;
-//  - idle memory: resident (and proportional) set 3 s after start, with nothing touched.
+//  - idle memory: resident (and proportional) set 3 s after start, with nothing touched;
+//  - all pages: the app's peak resident set while its self-test shows every page in turn.
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -41,7 +43,7 @@ struct Child
     int out = -1; // its stdout
 };
 
-Child launch(const char *bin, bool quitAtFirstFrame)
+Child launch(const char *bin, const char *argument)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -62,8 +64,8 @@ Child launch(const char *bin, bool quitAtFirstFrame)
         setenv("TMPDIR", h.c_str(), 1); // its own single-instance socket, whatever else runs
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("LANG", "C.UTF-8", 1);
-        if (quitAtFirstFrame)
-            execl(bin, bin, "--quit-after-first-frame", (char *)nullptr);
+        if (argument)
+            execl(bin, bin, argument, (char *)nullptr);
         else
             execl(bin, bin, (char *)nullptr);
         _exit(127);
@@ -76,7 +78,7 @@ Child launch(const char *bin, bool quitAtFirstFrame)
 double firstFrame(const char *bin)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    Child c = launch(bin, true);
+    Child c = launch(bin, "--quit-after-first-frame");
     std::string seen;
     char buf[256];
     double seconds = -1;
@@ -130,7 +132,7 @@ struct Memory
 
 Memory idle(const char *bin)
 {
-    Child c = launch(bin, false);
+    Child c = launch(bin, nullptr);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const std::string proc = "/proc/" + std::to_string(c.pid);
     Memory m{procKb(proc + "/status", "VmRSS:") / 1024.0, procKb(proc + "/smaps_rollup", "Pss:") / 1024.0};
@@ -158,6 +160,40 @@ void measureIdleMemory(int runs)
     std::printf("idle memory after 3 s (median of %d): app RSS %.1f MiB PSS %.1f MiB, reference RSS %.1f MiB PSS %.1f MiB\n",
                 runs, median(ourRss), median(ourPss), median(refRss), median(refPss));
     bench::addMeasured({"idle_rss", median(refRss) / median(ourRss), 0.77});
+    // The app may spend up to 1.3 times the bare window's share of memory.
+    bench::addMeasured({"idle_pss", 1.3 * median(refPss) / median(ourPss), 1.0});
+}
+
+// Peak resident set (MiB) of the self-test, which shows every page in turn; negative if it failed.
+double allPagesPeakMiB()
+{
+    Child c = launch(AppBin, "--self-test");
+    char buf[4096];
+    while (read(c.out, buf, sizeof buf) > 0) {
+    }
+    close(c.out);
+    int status = 0;
+    rusage usage{};
+    wait4(c.pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss / 1024.0;
+}
+
+void measureAllPages(int runs)
+{
+    std::vector<double> peaks;
+    for (int i = 0; i < runs; ++i) {
+        const double peak = allPagesPeakMiB();
+        if (peak < 0) {
+            std::printf("self-test failed: no all-pages figure\n");
+            bench::addMeasured({"memory_all_pages", 0, 1.0});
+            return;
+        }
+        peaks.push_back(peak);
+    }
+    std::printf("all pages shown (median of %d): peak RSS %.1f MiB\n", runs, median(peaks));
+    bench::addMeasured({"memory_all_pages", 100.0 / median(peaks), 1.0});
 }
 
 } // namespace
@@ -172,6 +208,7 @@ int main(int argc, char **argv)
     firstFrame(AppBin);
     firstFrame(ReferenceBin);
     measureIdleMemory(3);
+    measureAllPages(3);
     const int rc = bench::runAndCompare(argc, argv,
                                         {{"startup_first_frame", "BM_FirstFrame_Ours/iterations:3/manual_time",
                                           "BM_FirstFrame_Reference/iterations:3/manual_time", 0.67}});
