@@ -352,21 +352,11 @@ void addAdminJobPages(HardenedServer &svr, ServerContext &ctx)
          [&ctx](const httplib::Request &req, httplib::Response &res, const Staff &who) {
              Db &db = Db::local();
              const Job job = jobFor(db, who, req.matches[1]);
-             std::string name, type;
-             {
-                 auto q = db.query("SELECT picture_file, picture_type FROM service_requests WHERE id = ? "
-                                   "AND picture_file IS NOT NULL",
-                                   job.requestId);
-                 if (q.next()) {
-                     name = q.text(0);
-                     type = q.text(1);
-                 }
-             }
-             const auto bytes = name.empty() ? std::nullopt : readPictureFile(ctx.uploadsDir, name);
-             if (!bytes)
+             const auto picture = storedPicture(db, ctx.uploadsDir, job.requestId);
+             if (!picture)
                  throw HttpError(404, "The customer sent no picture with this job");
              securityHeaders(res);
-             res.set_content(*bytes, type);
+             res.set_content(picture->bytes, picture->type);
          });
 
     action(svr, R"(/admin/jobs/(\d{1,12})/assign)", kAdmin,

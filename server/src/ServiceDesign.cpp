@@ -231,8 +231,20 @@ std::string writePictureFile(const std::string &dir, const EncodedPicture &pictu
     return name;
 }
 
-std::optional<std::string> readPictureFile(const std::string &dir, const std::string &name)
+std::optional<StoredPicture> storedPicture(Db &db, const std::string &dir, const std::string &requestId,
+                                           const std::string &ownerId)
 {
+    std::string name;
+    StoredPicture picture;
+    {
+        auto q = db.query("SELECT picture_file, picture_type FROM service_requests WHERE id = ? "
+                          "AND (? = '' OR user_id = ?) AND picture_file IS NOT NULL",
+                          requestId, ownerId, ownerId);
+        if (!q.next())
+            return std::nullopt;
+        name = q.text(0);
+        picture.type = q.text(1);
+    }
     // Names are the server's own, but a name with a path in it is never followed.
     if (name.empty() || name.find('/') != std::string::npos || name[0] == '.')
         return std::nullopt;
@@ -241,7 +253,8 @@ std::optional<std::string> readPictureFile(const std::string &dir, const std::st
         return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return std::move(bytes).str();
+    picture.bytes = std::move(bytes).str();
+    return picture;
 }
 
 void addServicePictureRoutes(HardenedServer &svr, ServerContext &ctx)
@@ -303,20 +316,12 @@ void addServicePictureRoutes(HardenedServer &svr, ServerContext &ctx)
                 } catch (const HttpError &) {
                     throw missing;
                 }
-                Db &db = Db::local();
-                auto q = db.query("SELECT picture_file, picture_type FROM service_requests WHERE id = ? AND user_id = ? "
-                                  "AND picture_file IS NOT NULL",
-                                  std::string(req.matches[1]), user);
-                if (!q.next())
-                    throw missing;
-                const std::string type = q.text(1);
-                const auto bytes = readPictureFile(ctx.uploadsDir, q.text(0));
-                q.run();
-                if (!bytes)
+                const auto picture = storedPicture(Db::local(), ctx.uploadsDir, req.matches[1], user);
+                if (!picture)
                     throw missing;
                 res.set_header("Cache-Control", "private");
                 res.set_header("X-Content-Type-Options", "nosniff");
-                res.set_content(*bytes, type);
+                res.set_content(picture->bytes, picture->type);
             }));
 }
 

@@ -51,7 +51,11 @@ struct EncodedPicture {
 EncodedPicture reencodePicture(const std::string &bytes, const std::string &declaredType);
 // Writes the picture to dir under a random name (atomically); returns the name.
 std::string writePictureFile(const std::string &dir, const EncodedPicture &picture);
-// The bytes of a stored picture, or nothing when it can't be read.
-std::optional<std::string> readPictureFile(const std::string &dir, const std::string &name);
+struct StoredPicture {
+    std::string bytes, type;
+};
+// The picture stored for a request in dir, if there is one (and, with ownerId, the request is that user's).
+std::optional<StoredPicture> storedPicture(Db &db, const std::string &dir, const std::string &requestId,
+                                           const std::string &ownerId = {});
 
 } // namespace tovira
