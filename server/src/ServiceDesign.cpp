@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <semaphore>
 #include <sstream>
 
 namespace tovira {
@@ -178,6 +179,13 @@ EncodedPicture reencodePicture(const std::string &bytes, const std::string &decl
         format = "jpeg";
     if (!format)
         throw notAnImage;
+    // A picture of 8000 by 8000 pixels takes 256 MB while it is decoded, however small its file:
+    // two at a time bound what uploads at once can take.
+    static std::counting_semaphore<2> decoders(2);
+    decoders.acquire();
+    struct Release {
+        ~Release() { decoders.release(); }
+    } release;
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer in(&data);
     in.open(QIODevice::ReadOnly);

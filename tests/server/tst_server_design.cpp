@@ -198,6 +198,7 @@ private slots:
         for (qsizetype i = 60; i < corrupt.size() - 40; i += 7)
             corrupt[i] = char(corrupt[i] ^ 0x5a);
         QTest::newRow("PNG with broken data") << corrupt << "image/png" << 415 << "";
+        QTest::newRow("8000 pixels wide") << picture("PNG", 8000, 2) << "image/png" << 200 << "image/jpeg";
         QTest::newRow("8001 pixels wide") << picture("PNG", 8001, 2) << "image/png" << 415 << "";
         QTest::newRow("GIF") << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,", 20) << "image/png"
                              << 415 << "";
