@@ -26,7 +26,12 @@ size_t codePoints(const std::string &s)
     return n;
 }
 
-int channel(const std::string &s) { return std::atoi(s.c_str()); }
+// The colour of the shade row's r, g and b columns from col on.
+std::string hexAt(const Query &q, int col)
+{
+    auto channel = [&q](int c) { return std::atoi(q.text(c).c_str()); };
+    return hexColour(channel(col), channel(col + 1), channel(col + 2));
+}
 
 void readShades(Db &db, const json &list, FieldErrors &errors, std::vector<ShadeChoice> &out)
 {
@@ -51,7 +56,7 @@ void readShades(Db &db, const json &list, FieldErrors &errors, std::vector<Shade
             errors.add("shades", "There is no shade " + (plausible ? codeText + " " : "") + "on the shade card");
             return;
         }
-        out.push_back({surfaceText, codeText, q.text(0), hexColour(channel(q.text(1)), channel(q.text(2)), channel(q.text(3)))});
+        out.push_back({surfaceText, codeText, q.text(0), hexAt(q, 1)});
     }
 }
 
@@ -142,8 +147,7 @@ ServiceDesign loadServiceDesign(Db &db, const std::string &requestId, const std:
                       "LEFT JOIN shades s ON s.shade_code = c.code WHERE c.request_id = ? ORDER BY c.seq",
                       requestId);
     while (q.next())
-        d.shades.push_back({q.text(0), q.text(1), q.text(2),
-                            q.isNull(3) ? std::string() : hexColour(channel(q.text(3)), channel(q.text(4)), channel(q.text(5)))});
+        d.shades.push_back({q.text(0), q.text(1), q.text(2), q.isNull(3) ? std::string() : hexAt(q, 3)});
     if (!estimateText.empty()) {
         json e = json::parse(estimateText, nullptr, false);
         if (!e.is_discarded())

@@ -78,7 +78,10 @@ private:
                 return r;
         return json();
     }
-    std::string picturePath(const json &job) { return ext("requestServiceExt") + "/" + job["id"].get<std::string>() + "/picture"; }
+    std::string picturePath(const json &job)
+    {
+        return ext("requestServiceExt") + "/" + job["id"].get<std::string>() + "/picture";
+    }
 
 private slots:
     void initTestCase()
@@ -110,11 +113,12 @@ private slots:
         QCOMPARE(made.status, 201);
         VERIFY_ENVELOPE(made);
         const json &job = made.data();
-        const json expected = json::array(
-            {json{{"surface", "walls"}, {"code", catalogue[0].first}, {"name", catalogue[0].second["name"]}, {"hex", catalogue[0].second["hex"]}},
-             json{{"surface", "ceiling"}, {"code", catalogue[1].first}, {"name", catalogue[1].second["name"]}, {"hex", catalogue[1].second["hex"]}},
-             json{{"surface", "door"}, {"code", catalogue[0].first}, {"name", catalogue[0].second["name"]}, {"hex", catalogue[0].second["hex"]}}});
-        JCOMPARE(job["shades"], expected);
+        auto shade = [this](const char *surface, size_t i) {
+            return json{{"surface", surface}, {"code", catalogue[i].first}, {"name", catalogue[i].second["name"]},
+                        {"hex", catalogue[i].second["hex"]}};
+        };
+        // In the order sent, the surface trimmed, name and colour from the catalogue.
+        JCOMPARE(job["shades"], json::array({shade("walls", 0), shade("ceiling", 1), shade("door", 0)}));
         JCOMPARE(job["estimate"], estimate(2));
         QVERIFY(job["pictureUrl"].is_null());
 
