@@ -35,10 +35,9 @@ AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObje
     leadSubmit->hide();
     campaignHistory->hide();
     connect(RequestServiceButton, &ui::Button::clicked, this, &AmbassadorCampaignController::RequestService);
-    LocationDataManager *data = locations();
     m_address = new AddressChoices({.district = districtsOfSR_dropdown,
                                     .thana = thanasOfSR_dropdown,
-                                    .districtThanas = data ? &data->DistrictWithThana : nullptr,
+                                    .districtThanas = &districtWithThana,
                                     .followHeldMap = true},
                                    this);
     // A district without thanas cannot be sent; choosing one with thanas makes the form usable again.
@@ -57,6 +56,10 @@ void AmbassadorCampaignController::ForgetAccount()
 {
     for (ui::TextField *field : {sr_fullName, sr_phoneNumber, sr_address, sr_details})
         field->setText(QString());
+    // The choices of the last lead go too; the lists themselves belong to no one.
+    for (ui::Dropdown *choice : {districtsOfSR_dropdown, thanasOfSR_dropdown, typeOfRequirement_dropdown})
+        if (!choice->options().isEmpty())
+            choice->setValue(0);
 }
 
 void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &campaign)
@@ -84,42 +87,119 @@ void AmbassadorCampaignController::CampaignCheckFailed()
     leadSubmit->hide();
 }
 
-LocationDataManager *AmbassadorCampaignController::locations() const
+template<class T>
+void AmbassadorCampaignController::load(bool loaded, QString AuthenticationManager::*path, Handler handler, bool withPanel)
 {
-    return m_hub ? m_hub->LocationDataManager : nullptr;
+    if (loaded || !m_hub || !m_hub->authenticationManager)
+        return;
+    // A dropped request (a cancelled panel, another account) is gone with its helper.
+    const QString endpoint = m_hub->authenticationManager->*path;
+    QPointer<EventDrivenHelperBase> &pending = m_inFlight[endpoint];
+    if (pending)
+        return;
+    if (withPanel)
+        m_hub->ShowLoadingPanel(true);
+    auto *helper = new EventDrivenHelper<T>(m_hub->authenticationManager->baseURL, endpoint, this);
+    helper->OnGetRequestComplete += [this, handler](const HttpResponse &r) { (this->*handler)(r); };
+    pending = helper;
+    helper->Get();
 }
 
 void AmbassadorCampaignController::GetDistrictData()
 {
-    if (LocationDataManager *data = locations()) {
-        data->OnGetDistricts.Add(this, [this](const QList<ValueData> &list) { SetDistrictData(ValueData::Texts(list)); });
-        data->GetDistrictData();
-    }
+    load<std::vector<ValueData>>(DistrictsLoaded, &AuthenticationManager::districtURLExt,
+                                 &AmbassadorCampaignController::SetDistrictData);
 }
 
 void AmbassadorCampaignController::GetThanaData()
 {
-    if (LocationDataManager *data = locations())
-        data->GetThanaData();
+    load<std::vector<ValueData>>(ThanaLoaded, &AuthenticationManager::thanaURLExt,
+                                 &AmbassadorCampaignController::SetThanaData);
 }
 
 void AmbassadorCampaignController::GetDistrictThanaData()
 {
-    if (LocationDataManager *data = locations()) {
-        data->OnDistrictThanaMap.Add(this, [this](const LocationMap &) { m_address->MapArrived(); });
-        data->GetDistrictThanaData();
-    }
+    load<std::vector<DistrictClass>>(DistrictThanaDataLoaded, &AuthenticationManager::DistrictThanaExt,
+                                     &AmbassadorCampaignController::SetDistrictThanaData);
 }
 
 void AmbassadorCampaignController::GetServiceTypes()
 {
-    if (ServiceTypesLoaded || !m_hub || !m_hub->authenticationManager)
+    load<std::vector<ValueData>>(ServiceTypesLoaded, &AuthenticationManager::serviceTypeExt,
+                                 &AmbassadorCampaignController::SetServiceType, true);
+}
+
+bool AmbassadorCampaignController::failed(const HttpResponse &response, const QString &failure)
+{
+    if (response.IsSuccessStatusCode())
+        return false;
+    // "Try again" asks for every list still missing, as the next showing would.
+    ShowRequestFailure(response, [this] { SetData(); }, failure, true);
+    return true;
+}
+
+namespace {
+// The numeric ids as text, in text order.
+std::vector<StringValueData> asTextIds(const std::vector<ValueData> &list)
+{
+    std::vector<StringValueData> result;
+    result.reserve(list.size());
+    for (const ValueData &v : list)
+        result.push_back({QString::number(v.value), v.text});
+    std::stable_sort(result.begin(), result.end(),
+                     [](const StringValueData &a, const StringValueData &b) { return a.value < b.value; });
+    return result;
+}
+} // namespace
+
+void AmbassadorCampaignController::SetDistrictData(const HttpResponse &response)
+{
+    if (failed(response, LocationDataManager::DistrictsFailedMessage(response.StatusCode)))
         return;
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    m_hub->ShowLoadingPanel(true);
-    auto *helper = new EventDrivenHelper<std::vector<ValueData>>(auth->baseURL, auth->serviceTypeExt, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &r) { SetServiceType(r); };
-    helper->Get();
+    const auto answer = ReadData<std::vector<ValueData>>(response);
+    if (!answer.received() || answer.data.empty()) {
+        // Nothing to find ids in: the next showing asks again.
+        qCWarning(lcLoyalty) << "campaign districts: no readable list" << int(answer.outcome);
+        return;
+    }
+    districts = asTextIds(answer.data);
+    qCDebug(lcLoyalty) << "District Has been set " << answer.data.size();
+    DistrictsLoaded = true;
+}
+
+void AmbassadorCampaignController::SetThanaData(const HttpResponse &response)
+{
+    if (failed(response, LocationDataManager::ThanasFailedMessage(response.StatusCode)))
+        return;
+    const auto answer = ReadData<std::vector<ValueData>>(response);
+    if (!answer.received() || answer.data.empty()) {
+        qCWarning(lcLoyalty) << "campaign thanas: no readable list" << int(answer.outcome);
+        return;
+    }
+    thanas = asTextIds(answer.data);
+    ThanaLoaded = true;
+}
+
+void AmbassadorCampaignController::SetDistrictThanaData(const HttpResponse &response)
+{
+    if (failed(response, LocationDataManager::MapFailedMessage(response.StatusCode)))
+        return;
+    qCDebug(lcLoyalty) << "Success";
+    const auto answer = ReadData<std::vector<DistrictClass>>(response);
+    LocationMap map;
+    if (answer.received())
+        for (const DistrictClass &district : answer.data) {
+            QStringList names;
+            for (const ThanaClass &thana : district.thanas)
+                names.append(thana.name);
+            map.insert(district.name, names);
+        }
+    else
+        qCWarning(lcLoyalty) << "campaign district map: no readable list" << int(answer.outcome);
+    districtWithThana = map;
+    // No districts is said, and asked again at the next showing.
+    SetDistrictData(map.keys());
+    DistrictThanaDataLoaded = !map.isEmpty();
 }
 
 void AmbassadorCampaignController::SetDistrictData(const QStringList &districtNamesList)
@@ -154,15 +234,14 @@ void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
 
 void AmbassadorCampaignController::RequestService()
 {
-    LocationDataManager *data = locations();
-    if (!data || !m_hub->authenticationManager)
+    if (!m_hub || !m_hub->authenticationManager)
         return;
     const ValueData *type = typeOfRequirement_dropdown->options().isEmpty()
         ? nullptr
         : FindByText(serviceTypes, typeOfRequirement_dropdown->currentText());
     QString refusal = type ? QString() : QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please select a service type"));
-    const ValueData *district = m_address->Chosen(AddressChoices::District, data->Districts, refusal);
-    const ValueData *thana = m_address->Chosen(AddressChoices::Thana, data->Thanas, refusal);
+    const StringValueData *district = m_address->Chosen(AddressChoices::District, districts, refusal);
+    const StringValueData *thana = m_address->Chosen(AddressChoices::Thana, thanas, refusal);
     // Nothing is sent that the server could not place.
     if (!type || !district || !thana) {
         ShowMessage(refusal);
@@ -170,8 +249,8 @@ void AmbassadorCampaignController::RequestService()
     }
     ToviraService lead;
     lead.typeOfRequirementId = type->value;
-    lead.districtId = district->value;
-    lead.thanaId = thana->value;
+    lead.districtId = district->value.toInt();
+    lead.thanaId = thana->value.toInt();
     lead.customerName = sr_fullName->text();
     lead.addressLine1 = sr_address->text();
     lead.customerPhoneNo = sr_phoneNumber->text();
