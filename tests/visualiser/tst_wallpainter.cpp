@@ -667,6 +667,32 @@ private slots:
         QCOMPARE(canvas()->picture().size(), QSize(300, 200));
     }
 
+    // Through the real page: the gallery's answer is a file that is no picture.
+    void unreadablePhotoInTheApp()
+    {
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        const QString file = f->dataDir.filePath("wall.jpg");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("<html><body>Sign in to the hotel Wi-Fi</body></html>");
+        }
+        f->app->pageManager->ShowPage("Visualiser", true);
+        QTRY_VERIFY(f->item("galleryButton") && f->item("galleryButton")->isVisible());
+        QVERIFY(f->click("galleryButton"));
+        QTRY_VERIFY(f->app->hub->PhotoPicker->isOpen());
+        f->app->hub->PhotoPicker->Browse();
+        QTRY_VERIFY(f->gallery->dialog());
+        f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
+        QMetaObject::invokeMethod(f->gallery->dialog(), "accept");
+        QTRY_COMPARE(f->message(), WallPainter::UnreadablePhotoMessage());
+        QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("Visualiser"));
+        QVERIFY(!f->gallery->isBusy());
+        f->screenshot("wall-painter-unreadable-photo");
+    }
+
     void paintAPhotoInTheApp()
     {
         QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
