@@ -152,32 +152,33 @@ std::vector<StringValueData> asTextIds(const std::vector<ValueData> &list)
 }
 } // namespace
 
-void AmbassadorCampaignController::SetDistrictData(const HttpResponse &response)
+bool AmbassadorCampaignController::receiveIds(const HttpResponse &response, const QString &failure,
+                                              std::vector<StringValueData> &field)
 {
-    if (failed(response, LocationDataManager::DistrictsFailedMessage(response.StatusCode)))
-        return;
+    if (failed(response, failure))
+        return false;
     const auto answer = ReadData<std::vector<ValueData>>(response);
     if (!answer.received() || answer.data.empty()) {
         // Nothing to find ids in: the next showing asks again.
-        qCWarning(lcLoyalty) << "campaign districts: no readable list" << int(answer.outcome);
-        return;
+        qCWarning(lcLoyalty) << "campaign ids: no readable list" << int(answer.outcome);
+        return false;
     }
-    districts = asTextIds(answer.data);
-    qCDebug(lcLoyalty) << "District Has been set " << answer.data.size();
+    field = asTextIds(answer.data);
+    return true;
+}
+
+void AmbassadorCampaignController::SetDistrictData(const HttpResponse &response)
+{
+    if (!receiveIds(response, LocationDataManager::DistrictsFailedMessage(response.StatusCode), districts))
+        return;
+    qCDebug(lcLoyalty) << "District Has been set " << districts.size();
     DistrictsLoaded = true;
 }
 
 void AmbassadorCampaignController::SetThanaData(const HttpResponse &response)
 {
-    if (failed(response, LocationDataManager::ThanasFailedMessage(response.StatusCode)))
-        return;
-    const auto answer = ReadData<std::vector<ValueData>>(response);
-    if (!answer.received() || answer.data.empty()) {
-        qCWarning(lcLoyalty) << "campaign thanas: no readable list" << int(answer.outcome);
-        return;
-    }
-    thanas = asTextIds(answer.data);
-    ThanaLoaded = true;
+    if (receiveIds(response, LocationDataManager::ThanasFailedMessage(response.StatusCode), thanas))
+        ThanaLoaded = true;
 }
 
 void AmbassadorCampaignController::SetDistrictThanaData(const HttpResponse &response)

@@ -83,6 +83,8 @@ private:
     void load(bool loaded, QString AuthenticationManager::*path, Handler handler, bool withPanel = false);
     // The load's answer arrived: true when it failed, which is said with "Try again".
     bool failed(const HttpResponse &response, const QString &failure);
+    // A district or thana list answered: its ids as text, in `field`; false when there is none.
+    bool receiveIds(const HttpResponse &response, const QString &failure, std::vector<StringValueData> &field);
 
     UIManager *m_hub;
     AddressChoices *m_address = nullptr;
