@@ -11,6 +11,7 @@
 #include "services/ToviraService.h"
 
 #include <algorithm>
+#include <utility>
 
 AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObject *parent)
     : QObject(parent), m_hub(hub)
@@ -40,8 +41,10 @@ AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObje
                                     .districtThanas = &districtWithThana,
                                     .followHeldMap = true},
                                    this);
-    // A district without thanas cannot be sent; choosing one with thanas makes the form usable again.
-    connect(m_address, &AddressChoices::thanasChecked, RequestServiceButton, &ui::Button::setInteractable);
+    // A district without thanas cannot be sent; choosing one with thanas makes the form usable
+    // again, unless the service types failed (the lists answer in any order).
+    connect(m_address, &AddressChoices::thanasChecked, this,
+            [this](bool found) { RequestServiceButton->setInteractable(found && !m_serviceTypesFailed); });
 }
 
 void AmbassadorCampaignController::SetData()
@@ -88,7 +91,7 @@ void AmbassadorCampaignController::CampaignCheckFailed()
 }
 
 template<class T>
-void AmbassadorCampaignController::load(bool loaded, QString AuthenticationManager::*path, Handler handler, bool withPanel)
+void AmbassadorCampaignController::load(bool loaded, QString AuthenticationManager::*path, Handler handler)
 {
     if (loaded || !m_hub || !m_hub->authenticationManager)
         return;
@@ -97,8 +100,8 @@ void AmbassadorCampaignController::load(bool loaded, QString AuthenticationManag
     QPointer<EventDrivenHelperBase> &pending = m_inFlight[endpoint];
     if (pending)
         return;
-    if (withPanel)
-        m_hub->ShowLoadingPanel(true);
+    // The panel covers the form until its lists are there: a lead sent earlier would find no ids.
+    m_hub->ShowLoadingPanel(true);
     auto *helper = new EventDrivenHelper<T>(m_hub->authenticationManager->baseURL, endpoint, this);
     helper->OnGetRequestComplete += [this, handler](const HttpResponse &r) { (this->*handler)(r); };
     pending = helper;
@@ -126,7 +129,7 @@ void AmbassadorCampaignController::GetDistrictThanaData()
 void AmbassadorCampaignController::GetServiceTypes()
 {
     load<std::vector<ValueData>>(ServiceTypesLoaded, &AuthenticationManager::serviceTypeExt,
-                                 &AmbassadorCampaignController::SetServiceType, true);
+                                 &AmbassadorCampaignController::SetServiceType);
 }
 
 bool AmbassadorCampaignController::failed(const HttpResponse &response, const QString &failure)
@@ -155,6 +158,7 @@ std::vector<StringValueData> asTextIds(const std::vector<ValueData> &list)
 bool AmbassadorCampaignController::receiveIds(const HttpResponse &response, const QString &failure,
                                               std::vector<StringValueData> &field)
 {
+    m_hub->ShowLoadingPanel(false);
     if (failed(response, failure))
         return false;
     const auto answer = ReadData<std::vector<ValueData>>(response);
@@ -183,6 +187,7 @@ void AmbassadorCampaignController::SetThanaData(const HttpResponse &response)
 
 void AmbassadorCampaignController::SetDistrictThanaData(const HttpResponse &response)
 {
+    m_hub->ShowLoadingPanel(false);
     if (failed(response, LocationDataManager::MapFailedMessage(response.StatusCode)))
         return;
     qCDebug(lcLoyalty) << "Success";
@@ -223,9 +228,12 @@ void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
     const auto answer = ReadData<std::vector<ValueData>>(response);
     if (!answer.received()) {
         ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Failed to get <color=yellow>Service Types</color> %1"), {ui::marked(response.ReasonPhrase.toUtf8().constData())}));
+        m_serviceTypesFailed = true;
         RequestServiceButton->setInteractable(false);
         return;
     }
+    if (std::exchange(m_serviceTypesFailed, false))
+        RequestServiceButton->setInteractable(!thanasOfSR_dropdown->options().isEmpty());
     serviceTypes = QList<ValueData>(answer.data.begin(), answer.data.end());
     QList<ValueData> byId = serviceTypes;
     std::stable_sort(byId.begin(), byId.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });

@@ -80,7 +80,7 @@ private:
     using Handler = void (AmbassadorCampaignController::*)(const HttpResponse &);
     // Sends one load unless it has succeeded or is still on its way.
     template<class T>
-    void load(bool loaded, QString AuthenticationManager::*path, Handler handler, bool withPanel = false);
+    void load(bool loaded, QString AuthenticationManager::*path, Handler handler);
     // The load's answer arrived: true when it failed, which is said with "Try again".
     bool failed(const HttpResponse &response, const QString &failure);
     // A district or thana list answered: its ids as text, in `field`; false when there is none.
@@ -89,4 +89,5 @@ private:
     UIManager *m_hub;
     AddressChoices *m_address = nullptr;
     QHash<QString, QPointer<EventDrivenHelperBase>> m_inFlight;
+    bool m_serviceTypesFailed = false;
 };

@@ -160,6 +160,7 @@ private slots:
         server.on("GET", TypesPath, 200, envelope(Types));
         open();
         QTRY_VERIFY(campaign()->ServiceTypesLoaded);
+        QVERIFY(campaign()->RequestServiceButton->interactable());
     }
 
     void submitsALead()
