@@ -2054,6 +2054,10 @@ It is saved as %1 in %2.</source>
         <source>The camera needs your permission. Allow it in the phone&apos;s settings, or choose a photo from the gallery.</source>
         <translation>ক্যামেরা চালাতে আপনার অনুমতি লাগবে। ফোনের সেটিংসে গিয়ে অনুমতি দিন, অথবা গ্যালারি থেকে একটি ছবি বেছে নিন।</translation>
     </message>
+    <message>
+        <source>This photo could not be opened. Please choose another one.</source>
+        <translation>ছবিটি খোলা যায়নি। অনুগ্রহ করে অন্য একটি ছবি বেছে নিন।</translation>
+    </message>
 </context>
 <context>
     <name>ReferralCodeDialog</name>

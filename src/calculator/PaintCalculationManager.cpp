@@ -336,6 +336,8 @@ void PaintCalculationManager::applySurfaceTypeLayout()
     GeneralCalculationInputs->setVisible(index != 1);
     ExteriorCalculationInputs->setVisible(index == 1);
     brandsCeilingGroup->setVisible(index == 0);
+    // Each surface type is measured by other fields, so the button's state changes with it.
+    CheckValidity();
 }
 
 void PaintCalculationManager::ClearResult()

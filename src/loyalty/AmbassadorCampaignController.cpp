@@ -11,6 +11,7 @@
 #include "services/ToviraService.h"
 
 #include <algorithm>
+#include <utility>
 
 AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObject *parent)
     : QObject(parent), m_hub(hub)
@@ -35,14 +36,15 @@ AmbassadorCampaignController::AmbassadorCampaignController(UIManager *hub, QObje
     leadSubmit->hide();
     campaignHistory->hide();
     connect(RequestServiceButton, &ui::Button::clicked, this, &AmbassadorCampaignController::RequestService);
-    LocationDataManager *data = locations();
     m_address = new AddressChoices({.district = districtsOfSR_dropdown,
                                     .thana = thanasOfSR_dropdown,
-                                    .districtThanas = data ? &data->DistrictWithThana : nullptr,
+                                    .districtThanas = &districtWithThana,
                                     .followHeldMap = true},
                                    this);
-    // A district without thanas cannot be sent; choosing one with thanas makes the form usable again.
-    connect(m_address, &AddressChoices::thanasChecked, RequestServiceButton, &ui::Button::setInteractable);
+    // A district without thanas cannot be sent; choosing one with thanas makes the form usable
+    // again, unless the service types failed (the lists answer in any order).
+    connect(m_address, &AddressChoices::thanasChecked, this,
+            [this](bool found) { RequestServiceButton->setInteractable(found && !m_serviceTypesFailed); });
 }
 
 void AmbassadorCampaignController::SetData()
@@ -57,6 +59,10 @@ void AmbassadorCampaignController::ForgetAccount()
 {
     for (ui::TextField *field : {sr_fullName, sr_phoneNumber, sr_address, sr_details})
         field->setText(QString());
+    // The choices of the last lead go too; the lists themselves belong to no one.
+    for (ui::Dropdown *choice : {districtsOfSR_dropdown, thanasOfSR_dropdown, typeOfRequirement_dropdown})
+        if (!choice->options().isEmpty())
+            choice->setValue(0);
 }
 
 void AmbassadorCampaignController::SetCampaign(const std::optional<Campaign> &campaign)
@@ -84,42 +90,122 @@ void AmbassadorCampaignController::CampaignCheckFailed()
     leadSubmit->hide();
 }
 
-LocationDataManager *AmbassadorCampaignController::locations() const
+template<class T>
+void AmbassadorCampaignController::load(bool loaded, QString AuthenticationManager::*path, Handler handler)
 {
-    return m_hub ? m_hub->LocationDataManager : nullptr;
+    if (loaded || !m_hub || !m_hub->authenticationManager)
+        return;
+    // A dropped request (a cancelled panel, another account) is gone with its helper.
+    const QString endpoint = m_hub->authenticationManager->*path;
+    QPointer<EventDrivenHelperBase> &pending = m_inFlight[endpoint];
+    if (pending)
+        return;
+    // The panel covers the form until its lists are there: a lead sent earlier would find no ids.
+    m_hub->ShowLoadingPanel(true);
+    auto *helper = new EventDrivenHelper<T>(m_hub->authenticationManager->baseURL, endpoint, this);
+    helper->OnGetRequestComplete += [this, handler](const HttpResponse &r) { (this->*handler)(r); };
+    pending = helper;
+    helper->Get();
 }
 
 void AmbassadorCampaignController::GetDistrictData()
 {
-    if (LocationDataManager *data = locations()) {
-        data->OnGetDistricts.Add(this, [this](const QList<ValueData> &list) { SetDistrictData(ValueData::Texts(list)); });
-        data->GetDistrictData();
-    }
+    load<std::vector<ValueData>>(DistrictsLoaded, &AuthenticationManager::districtURLExt,
+                                 &AmbassadorCampaignController::SetDistrictData);
 }
 
 void AmbassadorCampaignController::GetThanaData()
 {
-    if (LocationDataManager *data = locations())
-        data->GetThanaData();
+    load<std::vector<ValueData>>(ThanaLoaded, &AuthenticationManager::thanaURLExt,
+                                 &AmbassadorCampaignController::SetThanaData);
 }
 
 void AmbassadorCampaignController::GetDistrictThanaData()
 {
-    if (LocationDataManager *data = locations()) {
-        data->OnDistrictThanaMap.Add(this, [this](const LocationMap &) { m_address->MapArrived(); });
-        data->GetDistrictThanaData();
-    }
+    load<std::vector<DistrictClass>>(DistrictThanaDataLoaded, &AuthenticationManager::DistrictThanaExt,
+                                     &AmbassadorCampaignController::SetDistrictThanaData);
 }
 
 void AmbassadorCampaignController::GetServiceTypes()
 {
-    if (ServiceTypesLoaded || !m_hub || !m_hub->authenticationManager)
+    load<std::vector<ValueData>>(ServiceTypesLoaded, &AuthenticationManager::serviceTypeExt,
+                                 &AmbassadorCampaignController::SetServiceType);
+}
+
+bool AmbassadorCampaignController::failed(const HttpResponse &response, const QString &failure)
+{
+    if (response.IsSuccessStatusCode())
+        return false;
+    // "Try again" asks for every list still missing, as the next showing would.
+    ShowRequestFailure(response, [this] { SetData(); }, failure, true);
+    return true;
+}
+
+namespace {
+// The numeric ids as text, in text order.
+std::vector<StringValueData> asTextIds(const std::vector<ValueData> &list)
+{
+    std::vector<StringValueData> result;
+    result.reserve(list.size());
+    for (const ValueData &v : list)
+        result.push_back({QString::number(v.value), v.text});
+    std::stable_sort(result.begin(), result.end(),
+                     [](const StringValueData &a, const StringValueData &b) { return a.value < b.value; });
+    return result;
+}
+} // namespace
+
+bool AmbassadorCampaignController::receiveIds(const HttpResponse &response, const QString &failure,
+                                              std::vector<StringValueData> &field)
+{
+    m_hub->ShowLoadingPanel(false);
+    if (failed(response, failure))
+        return false;
+    const auto answer = ReadData<std::vector<ValueData>>(response);
+    if (!answer.received() || answer.data.empty()) {
+        // Nothing to find ids in: the next showing asks again.
+        qCWarning(lcLoyalty) << "campaign ids: no readable list" << int(answer.outcome);
+        return false;
+    }
+    field = asTextIds(answer.data);
+    return true;
+}
+
+void AmbassadorCampaignController::SetDistrictData(const HttpResponse &response)
+{
+    if (!receiveIds(response, LocationDataManager::DistrictsFailedMessage(response.StatusCode), districts))
         return;
-    const AuthenticationManager *auth = m_hub->authenticationManager;
-    m_hub->ShowLoadingPanel(true);
-    auto *helper = new EventDrivenHelper<std::vector<ValueData>>(auth->baseURL, auth->serviceTypeExt, this);
-    helper->OnGetRequestComplete += [this](const HttpResponse &r) { SetServiceType(r); };
-    helper->Get();
+    qCDebug(lcLoyalty) << "District Has been set " << districts.size();
+    DistrictsLoaded = true;
+}
+
+void AmbassadorCampaignController::SetThanaData(const HttpResponse &response)
+{
+    if (receiveIds(response, LocationDataManager::ThanasFailedMessage(response.StatusCode), thanas))
+        ThanaLoaded = true;
+}
+
+void AmbassadorCampaignController::SetDistrictThanaData(const HttpResponse &response)
+{
+    m_hub->ShowLoadingPanel(false);
+    if (failed(response, LocationDataManager::MapFailedMessage(response.StatusCode)))
+        return;
+    qCDebug(lcLoyalty) << "Success";
+    const auto answer = ReadData<std::vector<DistrictClass>>(response);
+    LocationMap map;
+    if (answer.received())
+        for (const DistrictClass &district : answer.data) {
+            QStringList names;
+            for (const ThanaClass &thana : district.thanas)
+                names.append(thana.name);
+            map.insert(district.name, names);
+        }
+    else
+        qCWarning(lcLoyalty) << "campaign district map: no readable list" << int(answer.outcome);
+    districtWithThana = map;
+    // No districts is said, and asked again at the next showing.
+    SetDistrictData(map.keys());
+    DistrictThanaDataLoaded = !map.isEmpty();
 }
 
 void AmbassadorCampaignController::SetDistrictData(const QStringList &districtNamesList)
@@ -142,9 +228,12 @@ void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
     const auto answer = ReadData<std::vector<ValueData>>(response);
     if (!answer.received()) {
         ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Failed to get <color=yellow>Service Types</color> %1"), {ui::marked(response.ReasonPhrase.toUtf8().constData())}));
+        m_serviceTypesFailed = true;
         RequestServiceButton->setInteractable(false);
         return;
     }
+    if (std::exchange(m_serviceTypesFailed, false))
+        RequestServiceButton->setInteractable(!thanasOfSR_dropdown->options().isEmpty());
     serviceTypes = QList<ValueData>(answer.data.begin(), answer.data.end());
     QList<ValueData> byId = serviceTypes;
     std::stable_sort(byId.begin(), byId.end(), [](const ValueData &a, const ValueData &b) { return a.value < b.value; });
@@ -154,15 +243,14 @@ void AmbassadorCampaignController::SetServiceType(const HttpResponse &response)
 
 void AmbassadorCampaignController::RequestService()
 {
-    LocationDataManager *data = locations();
-    if (!data || !m_hub->authenticationManager)
+    if (!m_hub || !m_hub->authenticationManager)
         return;
     const ValueData *type = typeOfRequirement_dropdown->options().isEmpty()
         ? nullptr
         : FindByText(serviceTypes, typeOfRequirement_dropdown->currentText());
     QString refusal = type ? QString() : QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please select a service type"));
-    const ValueData *district = m_address->Chosen(AddressChoices::District, data->Districts, refusal);
-    const ValueData *thana = m_address->Chosen(AddressChoices::Thana, data->Thanas, refusal);
+    const StringValueData *district = m_address->Chosen(AddressChoices::District, districts, refusal);
+    const StringValueData *thana = m_address->Chosen(AddressChoices::Thana, thanas, refusal);
     // Nothing is sent that the server could not place.
     if (!type || !district || !thana) {
         ShowMessage(refusal);
@@ -170,8 +258,8 @@ void AmbassadorCampaignController::RequestService()
     }
     ToviraService lead;
     lead.typeOfRequirementId = type->value;
-    lead.districtId = district->value;
-    lead.thanaId = thana->value;
+    lead.districtId = district->value.toInt();
+    lead.thanaId = thana->value.toInt();
     lead.customerName = sr_fullName->text();
     lead.addressLine1 = sr_address->text();
     lead.customerPhoneNo = sr_phoneNumber->text();

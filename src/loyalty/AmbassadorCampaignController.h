@@ -1,19 +1,26 @@
 #pragma once
 // The ambassador campaign page: whether a campaign runs (under its name), and the form with
-// which an ambassador submits a prospective customer as a campaign lead. District and thana come
-// from the shared location data through the address choices, like every other address form.
+// which an ambassador submits a prospective customer as a campaign lead. The page loads its own
+// district and thana lists once per run, so choosing here never moves another address form, and
+// a choice made here stays when the page is shown again.
 #include "accounts/UserInfo.h"
+#include "calculator/StringValueData.h"
+#include "location/LocationDataManager.h"
 #include "location/ValueData.h"
 #include "platform/ui/Widgets.h"
 
 #include <QList>
 #include <QObject>
+#include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class UIManager;
 class AddressChoices;
-class LocationDataManager;
+class AuthenticationManager;
+class EventDrivenHelperBase;
 struct HttpResponse;
 
 class AmbassadorCampaignController : public QObject
@@ -36,7 +43,16 @@ public:
     explicit AmbassadorCampaignController(UIManager *hub, QObject *parent = nullptr);
 
     QList<ValueData> serviceTypes;
+    // Ids as text, sorted by them: they only turn a chosen name into its id.
+    std::vector<StringValueData> districts;
+    std::vector<StringValueData> thanas;
+    // District name -> its thanas' names; its keys are the district choices.
+    LocationMap districtWithThana;
+    // A load that has succeeded once does not run again in this run.
     bool ServiceTypesLoaded = false;
+    bool DistrictsLoaded = false;
+    bool ThanaLoaded = false;
+    bool DistrictThanaDataLoaded = false;
 
     // Each time the page is shown.
     Q_INVOKABLE void SetData();
@@ -49,6 +65,9 @@ public:
     void SetCampaign(const std::optional<Campaign> &campaign);
     // The campaign check failed: the page says so instead of waiting for good.
     void CampaignCheckFailed();
+    void SetDistrictData(const HttpResponse &response);
+    void SetThanaData(const HttpResponse &response);
+    void SetDistrictThanaData(const HttpResponse &response);
     void SetDistrictData(const QStringList &districtNamesList);
     Q_INVOKABLE void OnDistrictValueChanged();
     void SetServiceType(const HttpResponse &response);
@@ -58,8 +77,17 @@ public:
     AddressChoices *address() const { return m_address; }
 
 private:
-    LocationDataManager *locations() const;
+    using Handler = void (AmbassadorCampaignController::*)(const HttpResponse &);
+    // Sends one load unless it has succeeded or is still on its way.
+    template<class T>
+    void load(bool loaded, QString AuthenticationManager::*path, Handler handler);
+    // The load's answer arrived: true when it failed, which is said with "Try again".
+    bool failed(const HttpResponse &response, const QString &failure);
+    // A district or thana list answered: its ids as text, in `field`; false when there is none.
+    bool receiveIds(const HttpResponse &response, const QString &failure, std::vector<StringValueData> &field);
 
     UIManager *m_hub;
     AddressChoices *m_address = nullptr;
+    QHash<QString, QPointer<EventDrivenHelperBase>> m_inFlight;
+    bool m_serviceTypesFailed = false;
 };

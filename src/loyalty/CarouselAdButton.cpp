@@ -36,6 +36,10 @@ void CarouselAdButton::AddTextures(const QList<AdUnit> &adUnits)
     _size = int(AdUnits.size());
     SetImage();
     emit shownChanged();
+    // On a first visit the banners arrive while the strip is already on screen: it steps from
+    // then on, with a fresh interval since it is back at the first unit.
+    if (m_visible)
+        StartAutoSlide();
 }
 
 void CarouselAdButton::SetImage()

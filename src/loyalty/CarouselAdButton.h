@@ -33,6 +33,7 @@ public:
 
     QList<AdUnit> AdUnits;
 
+    // Starts at the first unit; a visible carousel steps by itself from then on.
     void AddTextures(const QList<AdUnit> &adUnits);
     Q_INVOKABLE void Right();
     Q_INVOKABLE void Left();

@@ -136,16 +136,30 @@ void WallPainter::TakePictureFromGalleryColorSpace(int maxSize)
     const QString permission = m_gallery->pickImage(
         QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Select an image")), QStringLiteral("image/*"), [self, maxSize](const QString &path) {
             qCDebug(lcVisualiser).noquote() << "Image path: " + path;
-            if (!self || path.isEmpty())
-                return;
-            const QImage picture = platform::Gallery::loadPicture(path, maxSize);
-            if (picture.isNull()) {
-                qCDebug(lcVisualiser).noquote() << "Couldn't load texture from " + path;
-                return;
-            }
-            self->AssignTextureandProceed(picture);
+            if (self && !path.isEmpty())
+                self->UseGalleryPhoto(path, maxSize);
         });
     qCDebug(lcVisualiser).noquote() << "Permission result: " + permission;
+    if (permission != QLatin1String("Granted"))
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Please allow the app to read your photos.")));
+}
+
+QString WallPainter::UnreadablePhotoMessage()
+{
+    return QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "This photo could not be opened. Please choose another one."));
+}
+
+void WallPainter::UseGalleryPhoto(const QString &path, int maxSize)
+{
+    QString why;
+    const QImage picture = platform::Gallery::loadPicture(path, maxSize, &why);
+    // A file that is no picture, or one too large to decode, would leave an empty canvas.
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+        qCDebug(lcVisualiser).noquote() << "Couldn't load texture from " + path << why;
+        ShowMessage(UnreadablePhotoMessage());
+        return;
+    }
+    AssignTextureandProceed(picture);
 }
 
 void WallPainter::AssignTextureandProceed(const QImage &texture)

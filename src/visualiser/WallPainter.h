@@ -97,6 +97,10 @@ public:
     void OnCapture(const QImage &texture);
     Q_INVOKABLE void SelectPhotoAndShowColorSpace();
     void TakePictureFromGalleryColorSpace(int maxSize);
+    // The gallery answered with a file: it becomes the photo, or, when it cannot be read, the
+    // user is told so and the page stays as it was.
+    void UseGalleryPhoto(const QString &path, int maxSize = GalleryMaxSize);
+    static QString UnreadablePhotoMessage();
     void AssignTextureandProceed(const QImage &texture);
     Q_INVOKABLE void AddToUsedColor();
     Q_INVOKABLE void SendDataAndTakeSS();

@@ -375,6 +375,40 @@ private slots:
         QCOMPARE(calc()->CalculateButton->interactable(), pressable);
     }
 
+    // The button follows the surface type too: each type is measured by other fields.
+    void checkValidityOnSurfaceTypeChange_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("floorArea");
+        QTest::addColumn<QString>("roofArea");
+        QTest::addColumn<QString>("floors");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("floor area, to roof and floors") << 0 << "1200" << "" << "" << true << 1 << false;
+        QTest::newRow("roof and floors, to floor area") << 1 << "" << "100" << "2" << true << 0 << false;
+        QTest::newRow("floor area typed on roof, back") << 1 << "1200" << "" << "" << false << 2 << true;
+        QTest::newRow("all, to roof and floors") << 0 << "1200" << "100" << "2" << true << 1 << true;
+    }
+    void checkValidityOnSurfaceTypeChange()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, floorArea);
+        QFETCH(QString, roofArea);
+        QFETCH(QString, floors);
+        QFETCH(bool, before);
+        QFETCH(int, to);
+        QFETCH(bool, after);
+        openWithLists();
+        selectSurfaceType(from);
+        type(calc()->floorAreaInput, floorArea);
+        type(calc()->roofAreaInput, roofArea);
+        type(calc()->noOfFloorsInput, floors);
+        QCOMPARE(calc()->CalculateButton->interactable(), before);
+        selectSurfaceType(to);
+        QCOMPARE(calc()->CalculateButton->interactable(), after);
+    }
+
     // A choice without a list entry sends no request and says what is missing.
     void missingChoicesSendNothing()
     {

@@ -194,9 +194,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(campaign->campaignTitle->text(), QStringLiteral("Tovira Colour Ambassador 2025"), 20000);
         QVERIFY(f->app->loginPageController->ambassadorButton->visible());
         f->app->pageManager->ShowPage("Ambassador", true);
-        const auto *places = f->app->locationDataManager;
-        QTRY_VERIFY_WITH_TIMEOUT(campaign->ServiceTypesLoaded && !campaign->thanasOfSR_dropdown->options().isEmpty()
-                                     && !places->Districts.isEmpty() && !places->Thanas.isEmpty()
+        // The page's own lists, apart from the other address forms'.
+        QTRY_VERIFY_WITH_TIMEOUT(campaign->ServiceTypesLoaded && campaign->DistrictsLoaded && campaign->ThanaLoaded
+                                     && campaign->DistrictThanaDataLoaded && !campaign->thanasOfSR_dropdown->options().isEmpty()
                                      && !hub()->loadingPanel->visible(),
                                  20000);
         QVERIFY2(!box()->isShown(), qPrintable(f->message()));

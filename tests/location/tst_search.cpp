@@ -254,6 +254,14 @@ private slots:
         server.on("GET", "/api/services/types", 200, envelope(R"([{"value":1,"text":"Interior painting"}])"));
         server.on("GET", "/api/campaign/current", 200,
                   envelope(R"({"isCampaignActive":true,"campaignID":1,"campaignName":"Colour Ambassador"})"));
+        // The campaign form asks for its own lists.
+        server.on("GET", "/api/location/districts", 200, envelope(R"([{"value":10,"text":"Dhaka"},{"value":11,"text":"Gazipur"}])"));
+        server.on("GET", "/api/location/thanas", 200,
+                  envelope(R"([{"value":100,"text":"Dhanmondi"},{"value":101,"text":"Mohammadpur"},)"
+                           R"({"value":102,"text":"Tejgaon"},{"value":103,"text":"Tongi"}])"));
+        server.on("GET", "/api/location/district-thanas", 200,
+                  envelope(R"([{"name":"Dhaka","thanas":[{"name":"Dhanmondi"},{"name":"Mohammadpur"},{"name":"Tejgaon"}]},)"
+                           R"({"name":"Gazipur","thanas":[{"name":"Tongi"}]}])"));
         AppFixture f(AppFixture::configFor(server));
         writeLocationFiles();
         QVERIFY(f.loadQml());

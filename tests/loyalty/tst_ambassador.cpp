@@ -1,5 +1,5 @@
-// The ambassador campaign page: the campaign state from the start-up check, the district and
-// thana choices from the location data, service types, the checks before sending, the lead's
+// The ambassador campaign page: the campaign state from the start-up check, its own district and
+// thana lists (apart from the other address forms), service types, the checks before sending, the lead's
 // body and headers, the answers, and the page in the real QML.
 #include "AppFixture.h"
 #include "ScriptedHttpServer.h"
@@ -9,6 +9,7 @@
 #include "app/PageManager.h"
 #include "app/UIManager.h"
 #include "loyalty/AmbassadorCampaignController.h"
+#include "services/ServiceRequisitionController.h"
 #include "net/ErrorLogger.h"
 #include "net/EventDrivenHelper.h"
 #include "net/FilePaths.h"
@@ -22,6 +23,15 @@ namespace {
 const QString TypesPath = QStringLiteral("/api/services/types");
 const QString LeadPath = QStringLiteral("/api/campaign/leads");
 const QByteArray Types = R"([{"value":3,"text":"Interior painting"},{"value":1,"text":"Exterior painting"}])";
+const QString DistrictsPath = QStringLiteral("/api/location/districts");
+const QString ThanasPath = QStringLiteral("/api/location/thanas");
+const QString MapPath = QStringLiteral("/api/location/district-thanas");
+// Ids 2, 10 and 1: names still find their ids whatever the order.
+const QByteArray Districts = R"([{"value":2,"text":"Gazipur"},{"value":10,"text":"Dhaka"},{"value":1,"text":"Bhola"}])";
+const QByteArray Thanas = R"([{"value":201,"text":"Tongi"},{"value":1001,"text":"Gulshan"},{"value":1002,"text":"Mirpur"}])";
+const QByteArray DistrictThanas = R"([{"id":2,"name":"Gazipur","thanas":[{"id":201,"name":"Tongi"}]},)"
+                                  R"({"id":10,"name":"Dhaka","thanas":[{"id":1001,"name":"Gulshan"},{"id":1002,"name":"Mirpur"}]},)"
+                                  R"({"id":1,"name":"Bhola","thanas":[]}])";
 } // namespace
 
 class tst_Ambassador : public QObject
@@ -41,19 +51,18 @@ class tst_Ambassador : public QObject
         f->app->messageBox->Start();
         f->app->errorLogger->Start();
         QVERIFY(QDir(FilePaths::basePath).mkpath(QStringLiteral("Data")));
-        // Ids 2, 10 and 1: names still find their ids whatever the order.
-        writeFile(FilePaths::ToviraDistrictJSON,
-                  R"([{"value":2,"text":"Gazipur"},{"value":10,"text":"Dhaka"},{"value":1,"text":"Bhola"}])");
-        writeFile(FilePaths::ToviraThanaJSON,
-                  R"([{"value":201,"text":"Tongi"},{"value":1001,"text":"Gulshan"},{"value":1002,"text":"Mirpur"}])");
-        writeFile(FilePaths::ToviraDistrictThanaJSON, R"({"Dhaka":["Gulshan","Mirpur"],"Gazipur":["Tongi"],"Bhola":[]})");
+        // The other address forms' lists, in another order: the campaign never takes them.
+        writeFile(FilePaths::ToviraDistrictJSON, R"([{"value":10,"text":"Dhaka"},{"value":5,"text":"Khulna"}])");
+        writeFile(FilePaths::ToviraThanaJSON, R"([{"value":1001,"text":"Gulshan"},{"value":501,"text":"Sonadanga"}])");
+        writeFile(FilePaths::ToviraDistrictThanaJSON, R"({"Khulna":["Sonadanga"],"Dhaka":["Gulshan"]})");
     }
 
+    // Shows the page and waits until each of its four loads has answered.
     void open()
     {
         f->app->pageManager->ShowPage("Ambassador", true);
         QTRY_VERIFY(!f->loading());
-        QTRY_VERIFY(campaign()->ServiceTypesLoaded || box()->isShown());
+        QTRY_VERIFY(campaign()->findChildren<EventDrivenHelperBase *>().isEmpty());
     }
 
     void fillLead(const QString &phone = "01812345678")
@@ -73,6 +82,9 @@ private slots:
         server.clearRequests();
         server.on("GET", TypesPath, 200, envelope(Types));
         server.on("POST", LeadPath, 201, R"({"status":"Created","data":{},"message":"ok"})");
+        server.on("GET", DistrictsPath, 200, envelope(Districts));
+        server.on("GET", ThanasPath, 200, envelope(Thanas));
+        server.on("GET", MapPath, 200, envelope(DistrictThanas));
         build(AppFixture::offlineConfig().root());
     }
     void cleanup() { f.reset(); }
@@ -113,7 +125,7 @@ private slots:
         QCOMPARE(campaign()->campaignDetails->text(), details);
     }
 
-    void choicesFromTheLocationData()
+    void choicesFromItsOwnLists()
     {
         open();
         QCOMPARE(campaign()->districtsOfSR_dropdown->options(), (QStringList{"Gazipur", "Dhaka", "Bhola"}));
@@ -148,6 +160,7 @@ private slots:
         server.on("GET", TypesPath, 200, envelope(Types));
         open();
         QTRY_VERIFY(campaign()->ServiceTypesLoaded);
+        QVERIFY(campaign()->RequestServiceButton->interactable());
     }
 
     void submitsALead()
@@ -209,12 +222,53 @@ private slots:
         QVERIFY(server.requests("POST", LeadPath).isEmpty());
     }
 
+    // The choice made here stays when the page comes back, whatever the other address forms do;
+    // choosing on them never moves it, nor does choosing here move theirs.
+    void keepsItsChoicesApart()
+    {
+        open();
+        campaign()->districtsOfSR_dropdown->setValue(campaign()->districtsOfSR_dropdown->options().indexOf("Dhaka"));
+        campaign()->thanasOfSR_dropdown->setValue(1);
+        auto *sr = f->app->serviceRequisitionController;
+        f->app->pageManager->ShowPage("ServiceRequisition", true);
+        QTRY_COMPARE(sr->districtsOfSR_dropdown->options(), (QStringList{"Dhaka", "Khulna"}));
+        sr->districtsOfSR_dropdown->setValue(1);
+        QTRY_COMPARE(sr->thanasOfSR_dropdown->currentText(), QString("Sonadanga"));
+        f->app->pageManager->ShowPage("Landing", true);
+        f->app->pageManager->ShowPage("Ambassador", true);
+        QCOMPARE(campaign()->districtsOfSR_dropdown->currentText(), QString("Dhaka"));
+        QCOMPARE(campaign()->thanasOfSR_dropdown->currentText(), QString("Mirpur"));
+        QCOMPARE(sr->districtsOfSR_dropdown->currentText(), QString("Khulna"));
+        // Each list was asked once, by this page.
+        for (const QString &path : {DistrictsPath, ThanasPath, MapPath})
+            QCOMPARE(server.requests("GET", path).size(), 1);
+        fillLead();
+        campaign()->RequestServiceButton->click();
+        QTRY_COMPARE(server.requests("POST", LeadPath).size(), 1);
+        const auto body = Records::json::parse(server.requests("POST", LeadPath)[0].body.toStdString());
+        QCOMPARE(body["districtId"], Records::json(10));
+        QCOMPARE(body["thanaId"], Records::json(1002));
+    }
+
+    // A list that fails is said with "Try again", which asks for what is still missing.
+    void listFailureOffersTryAgain()
+    {
+        server.on("GET", MapPath, 503, QByteArray());
+        open();
+        QCOMPARE(f->message(), QString("Critical Server Error!  \nError Code: <color=red>503</color>"));
+        QVERIFY(campaign()->districtsOfSR_dropdown->options().isEmpty());
+        server.on("GET", MapPath, 200, envelope(DistrictThanas));
+        server.clearRequests();
+        QCOMPARE(box()->button1->text(), QString("Try again"));
+        box()->button1->click();
+        QTRY_COMPARE(campaign()->districtsOfSR_dropdown->options(), (QStringList{"Gazipur", "Dhaka", "Bhola"}));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
     void nothingSentWithoutTheLists()
     {
-        writeFile(FilePaths::ToviraDistrictJSON, "[]");
-        QFile::remove(FilePaths::ToviraDistrictThanaJSON);
-        server.on("GET", "/api/location/district-thanas", 200, envelope("[]"));
-        server.on("GET", "/api/location/districts", 200, envelope("[]"));
+        server.on("GET", MapPath, 200, envelope("[]"));
+        server.on("GET", DistrictsPath, 200, envelope("[]"));
         open();
         fillLead();
         campaign()->RequestServiceButton->click();

@@ -93,7 +93,7 @@ private slots:
     void stepsByItselfOnlyWhileVisible()
     {
         fill(true, true);
-        // Units arriving don't start the stepping; showing the carousel does.
+        // Units arriving while hidden don't start the stepping; showing the carousel does.
         clock.advance(10);
         QCOMPARE(shown(), 1);
         c->OnShown();
@@ -113,6 +113,28 @@ private slots:
         QCOMPARE(shown(), 1);
         clock.advance(3);
         QCOMPARE(shown(), 2);
+    }
+
+    // The first visit: the strip is on screen before the banners have come.
+    void unitsArrivingWhileVisibleStartTheStepping()
+    {
+        c->AutoSlide = true;
+        c->WrapEnd = true;
+        c->OnShown();
+        QVERIFY(!c->isAutoSliding());
+        c->AddTextures({unit(3, qRgb(30, 0, 0)), unit(2, qRgb(20, 0, 0)), unit(1, qRgb(10, 0, 0))});
+        clock.advance(3.05);
+        QCOMPARE(shown(), 2);
+        // A later delivery goes back to the first unit and counts its interval from there.
+        clock.advance(2);
+        c->AddTextures({unit(2, qRgb(20, 0, 0)), unit(1, qRgb(10, 0, 0))});
+        QCOMPARE(shown(), 1);
+        clock.advance(2);
+        QCOMPARE(shown(), 1);
+        clock.advance(1.05);
+        QCOMPARE(shown(), 2);
+        clock.advance(3);
+        QCOMPARE(shown(), 1);
     }
 
     void manualStepRestartsTheInterval()

@@ -274,6 +274,10 @@ private slots:
         QCOMPARE(carouselOrders(), orders);
         // The first banner of the server's list comes last; the carousel starts at the lowest Order.
         QCOMPARE(carousel()->GetCurrentTexture().pixelColor(0, 0), firstShown);
+        // Already on the first visit, the strip steps by itself once its banners have come.
+        QVERIFY(carousel()->AutoSlide);
+        f->clock.advance(carousel()->AutoSlideTime + 0.05);
+        QCOMPARE(carousel()->index(), qMin(1, int(orders.size()) - 1));
         int downloads = 0;
         for (const auto &r : server.requests())
             if (r.path.startsWith("/files/")) {

@@ -18,6 +18,7 @@
 #include "visualiser/Settings.h"
 #include "visualiser/WallPainter.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -72,6 +73,30 @@ double correlation(const std::vector<double> &a, const std::vector<double> &b)
         sbb += (b[i] - mb) * (b[i] - mb);
     }
     return sab / std::sqrt(saa * sbb);
+}
+
+// A PNG whose header claims `width` x `height` and whose pixel data is one empty chunk: what a
+// decoder meets before it has to decide whether to allocate the whole picture.
+QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    auto crc32 = [](const QByteArray &data) {
+        quint32 c = 0xffffffffu;
+        for (char byte : data) {
+            c ^= quint8(byte);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto be32 = [](quint32 v) {
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    auto chunk = [&](const QByteArray &type, const QByteArray &body) {
+        return be32(quint32(body.size())) + type + body + be32(crc32(type + body));
+    };
+    const QByteArray ihdr = be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", {}) + chunk("IEND", {});
 }
 
 double luma(QRgb c)
@@ -584,6 +609,88 @@ private slots:
         QVERIFY(!painter()->hasUnsavedPaint());
         hub()->OnBackKey();
         QVERIFY(f->app->pageManager->currentPage()->objectName() != QString("PaintColor"));
+    }
+
+    // A gallery file that cannot be read says so and leaves the page as it was: before any photo
+    // on the start page, and while painting with the photo and strokes kept. Another pick works.
+    void unreadableGalleryPhotos_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QByteArray good;
+        {
+            QBuffer buffer(&good);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(shadowWall(64, 48).save(&buffer, "PNG"));
+        }
+        QTest::newRow("not an image") << QByteArray("Dear Karim, the shade card is attached.\n") << "letter.jpg";
+        QTest::newRow("zero size") << QByteArray() << "empty.png";
+        QTest::newRow("corrupt") << good.left(8) + QByteArray(200, '\x5a') << "broken.png";
+        QTest::newRow("header cut off") << good.left(good.size() / 3) << "cut.png";
+        QTest::newRow("huge dimensions") << pngHeaderOnly(60000, 60000) << "huge.png";
+        QTest::newRow("no width") << pngHeaderOnly(0, 600) << "flat.png";
+    }
+    void unreadableGalleryPhotos()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        const QString file = f->dataDir.filePath(name);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        f->app->pageManager->ShowPage("Visualiser", true);
+        painter()->UseGalleryPhoto(file);
+        QCOMPARE(f->message(), WallPainter::UnreadablePhotoMessage());
+        QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("Visualiser"));
+        QVERIFY(canvas()->picture().isNull());
+        box()->button1->click();
+
+        // While painting: the photo and its stroke stay.
+        startOn(shadowWall(120, 80));
+        canvas()->BeginStroke({30, 30});
+        canvas()->StrokeTo({90, 50});
+        canvas()->EndStroke();
+        QVERIFY(canvas()->CanUndo());
+        const QImage photo = canvas()->picture();
+        painter()->UseGalleryPhoto(file);
+        QCOMPARE(f->message(), WallPainter::UnreadablePhotoMessage());
+        QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("PaintColor"));
+        QCOMPARE(canvas()->picture(), photo);
+        QVERIFY(canvas()->CanUndo());
+        box()->button1->click();
+
+        const QString other = f->dataDir.filePath("wall.png");
+        QVERIFY(shadowWall(300, 200).save(other));
+        painter()->UseGalleryPhoto(other);
+        QCOMPARE(canvas()->picture().size(), QSize(300, 200));
+    }
+
+    // Through the real page: the gallery's answer is a file that is no picture.
+    void unreadablePhotoInTheApp()
+    {
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        const QString file = f->dataDir.filePath("wall.jpg");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("<html><body>Sign in to the hotel Wi-Fi</body></html>");
+        }
+        f->app->pageManager->ShowPage("Visualiser", true);
+        QTRY_VERIFY(f->item("galleryButton") && f->item("galleryButton")->isVisible());
+        QVERIFY(f->click("galleryButton"));
+        QTRY_VERIFY(f->app->hub->PhotoPicker->isOpen());
+        f->app->hub->PhotoPicker->Browse();
+        QTRY_VERIFY(f->gallery->dialog());
+        f->gallery->dialog()->setProperty("selectedFile", QUrl::fromLocalFile(file));
+        QMetaObject::invokeMethod(f->gallery->dialog(), "accept");
+        QTRY_COMPARE(f->message(), WallPainter::UnreadablePhotoMessage());
+        QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("Visualiser"));
+        QVERIFY(!f->gallery->isBusy());
+        f->screenshot("wall-painter-unreadable-photo");
     }
 
     void paintAPhotoInTheApp()
