@@ -9,6 +9,7 @@
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
 #include "platform/ShareService.h"
+#include "platform/ui/Translation.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -118,7 +119,7 @@ QString ShadeCard::rgbText() const
     if (!m_has)
         return {};
     const QColor c = swatchColor();
-    return QStringLiteral("RGB %1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "RGB %1, %2, %3"), {ui::integer(c.red()), ui::integer(c.green()), ui::integer(c.blue())});
 }
 
 double ShadeCard::lrv() const
@@ -128,7 +129,8 @@ double ShadeCard::lrv() const
 
 QString ShadeCard::lrvText() const
 {
-    return m_has ? QStringLiteral("LRV %1").arg(lrv(), 0, 'f', 1) : QString();
+    //: The shade's light reflectance value, 0.0 to 100.0.
+    return m_has ? ui::compose(QT_TRANSLATE_NOOP("Quellix", "LRV %1"), {ui::number(lrv(), 1)}) : QString();
 }
 
 bool ShadeCard::saved() const

@@ -37,12 +37,13 @@ inline QString plainText(QString text)
     return text;
 }
 
-// Words that stay as they are in Bengali: brand names, codes and the language's own name.
+// Words that stay as they are in Bengali: brand names, codes, the colour values' abbreviations
+// and the language's own name.
 inline bool allowedLatin(const QString &word)
 {
     static const QStringList allowed = {QStringLiteral("Tovira"), QStringLiteral("Quellix"), QStringLiteral("OTP"),
                                         QStringLiteral("English"), QStringLiteral("Language"), QStringLiteral("ABC"),
-                                        QStringLiteral("e.g")};
+                                        QStringLiteral("e.g"), QStringLiteral("RGB"), QStringLiteral("LRV")};
     return allowed.contains(word);
 }
 
