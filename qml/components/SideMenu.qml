@@ -112,6 +112,7 @@ Item {
             // The app's own text size, over what the device already asks for.
             Label {
                 id: largerTextCaption
+                objectName: "largerTextCaption"
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.fillWidth: true
