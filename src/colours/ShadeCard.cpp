@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,9 +58,10 @@ std::vector<int> ShadeCard::GoesWith(const ShadeMatcher &m, int self)
     for (double turn : GoesWithTurns) {
         const double rotated = h + turn * std::numbers::pi / 180;
         const ColourDifference::Lab target{lab.L, C * std::cos(rotated), C * std::sin(rotated)};
-        // The nearest shade other than this one (a grey turned is still itself).
-        for (int i : m.ClosestToLab(target, 2))
-            if (i != self) {
+        // The nearest shade other than this one and the partners before it: a grey turned is
+        // still itself, and its four partners would otherwise be one shade four times.
+        for (int i : m.ClosestToLab(target, int(out.size()) + 2))
+            if (i != self && std::find(out.begin(), out.end(), i) == out.end()) {
                 out.push_back(i);
                 break;
             }
@@ -168,7 +170,7 @@ void ShadeCard::PaintWithThis()
     m_selection->setCanPaint(true);
     if (PaintablePicture::current && !PaintablePicture::current->paintingEnabled())
         PaintablePicture::current->setPaintingEnabled(true);
-    m_hub->PageManager->ShowPage(PaintPage, true);
+    m_hub->PageManager->ShowPage(hasWallPhoto && !hasWallPhoto() ? PhotoPage : PaintPage, true);
 }
 
 void ShadeCard::EstimatePaint()
