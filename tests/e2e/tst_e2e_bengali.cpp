@@ -14,6 +14,9 @@
 #include "app/UIManager.h"
 #include "calculator/PaintCalculationManager.h"
 #include "calculator/PaintCalculatorDetails.h"
+#include "colours/ColorButtonBehavior.h"
+#include "colours/ColorCodesController.h"
+#include "colours/ShadeCard.h"
 #include "loyalty/LoyaltyProgramController.h"
 #include "loyalty/PastActivityRecord.h"
 #include "net/FilePaths.h"
@@ -154,7 +157,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<double>("textScale");
         for (const char *page : {"my works", "status of work", "payslips", "loyalty", "activity documents", "faq",
-                                 "dealers", "complaints"})
+                                 "dealers", "complaints", "shade card"})
             for (double scale : {1.0, 1.3})
                 QTest::addRow("%s%s", page, scale > 1 ? ", large text" : "") << QString::fromLatin1(page) << scale;
     }
@@ -258,6 +261,21 @@ private slots:
             for (const QVariant &c : hub->complaintAnswers->complaints())
                 for (const QVariant &v : c.toMap())
                     asIs << v.toString();
+        } else if (page == "shade card") {
+            // The catalogue's shades under their names, with their values in Bengali digits.
+            ColorCodesController *shades = hub->ColorCodesController;
+            // The server's whole catalogue, not the fixture's one shade.
+            QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
+            shades->GetToviraColorCodes();
+            QTRY_VERIFY_WITH_TIMEOUT(shades->catalogueSize() > 1, 20000);
+            const ToviraColorCodes shade = shades->toviraColorCodes->at(200);
+            QVERIFY(hub->ShadeCard->OpenShadeCard(shade.shadeCode));
+            QTRY_VERIFY(f->item("cardLrv") && f->item("cardLrv")->isVisible());
+            QVERIFY2(QRegularExpression(QStringLiteral("^LRV [০-৯]+\\.[০-৯]$")).match(f->item("cardLrv")->property("text").toString()).hasMatch(),
+                     qPrintable(f->item("cardLrv")->property("text").toString()));
+            asIs << shade.DisplayName() << hub->ShadeCard->hex();
+            for (const QString &code : hub->ShadeCard->similar->codes() + hub->ShadeCard->goesWith->codes() + QStringList{shade.shadeCode})
+                asIs << code << hub->ShadeCard->DisplayName(code);
         }
         asIs.removeAll(QString());
         const QString slug = QString(page).replace(u' ', u'-');
