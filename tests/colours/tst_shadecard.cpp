@@ -316,10 +316,8 @@ private slots:
 
     void cardPageInQml()
     {
-        QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
-        std::vector<ToviraColorCodes> list = familyCatalogue(40);
-        list[300].name = "Harbour Blue";
-        QVERIFY(CacheFile::WriteRecord(FilePaths::ToviraColorCodesJSON, list, true));
+        const std::vector<ToviraColorCodes> list = writeNamedCatalogue(40, 300, "Harbour Blue");
+        QVERIFY(!list.empty());
         QVERIFY(f->loadQml());
         f->start();
         f->clock.advance(3);

@@ -10,8 +10,6 @@
 #include "colours/ColourDifference.h"
 #include "colours/ShadeCard.h"
 #include "colours/ShadeFixtures.h"
-#include "net/CacheFile.h"
-#include "net/FilePaths.h"
 #include "platform/paint/ScreenCapture.h"
 #include "visualiser/PresetPaintingController.h"
 #include "visualiser/PresetRoomCatalogue.h"
@@ -507,10 +505,8 @@ private slots:
     // A legend entry is a button to its shade's card; Back returns to the room as it was painted.
     void legendEntryOpensTheShadeCard()
     {
-        QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
-        std::vector<ToviraColorCodes> list = familyCatalogue(10);
-        list[15].name = "Creamy Linen";
-        QVERIFY(CacheFile::WriteRecord(FilePaths::ToviraColorCodesJSON, list, true));
+        const std::vector<ToviraColorCodes> list = writeNamedCatalogue(10, 15, "Creamy Linen");
+        QVERIFY(!list.empty());
         QVERIFY(f->loadQml());
         f->start();
         f->clock.advance(3);

@@ -592,10 +592,8 @@ private slots:
     // Back from the card returns to the painting as it was, without asking to discard it.
     void legendEntryOpensTheShadeCard()
     {
-        QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
-        std::vector<ToviraColorCodes> list = familyCatalogue(10);
-        list[15].name = "Creamy Linen";
-        QVERIFY(CacheFile::WriteRecord(FilePaths::ToviraColorCodesJSON, list, true));
+        const std::vector<ToviraColorCodes> list = writeNamedCatalogue(10, 15, "Creamy Linen");
+        QVERIFY(!list.empty());
         QVERIFY(f->loadQml());
         f->start();
         f->clock.advance(3);
