@@ -358,6 +358,11 @@
         <source>Tovira&apos;s answer: %1</source>
         <translation>Tovira-র উত্তর: %1</translation>
     </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>Characters typed / the most allowed, e.g. &quot;12 / 500&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>DealerLocatorPage</name>
@@ -696,6 +701,10 @@
         <source>No saved shades yet. Open any shade, in the Colour Bank or from a photo in the Colour Picker, and tap &quot;Save to My Shades&quot;.</source>
         <translation>এখনো কোনো শেড সেভ করা হয়নি। কালার ব্যাংক থেকে বা কালার পিকারে ছবি থেকে যেকোনো শেড খুলে &quot;আমার শেড-এ সেভ করুন&quot; চাপুন।</translation>
     </message>
+    <message>
+        <source>Tap a shade to see its card; press and hold to remove it.</source>
+        <translation>শেডে ট্যাপ করে তার কার্ড দেখুন; সরাতে চেপে ধরে রাখুন।</translation>
+    </message>
 </context>
 <context>
     <name>OnScreenKeyboard</name>
@@ -904,6 +913,11 @@
         <source>Tovira</source>
         <translation>Tovira</translation>
     </message>
+    <message>
+        <source>%1, open shade card</source>
+        <extracomment>A legend entry of the painted wall, e.g. &quot;CR2031 Creamy Linen, open shade card&quot;.</extracomment>
+        <translation>%1, শেড কার্ড খুলুন</translation>
+    </message>
 </context>
 <context>
     <name>PayslipView</name>
@@ -1006,6 +1020,11 @@ Use “Browse…” to look in another folder.</source>
     <message>
         <source>Describe my picture</source>
         <translation>আমার ছবির বর্ণনা শুনুন</translation>
+    </message>
+    <message>
+        <source>%1, open shade card</source>
+        <extracomment>A legend entry of a painted room, e.g. &quot;Left wall — CR2031 Creamy Linen, open shade card&quot;.</extracomment>
+        <translation>%1, শেড কার্ড খুলুন</translation>
     </message>
 </context>
 <context>
@@ -2057,6 +2076,15 @@ It is saved as %1 in %2.</source>
     <message>
         <source>This photo could not be opened. Please choose another one.</source>
         <translation>ছবিটি খোলা যায়নি। অনুগ্রহ করে অন্য একটি ছবি বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>RGB %1, %2, %3</source>
+        <translation>RGB %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>LRV %1</source>
+        <extracomment>The shade&apos;s light reflectance value, 0.0 to 100.0.</extracomment>
+        <translation>LRV %1</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@ T.Button {
     id: control
     implicitWidth: Math.max(Theme.minimumTarget, implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 48
+    // A caption too long for the button takes a second line rather than being cut short.
+    property bool wrapCaption: false
+    implicitHeight: wrapCaption ? Math.max(48, implicitContentHeight + topPadding + bottomPadding + topInset + bottomInset) : 48
     topInset: 6
     bottomInset: 6
     padding: 12
@@ -39,6 +41,8 @@ T.Button {
         color: !control.enabled ? Theme.disabledText : control.highlighted ? "white" : control.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: control.wrapCaption ? Text.Wrap : Text.NoWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     background: Rectangle {

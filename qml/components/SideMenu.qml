@@ -112,10 +112,11 @@ Item {
             // The app's own text size, over what the device already asks for.
             Label {
                 id: largerTextCaption
+                objectName: "largerTextCaption"
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.fillWidth: true
-                text: qsTr("Larger text: %1%").arg(Math.round(largerText.value * 100))
+                text: qsTr("Larger text: %1%").arg(Hub.language.number(Math.round(largerText.value * 100)))
                 color: Theme.text
                 font.pixelSize: Theme.body
                 Accessible.ignored: true

@@ -41,7 +41,7 @@ ColumnLayout {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.RadioButton
                 // The row's caption from inside its delegate (Qt 6.4 can't declare that access).
-                Accessible.name: star.index === 0 ? qsTr("%1, 1 star").arg(caption.text) : qsTr("%1, %2 stars").arg(caption.text).arg(star.index + 1) // qmllint disable unqualified
+                Accessible.name: star.index === 0 ? qsTr("%1, 1 star").arg(caption.text) : qsTr("%1, %2 stars").arg(caption.text).arg(Hub.language.number(star.index + 1)) // qmllint disable unqualified
                 Accessible.checkable: true
                 Accessible.checked: root.rating.Rating === star.index + 1 // qmllint disable unqualified
                 Accessible.focusable: true

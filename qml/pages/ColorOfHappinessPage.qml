@@ -67,6 +67,18 @@ Item {
             Layout.fillHeight: true
             buttons: root.bank.ColorBankParent
             scroll: root.bank.ColorBankScrollRect
+            // A search that finds nothing says so.
+            Label {
+                objectName: "bankNoMatch"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                width: parent.width - 32
+                visible: bankGrid.count === 0 && root.bank.bankSearchField.text.length >= 3
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.bank.NoResultsMessage.text
+                color: Theme.muted
+            }
         }
     }
 }

@@ -69,9 +69,11 @@ Item {
                 }
             }
             Label {
+                objectName: "complaintCharacterCount"
                 Layout.alignment: Qt.AlignRight
-                text: root.complaints.complaintDetailsIInput.text.length + " / "
-                      + root.complaints.complaintDetailsIInput.characterLimit
+                //: Characters typed / the most allowed, e.g. "12 / 500".
+                text: qsTr("%1 / %2").arg(Hub.language.number(root.complaints.complaintDetailsIInput.text.length))
+                                      .arg(Hub.language.number(root.complaints.complaintDetailsIInput.characterLimit))
                 color: Theme.muted
                 font.pixelSize: Math.round(12 * Theme.textScale)
             }

@@ -70,9 +70,14 @@ FormPage {
                 Hub.PageManager.Open("Landing")
             }
         },
-        RowLayout {
+        // Side by side while both captions fit, else one above the other (Bengali, larger text).
+        GridLayout {
             Layout.fillWidth: true
+            columnSpacing: 8
+            rowSpacing: 0
+            columns: forgotPassword.implicitWidth + register.implicitWidth + columnSpacing <= parent.width ? 2 : 1
             AppButton {
+                id: forgotPassword
                 objectName: "loginForgotPassword"
                 Layout.fillWidth: true
                 flat: true
@@ -80,6 +85,7 @@ FormPage {
                 onClicked: Hub.PageManager.Open("ForgotPassword")
             }
             AppButton {
+                id: register
                 objectName: "loginRegister"
                 Layout.fillWidth: true
                 flat: true

@@ -17,7 +17,7 @@ Item {
         Label {
             Layout.fillWidth: true
             objectName: "myShadesHint"
-            text: mine.count > 0 ? "Tap a shade to see its card; press and hold to remove it." : ""
+            text: mine.count > 0 ? qsTr("Tap a shade to see its card; press and hold to remove it.") : ""
             visible: mine.count > 0
             color: Theme.muted
             font.pixelSize: 13

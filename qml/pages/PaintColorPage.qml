@@ -117,6 +117,74 @@ Item {
         z: 3
     }
 
+    // The shades on the wall, over the top of the photo: a tap opens a shade's card.
+    ListView {
+        id: wallLegend
+        objectName: "wallLegend"
+        anchors.top: viewport.top
+        anchors.left: viewport.left
+        anchors.margins: 6
+        // No wider than its entries, so that the photo beside them still takes taps.
+        width: Math.min(contentWidth, viewport.width - 12)
+        height: Theme.minimumTarget
+        z: 1
+        visible: root.space.regularView.visible && count > 0
+        orientation: ListView.Horizontal
+        spacing: 6
+        clip: true
+        model: root.painter.wallLegend
+        delegate: AbstractButton {
+            id: wallShade
+            required property var item
+            required property int index
+            objectName: "wallLegendEntry" + index
+            height: Theme.minimumTarget
+            width: implicitWidth
+            implicitWidth: implicitContentWidth + 10
+            activeFocusOnTab: true
+            onClicked: Hub.ShadeCard.OpenShadeCard(item.shadeCode)
+            Accessible.role: Accessible.Button
+            //: A legend entry of the painted wall, e.g. "CR2031 Creamy Linen, open shade card".
+            Accessible.name: qsTr("%1, open shade card").arg(item.label.text)
+            Accessible.focusable: true
+            Accessible.onPressAction: wallShade.clicked()
+            Keys.onReturnPressed: wallShade.clicked()
+            Keys.onEnterPressed: wallShade.clicked()
+            Keys.onSpacePressed: wallShade.clicked()
+            background: Rectangle {
+                radius: 6
+                color: wallShade.down ? Theme.brandLight : "white"
+                border.width: wallShade.activeFocus ? 3 : 1
+                border.color: wallShade.activeFocus ? Theme.focusRing : "#33000000"
+            }
+            contentItem: Row {
+                leftPadding: 6
+                spacing: 6
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    radius: 4
+                    color: wallShade.item.image.color
+                    border.color: "#33000000"
+                    Accessible.ignored: true
+                }
+                Label {
+                    objectName: "wallLegendLabel" + wallShade.index
+                    anchors.verticalCenter: parent.verticalCenter
+                    // A long name is cut short rather than filling the row.
+                    width: Math.min(implicitWidth, Theme.caption * 18)
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                    text: wallShade.item.label.text
+                    font.pixelSize: Theme.caption
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                }
+            }
+        }
+    }
+
     // The brush panel hangs above the page and slides down into view.
     Rectangle {
         id: brushPanel

@@ -12,7 +12,9 @@ Item {
     readonly property var presets: Hub.PresetPaintingController
     readonly property var picture: presets.currentPicture
     readonly property real aspect: picture ? picture.aspect : 0.75
-    readonly property int legendRows: Math.ceil(root.presets.LegendButtons.count / 2)
+    // The saved picture's legend rows: as many as the room's surfaces need (within the buttons).
+    readonly property int legendRows: Math.ceil(Math.min(picture ? picture.surfaces.count : 0,
+                                                         root.presets.LegendButtons.count) / 2)
 
     Rectangle { anchors.fill: parent; color: "#F3F0EA" }
 
@@ -20,7 +22,7 @@ Item {
     Item {
         id: viewport
         objectName: "presetViewport"
-        readonly property real room: root.height - legend.height - chooser.height - controls.height
+        readonly property real room: root.height - legend.stripHeight - chooser.height - controls.height
         height: Math.min(root.width / root.aspect, room)
         width: height * root.aspect
         anchors.top: parent.top
@@ -150,55 +152,67 @@ Item {
         }
     }
 
-    // The legend: two columns, as many rows as there are legend buttons, always this tall.
-    Item {
+    // The legend under the picture: while painting, one row of entries that scrolls sideways
+    // (its height is fixed, so the picture never moves as entries appear); in the saved picture,
+    // where the chooser and the tools are hidden, two columns that show every entry.
+    Flickable {
         id: legend
         objectName: "presetLegend"
+        readonly property bool strip: root.presets.controls.visible
+        readonly property real stripHeight: Theme.minimumTarget + 12
         anchors.top: viewport.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: root.legendRows * 28 + 16
-        Label {
-            anchors.centerIn: parent
-            visible: legendGrid.implicitHeight <= 0
-            width: parent.width - 16
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            text: root.presets.controls.visible ? qsTr("Pick a shade, then tap a wall to paint it") : ""
-            color: Theme.muted
-            font.pixelSize: Theme.caption
-        }
+        height: strip ? stripHeight : Math.max(root.legendRows, 1) * (Theme.minimumTarget + legendGrid.rowSpacing) + 12
+        contentWidth: strip ? legendGrid.width + 16 : width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: strip && contentWidth > width
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
         Grid {
             id: legendGrid
-            anchors.fill: parent
-            anchors.margins: 8
-            columns: 2
+            x: 8
+            y: 6
+            columns: legend.strip ? Math.max(1, root.presets.LegendButtons.count) : 2
             rowSpacing: 4
-            columnSpacing: 8
+            columnSpacing: legend.strip ? 6 : 8
             Repeater {
                 id: legendButtons
                 model: root.presets.LegendButtons
-                delegate: Rectangle {
+                // An entry names a surface and its shade; a tap opens the shade's card.
+                delegate: AbstractButton {
                     id: legendButton
                     required property var item
                     required property int index
                     objectName: "presetLegendButton" + index
                     visible: item.root.visible
-                    width: (parent.width - 8) / 2
-                    height: 24
-                    radius: 6
-                    color: "white"
-                    border.color: "#DDD6CB"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: item.label.text
-                    Row {
-                        anchors.fill: parent
-                        anchors.leftMargin: 4
+                    width: legend.strip ? Math.min(implicitWidth, legend.width * 0.8) : (legend.width - 24) / 2
+                    implicitWidth: implicitContentWidth + 8
+                    height: Theme.minimumTarget
+                    activeFocusOnTab: true
+                    onClicked: Hub.ShadeCard.OpenShadeCard(item.shadeCode)
+                    Accessible.role: Accessible.Button
+                    //: A legend entry of a painted room, e.g. "Left wall — CR2031 Creamy Linen, open shade card".
+                    Accessible.name: qsTr("%1, open shade card").arg(item.label.text)
+                    Accessible.focusable: true
+                    Accessible.onPressAction: legendButton.clicked()
+                    Keys.onReturnPressed: legendButton.clicked()
+                    Keys.onEnterPressed: legendButton.clicked()
+                    Keys.onSpacePressed: legendButton.clicked()
+                    background: Rectangle {
+                        radius: 6
+                        color: legendButton.down ? Theme.brandLight : "white"
+                        border.width: legendButton.activeFocus ? 3 : 1
+                        border.color: legendButton.activeFocus ? Theme.focusRing : "#DDD6CB"
+                    }
+                    contentItem: Row {
+                        leftPadding: 6
                         spacing: 6
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 18
-                            height: 18
+                            width: 24
+                            height: 24
                             radius: 4
                             color: legendButton.item.image.color
                             border.color: "#33000000"
@@ -207,7 +221,9 @@ Item {
                         Label {
                             objectName: "presetLegendLabel" + legendButton.index
                             anchors.verticalCenter: parent.verticalCenter
-                            width: legendButton.width - 32
+                            width: legend.strip ? Math.min(implicitWidth, legend.width * 0.8 - 44) : legendButton.width - 42
+                            maximumLineCount: 2
+                            wrapMode: legend.strip ? Text.NoWrap : Text.Wrap
                             elide: Text.ElideRight
                             Accessible.ignored: true
                             text: legendButton.item.label.text
@@ -219,6 +235,16 @@ Item {
                 }
             }
         }
+    }
+    Label {
+        anchors.centerIn: legend
+        visible: legendGrid.implicitHeight <= 0
+        width: legend.width - 16
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        text: root.presets.controls.visible ? qsTr("Pick a shade, then tap a wall to paint it") : ""
+        color: Theme.muted
+        font.pixelSize: Theme.caption
     }
 
     // The room chooser.

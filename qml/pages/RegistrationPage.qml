@@ -137,6 +137,7 @@ FormPage {
         objectName: "signUpToLogin"
         Layout.fillWidth: true
         flat: true
+        wrapCaption: true
         text: qsTr("Already registered? Sign in")
         onClicked: Hub.PageManager.Open("Login")
     }

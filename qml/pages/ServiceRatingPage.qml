@@ -104,16 +104,21 @@ Item {
                 visible: Hub.leadRatingController.DownloadProgress.visible
                 value: Hub.leadRatingController.DownloadProgress.value
             }
-            RowLayout {
+            // Side by side while both captions fit, else one above the other (Bengali, larger text).
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                columnSpacing: 8
+                rowSpacing: 0
+                columns: payslipDownload.implicitWidth + payslipBrowser.implicitWidth + columnSpacing <= content.width ? 2 : 1
                 AppButton {
+                    id: payslipDownload
                     objectName: "payslipDownload"
                     Layout.fillWidth: true
                     text: Hub.leadRatingController.DownloadPayslipButton.text
                     onClicked: Hub.leadRatingController.DownloadPayslipButton.click()
                 }
                 AppButton {
+                    id: payslipBrowser
                     objectName: "payslipBrowser"
                     Layout.fillWidth: true
                     flat: true

@@ -121,8 +121,8 @@ Flickable {
             Layout.fillWidth: true
             spacing: 16
             Label { objectName: "cardHex"; text: root.card.hex; font.pixelSize: Theme.body; color: Theme.text }
-            Label { objectName: "cardRgb"; text: root.card.rgbText; font.pixelSize: Theme.body; color: Theme.text }
-            Label { objectName: "cardLrv"; text: root.card.lrvText; font.pixelSize: Theme.body; color: Theme.text }
+            Label { objectName: "cardRgb"; text: Hub.language.shown(root.card.rgbText, Hub.language.revision); font.pixelSize: Theme.body; color: Theme.text }
+            Label { objectName: "cardLrv"; text: Hub.language.shown(root.card.lrvText, Hub.language.revision); font.pixelSize: Theme.body; color: Theme.text }
         }
 
         AppButton {

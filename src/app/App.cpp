@@ -407,6 +407,7 @@ void App::composeColours()
     hub->PresetPaintingController->shareSaved = [card](const QString &path) {
         card->SharePicture(path, ui::translate(QT_TRANSLATE_NOOP("Quellix", "A room painted with Tovira shades")));
     };
+    card->hasWallPhoto = [painter = hub->WallPainter] { return painter->rawImage->hasPicture(); };
     // My Shades tells the card whether its shade is saved.
     onPageShown("ShadeCard", hub->ColorCodesController, &ColorCodesController::GetUserShadesQuietly);
 }

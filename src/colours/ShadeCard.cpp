@@ -9,12 +9,14 @@
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
 #include "platform/ShareService.h"
+#include "platform/ui/Translation.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -56,9 +58,10 @@ std::vector<int> ShadeCard::GoesWith(const ShadeMatcher &m, int self)
     for (double turn : GoesWithTurns) {
         const double rotated = h + turn * std::numbers::pi / 180;
         const ColourDifference::Lab target{lab.L, C * std::cos(rotated), C * std::sin(rotated)};
-        // The nearest shade other than this one (a grey turned is still itself).
-        for (int i : m.ClosestToLab(target, 2))
-            if (i != self) {
+        // The nearest shade other than this one and the partners before it: a grey turned is
+        // still itself, and its four partners would otherwise be one shade four times.
+        for (int i : m.ClosestToLab(target, int(out.size()) + 2))
+            if (i != self && std::find(out.begin(), out.end(), i) == out.end()) {
                 out.push_back(i);
                 break;
             }
@@ -118,7 +121,7 @@ QString ShadeCard::rgbText() const
     if (!m_has)
         return {};
     const QColor c = swatchColor();
-    return QStringLiteral("RGB %1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    return ui::compose(QT_TRANSLATE_NOOP("Quellix", "RGB %1, %2, %3"), {ui::integer(c.red()), ui::integer(c.green()), ui::integer(c.blue())});
 }
 
 double ShadeCard::lrv() const
@@ -128,7 +131,8 @@ double ShadeCard::lrv() const
 
 QString ShadeCard::lrvText() const
 {
-    return m_has ? QStringLiteral("LRV %1").arg(lrv(), 0, 'f', 1) : QString();
+    //: The shade's light reflectance value, 0.0 to 100.0.
+    return m_has ? ui::compose(QT_TRANSLATE_NOOP("Quellix", "LRV %1"), {ui::number(lrv(), 1)}) : QString();
 }
 
 bool ShadeCard::saved() const
@@ -166,7 +170,7 @@ void ShadeCard::PaintWithThis()
     m_selection->setCanPaint(true);
     if (PaintablePicture::current && !PaintablePicture::current->paintingEnabled())
         PaintablePicture::current->setPaintingEnabled(true);
-    m_hub->PageManager->ShowPage(PaintPage, true);
+    m_hub->PageManager->ShowPage(hasWallPhoto && !hasWallPhoto() ? PhotoPage : PaintPage, true);
 }
 
 void ShadeCard::EstimatePaint()

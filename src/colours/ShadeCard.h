@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <functional>
 
 class UIManager;
 class ColorCodesController;
@@ -53,8 +54,11 @@ public:
     Q_INVOKABLE QString DisplayName(const QString &shadeCode) const;
 
     Q_INVOKABLE void SaveOrRemove();
-    // Makes it the selected shade and opens the wall painter.
+    // Makes it the selected shade and opens the wall painter, or the visualiser's start while
+    // the painter has no photo yet (the photo chosen there opens the painter with the shade).
     Q_INVOKABLE void PaintWithThis();
+    // Whether the wall painter has a photo to paint; set where the painter is composed.
+    std::function<bool()> hasWallPhoto;
     Q_INVOKABLE void EstimatePaint();
     // The card as a picture (code, name, hex) with a line of text, through the share service.
     Q_INVOKABLE void Share();
@@ -87,6 +91,7 @@ public:
     static std::vector<int> GoesWith(const ShadeMatcher &matcher, int self);
 
     static inline const QString PaintPage = QStringLiteral("PaintColor");
+    static inline const QString PhotoPage = QStringLiteral("Visualiser");
     static inline const QString EstimatePage = QStringLiteral("PaintCalculator");
     static inline const QString CardPage = QStringLiteral("ShadeCard");
     static inline const QString ShowFolderText = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Show in folder"));

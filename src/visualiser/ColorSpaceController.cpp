@@ -49,6 +49,17 @@ QString ColorSpaceController::LegendLabel(const QString &shadeCode) const
     return name.isEmpty() || name == shadeCode ? shadeCode : shadeCode + QLatin1Char(' ') + name;
 }
 
+void ColorSpaceController::FillLegend(ui::ItemList *legend, const UsedColors &shades) const
+{
+    legend->clear();
+    for (const auto &[code, color] : shades.entries()) {
+        auto *entry = legend->instantiate<LegendEntry>();
+        entry->image->setColor(color.toQColor());
+        entry->label->setText(LegendLabel(code));
+        entry->setShadeCode(code);
+    }
+}
+
 void ColorSpaceController::SaveImageWithLegend()
 {
     if (!usedColors || usedColors->empty()) {
@@ -57,12 +68,7 @@ void ColorSpaceController::SaveImageWithLegend()
         return;
     }
     // One legend per picture: entries of an earlier save would name shades not painted now.
-    colorSpaceLegendRoot->clear();
-    for (const auto &[code, color] : usedColors->entries()) {
-        auto *entry = colorSpaceLegendRoot->instantiate<LegendEntry>();
-        entry->image->setColor(color.toQColor());
-        entry->label->setText(LegendLabel(code));
-    }
+    FillLegend(colorSpaceLegendRoot, *usedColors);
     regularView->setVisible(false);
     screenShotView->setVisible(true);
     CaptureScreenshot();

@@ -42,12 +42,13 @@ private:
     std::vector<std::pair<QString, ShadeColor>> m_entries;
 };
 
-// One legend entry: the shade's colour with its code.
+// One legend entry: the shade's colour with its code (and name); a tap opens the shade's card.
 class LegendEntry : public QObject
 {
     Q_OBJECT
     QX_CONSTANT(ui::Image, image)
     QX_CONSTANT(ui::Label, label)
+    QX_PROPERTY(QString, shadeCode, setShadeCode)
 
 public:
     LegendEntry()
@@ -85,6 +86,8 @@ public:
 
     Q_INVOKABLE void ToggleBrushPower();
     void SaveImageWithLegend();
+    // Fills a legend with these shades, in their order.
+    void FillLegend(ui::ItemList *legend, const UsedColors &shades) const;
     void CaptureScreenshot();
     bool capturing() const { return m_capturing; }
 

@@ -19,8 +19,10 @@ void PaintSurface::Start(PresetPaintingController *controller, ColorManager *col
 {
     m_controller = controller;
     LegendButton = controller->GetLegendButton();
-    if (LegendButton)
+    if (LegendButton) {
         LegendButton->root->setVisible(false);
+        LegendButton->setShadeCode({});
+    }
     presetPainting = colorManager;
     connect(button, &ui::Button::clicked, this, &PaintSurface::PaintWithColor);
 }
@@ -60,6 +62,7 @@ void PaintSurface::show(const SurfaceShade &shade)
     }
     LegendButton->root->setVisible(true);
     LegendButton->image->setColor(shade.colour);
+    LegendButton->setShadeCode(shade.code);
     const bool named = m_controller && m_controller->shadeName;
     LegendButton->label->setText(LegendText(m_title, shade.code, named ? m_controller->shadeName(shade.code) : QString()));
 }

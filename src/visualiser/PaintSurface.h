@@ -12,13 +12,16 @@ class ColorManager;
 class PresetPaintingController;
 class PresetPicture;
 
-// A legend button of the room page: the shade's colour and the surface's legend text.
+// A legend button of the room page: the shade's colour and the surface's legend text; a tap
+// opens the card of the shade it names.
 class PresetLegendButton : public QObject
 {
     Q_OBJECT
     QX_CONSTANT(ui::Element, root)
     QX_CONSTANT(ui::Image, image)
     QX_CONSTANT(ui::Label, label)
+    // The shade it names (empty while hidden).
+    QX_PROPERTY(QString, shadeCode, setShadeCode)
 
 public:
     explicit PresetLegendButton(QObject *parent = nullptr) : QObject(parent)

@@ -80,10 +80,12 @@ WallPainter::WallPainter(UIManager *hub, RuntimeCamera *camera, platform::Galler
     });
     connect(ColorSpaceController, &ColorSpaceController::saved, this,
             [this] { m_savedPosition = rawImage->canvas->historyPosition(); });
-    // Undo and redo follow the history at once as well as every frame.
+    wallLegend = new ui::ItemList(QStringLiteral("WallLegend"), this);
+    // Undo and redo follow the history at once as well as every frame; so does the legend.
     connect(rawImage->canvas, &paint::PaintCanvas::historyChanged, this, [this] {
         undoTool->Step();
         redoTool->Step();
+        refreshLegend();
     });
     PaintablePicture::current = rawImage;
 }
@@ -172,6 +174,7 @@ void WallPainter::AssignTextureandProceed(const QImage &texture)
     m_surfaces->photoChanged();
     m_entryShades.clear();
     m_savedPosition = 0;
+    refreshLegend();
     imageMap = rawImage->canvas->picture();
     emit rawImage->pictureChanged();
     m_hub->PageManager->ShowPage(QStringLiteral("PaintColor"), false);
@@ -204,6 +207,16 @@ UsedColors WallPainter::ShadesOnTheWall() const
         }
     }
     return out;
+}
+
+void WallPainter::refreshLegend()
+{
+    const UsedColors shades = ShadesOnTheWall();
+    bool same = wallLegend->count() == shades.size();
+    for (int i = 0; same && i < shades.size(); ++i)
+        same = wallLegend->itemAt<LegendEntry>(i)->shadeCode() == shades.entries()[size_t(i)].first;
+    if (!same)
+        ColorSpaceController->FillLegend(wallLegend, shades);
 }
 
 QVariantList WallPainter::shadesOnTheWall() const

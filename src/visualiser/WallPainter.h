@@ -68,6 +68,8 @@ class WallPainter : public QObject
     QX_CONSTANT(ui::Toggle, fillTool)
     QX_CONSTANT(ui::Toggle, zoomSwitch)
     QX_CONSTANT(ui::Slider, fillTolerance)
+    // The shades on the wall while painting, each a way to its card.
+    QX_CONSTANT(ui::ItemList, wallLegend)
     // "pick" (a tap paints the surface), "brush", "erase" or "mask" (protects what it covers).
     Q_PROPERTY(QString tool READ tool NOTIFY toolChanged)
 
@@ -141,6 +143,7 @@ signals:
 
 private:
     bool askBeforeLeaving();
+    void refreshLegend();
 
     UIManager *m_hub;
     RuntimeCamera *m_camera;

@@ -4,6 +4,7 @@
 // large text.
 #include "AppFixture.h"
 #include "VisibleTexts.h"
+#include "app/AccessibilitySettings.h"
 #include "app/HamburgerController.h"
 #include "app/LanguageController.h"
 #include "app/MessageBoxController.h"
@@ -11,6 +12,7 @@
 #include "app/UIManager.h"
 #include "accounts/RegistrationPageController.h"
 #include "keyboard/TextKeyboard.h"
+#include "services/ComplaintController.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Translation.h"
 
@@ -194,6 +196,40 @@ private slots:
         f.app->hub->language->SetLanguage(QStringLiteral("en"));
         QTRY_COMPARE(f.item("headerText")->property("text").toString(), QStringLiteral("Home"));
         QCOMPARE(f.item("sideMenuHome")->property("text").toString(), QStringLiteral("Home"));
+    }
+
+    // Counts and percentages on the pages follow the digits: the complaint form's counter and
+    // the side menu's "Larger text", in Bengali digits unless English digits are asked for.
+    void countsFollowTheDigits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("englishDigits");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QString>("largerText");
+        QTest::newRow("Bengali") << "bn" << false << "৩ / ২,০০০" << "বড় লেখা: ১৩০%";
+        QTest::newRow("Bengali, English digits") << "bn" << true << "3 / 2,000" << "বড় লেখা: 130%";
+        QTest::newRow("English") << "en" << false << "3 / 2000" << "Larger text: 130%";
+    }
+    void countsFollowTheDigits()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, englishDigits);
+        QFETCH(QString, counter);
+        QFETCH(QString, largerText);
+        AppFixture f;
+        QVERIFY(f.loadQml());
+        f.app->hub->language->SetLanguage(language);
+        f.app->hub->language->SetEnglishDigits(englishDigits);
+        f.start();
+        f.clock.advance(3);
+        f.app->pageManager->ShowPage(QStringLiteral("Complaints"), true);
+        QTRY_VERIFY(f.item("complaintCharacterCount"));
+        f.app->hub->complaintController->complaintDetailsIInput->setText(QStringLiteral("abc"));
+        QTRY_COMPARE(f.item("complaintCharacterCount")->property("text").toString(), counter);
+        f.app->hub->accessibility->setLargerText(1.3);
+        f.app->hamburger->ToggleSideMenu();
+        f.clock.advance(0.5);
+        QTRY_COMPARE(f.item("largerTextCaption")->property("text").toString(), largerText);
     }
 
     // In the Bengali app a name field opens the keyboard on the Bengali letters; "রং করা" is

@@ -2,8 +2,11 @@
 // Shade lists for the colour tests: hand-made ones and a catalogue of families that looks
 // like the company's (a two-letter family tag and four digits, colours spread in HSL).
 #include "colours/ToviraColorCodes.h"
+#include "net/CacheFile.h"
+#include "net/FilePaths.h"
 
 #include <QColor>
+#include <QFile>
 #include <QQuickItem>
 #include <QStringList>
 #include <initializer_list>
@@ -50,6 +53,16 @@ inline std::vector<ToviraColorCodes> familyCatalogue(int perFamily)
                                      c.red(), c.green(), c.blue()));
         }
     return ToviraColorCodes::Prepare(std::move(list));
+}
+
+// familyCatalogue(perFamily) with the shade at `named` under `name`, written as the app's
+// catalogue file for an app started next; empty if the file could not be written.
+inline std::vector<ToviraColorCodes> writeNamedCatalogue(int perFamily, int named, const QString &name)
+{
+    QFile::remove(FilePaths::ToviraColorCodesJSON);
+    std::vector<ToviraColorCodes> list = familyCatalogue(perFamily);
+    list[size_t(named)].name = name;
+    return CacheFile::WriteRecord(FilePaths::ToviraColorCodesJSON, list, true) ? list : std::vector<ToviraColorCodes>{};
 }
 
 inline QStringList shadeCodes(const std::vector<ToviraColorCodes> &list)

@@ -333,10 +333,18 @@ private slots:
             QTest::keyClick(f->window(), Qt::Key_Backspace);
         QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("288 shades"));
 
+        // A search that finds nothing says so, and goes once the text finds shades again.
+        type("xyz");
+        QTRY_VERIFY(f->item("bankNoMatch")->isVisible());
+        QCOMPARE(f->item("bankNoMatch")->property("text").toString(), QString("No shade matches this text."));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f->window(), Qt::Key_Backspace);
+        QTRY_VERIFY(!f->item("bankNoMatch")->isVisible());
+
         type("GN7");
         QTRY_COMPARE(f->item("bankCount")->property("text").toString(), QString("24 shades"));
         QVERIFY(bank()->ColorBankParent->codes().first().startsWith("GN7"));
-        QCOMPARE(searchEvents(), 2);
+        QCOMPARE(searchEvents(), 3);
         f->screenshot("colour-bank");
 
         // The colour menu from the header's palette button: families, a pick, the chosen shade.

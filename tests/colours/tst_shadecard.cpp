@@ -18,6 +18,7 @@
 #include "net/CacheFile.h"
 #include "net/EventDrivenHelper.h"
 #include "net/FilePaths.h"
+#include "visualiser/WallPainter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -117,14 +118,23 @@ private slots:
             const ColourDifference::Lab &lab = labs[size_t(self)];
             for (double turn : {180.0, -30.0, 30.0, 120.0}) {
                 const double h = std::atan2(lab.b, lab.a) + turn * std::numbers::pi / 180, C = std::hypot(lab.a, lab.b);
-                for (int i : ColourDifference::NearestIndex::ClosestPlain(labs, {lab.L, C * std::cos(h), C * std::sin(h)}, 2))
-                    if (i != self) {
+                for (int i : ColourDifference::NearestIndex::ClosestPlain(labs, {lab.L, C * std::cos(h), C * std::sin(h)}, 6))
+                    if (i != self && !partners.contains(catalogue->at(size_t(i)).shadeCode)) {
                         partners << catalogue->at(size_t(i)).shadeCode;
                         break;
                     }
             }
             QCOMPARE(card()->goesWith->codes(), partners);
         }
+        // A grey has no hue to turn: its partners are still four different shades.
+        const ShadeList greys = makeShades({{"GR1", 128, 128, 128}, {"GR2", 132, 132, 132}, {"GR3", 120, 120, 120},
+                                            {"GR4", 140, 140, 140}, {"GR5", 110, 110, 110}, {"BL1", 20, 40, 200}});
+        shades()->toviraColorCodes = greys;
+        card()->Open(greys->at(0));
+        const QStringList partners = card()->goesWith->codes();
+        QCOMPARE(partners.size(), 4);
+        QCOMPARE(QSet<QString>(partners.begin(), partners.end()).size(), 4);
+        QVERIFY(!partners.contains("GR1"));
         // A tap on a similar shade opens its card.
         const QString next = card()->similar->codes().at(2);
         card()->similar->click(2);
@@ -156,6 +166,17 @@ private slots:
     void paintAndEstimate()
     {
         shades()->toviraColorCodes = makeShades({{"RD1", 255, 128, 0}});
+        card()->OpenShadeCard("RD1");
+        // No photo on the wall painter yet: first the visualiser's start, to choose one, which
+        // then opens the painter with the shade still chosen.
+        card()->PaintWithThis();
+        QCOMPARE(page(), ShadeCard::PhotoPage);
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::gray);
+        hub()->WallPainter->AssignTextureandProceed(photo);
+        QCOMPARE(page(), ShadeCard::PaintPage);
+        QCOMPARE(hub()->ColorManager->selectedColorShadeCode(), QString("RD1"));
+        // With a photo, straight to the painter.
         card()->OpenShadeCard("RD1");
         card()->PaintWithThis();
         QCOMPARE(page(), ShadeCard::PaintPage);
@@ -295,10 +316,8 @@ private slots:
 
     void cardPageInQml()
     {
-        QVERIFY(QFile::remove(FilePaths::ToviraColorCodesJSON));
-        std::vector<ToviraColorCodes> list = familyCatalogue(40);
-        list[300].name = "Harbour Blue";
-        QVERIFY(CacheFile::WriteRecord(FilePaths::ToviraColorCodesJSON, list, true));
+        const std::vector<ToviraColorCodes> list = writeNamedCatalogue(40, 300, "Harbour Blue");
+        QVERIFY(!list.empty());
         QVERIFY(f->loadQml());
         f->start();
         f->clock.advance(3);
@@ -309,9 +328,9 @@ private slots:
         QCOMPARE(f->item("cardSave")->property("text").toString(), QString("Save to My Shades"));
         QTRY_VERIFY(f->item("cardGoesWith") && f->item("cardGoesWith")->height() > 50);
         f->screenshot("shade-card");
-        // "Paint a wall with this" from the page itself.
+        // "Paint a wall with this" from the page itself: a photo first.
         QVERIFY(f->click("cardPaint"));
-        QTRY_COMPARE(page(), ShadeCard::PaintPage);
+        QTRY_COMPARE(page(), ShadeCard::PhotoPage);
         QCOMPARE(hub()->ColorManager->selectedColorShadeCode(), list[300].shadeCode);
     }
 };

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace visible_texts {
 
 inline void collectTexts(QQuickItem *item, QList<QQuickItem *> &out)
@@ -37,12 +39,13 @@ inline QString plainText(QString text)
     return text;
 }
 
-// Words that stay as they are in Bengali: brand names, codes and the language's own name.
+// Words that stay as they are in Bengali: brand names, codes, the colour values' abbreviations
+// and the language's own name.
 inline bool allowedLatin(const QString &word)
 {
     static const QStringList allowed = {QStringLiteral("Tovira"), QStringLiteral("Quellix"), QStringLiteral("OTP"),
                                         QStringLiteral("English"), QStringLiteral("Language"), QStringLiteral("ABC"),
-                                        QStringLiteral("e.g")};
+                                        QStringLiteral("e.g"), QStringLiteral("RGB"), QStringLiteral("LRV")};
     return allowed.contains(word);
 }
 
@@ -51,10 +54,15 @@ struct Finding
     QStringList english, clipped;
 };
 
-// Every visible text of the window: English words left (outside the allowed ones) and text
-// cut off (wider than its box without wrapping or eliding, or past the window's edge).
-inline Finding inspect(QQuickWindow *window, bool bengali)
+// Every visible text of the window: English words left (outside the allowed ones and the
+// texts `asIs`, which the server or the user wrote) and text cut off (wider than its box
+// without wrapping or eliding, or past the window's edge).
+inline Finding inspect(QQuickWindow *window, bool bengali, QStringList asIs = {})
 {
+    // The longest first, so that a text containing a shorter one is taken out whole.
+    std::sort(asIs.begin(), asIs.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    // Geometry as the next frame draws it: items polish (wrap, lay out) only when a frame is made.
+    window->grabWindow();
     Finding found;
     QList<QQuickItem *> texts;
     collectTexts(window->contentItem(), texts);
@@ -64,7 +72,10 @@ inline Finding inspect(QQuickWindow *window, bool bengali)
         const QString text = plainText(t->property("text").toString());
         const QString where = t->objectName().isEmpty() ? QString::fromLatin1(t->metaObject()->className()) : t->objectName();
         if (bengali && !isInput) {
-            auto words = latinWord.globalMatch(text);
+            QString own = text;
+            for (const QString &s : asIs)
+                own.replace(s, QStringLiteral(" "));
+            auto words = latinWord.globalMatch(own);
             while (words.hasNext()) {
                 const QString word = words.next().captured();
                 if (!allowedLatin(word)) {
@@ -80,6 +91,10 @@ inline Finding inspect(QQuickWindow *window, bool bengali)
         const qreal implicitW = t->implicitWidth();
         if (wrap == 0 && elide == Qt::ElideNone && t->width() > 0 && implicitW > t->width() + 1)
             found.clipped << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(where, text).arg(implicitW).arg(t->width());
+        // A button's caption says what it does: cut short, it no longer does.
+        const bool caption = t->parentItem() && t->parentItem()->inherits("QQuickAbstractButton");
+        if (caption && elide != Qt::ElideNone && t->width() > 0 && t->property("truncated").toBool())
+            found.clipped << QStringLiteral("%1 \"%2\": a button's caption cut short").arg(where, text);
         if (wrap != 0 && t->height() > 0 && t->property("contentHeight").toReal() > t->height() + 2
             && t->property("maximumLineCount").toInt() >= 1000)
             found.clipped << QStringLiteral("%1 \"%2\": %3 px high in %4").arg(where, text)

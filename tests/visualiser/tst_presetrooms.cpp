@@ -8,10 +8,13 @@
 #include "app/UIManager.h"
 #include "colours/ColorManager.h"
 #include "colours/ColourDifference.h"
+#include "colours/ShadeCard.h"
+#include "colours/ShadeFixtures.h"
 #include "platform/paint/ScreenCapture.h"
 #include "visualiser/PresetPaintingController.h"
 #include "visualiser/PresetRoomCatalogue.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -497,6 +500,46 @@ private slots:
         QVERIFY(!p->canRedo());
         p->Undo();
         QVERIFY(!p->anyPainted());
+    }
+
+    // A legend entry is a button to its shade's card; Back returns to the room as it was painted.
+    void legendEntryOpensTheShadeCard()
+    {
+        const std::vector<ToviraColorCodes> list = writeNamedCatalogue(10, 15, "Creamy Linen");
+        QVERIFY(!list.empty());
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        openRoomInApp(0);
+        const ToviraColorCodes &shade = list[15];
+        pick(shade.shadeCode, shade.Color().toQColor());
+        PresetPicture *p = presets()->current();
+        p->surface(0)->button->click();
+        int button = 0;
+        while (legend(button) != p->surface(0)->LegendButton)
+            ++button;
+        QQuickItem *entry = f->item(QString("presetLegendButton%1").arg(button));
+        QTRY_VERIFY(entry && entry->isVisible());
+        QVERIFY(entry->height() >= 48);
+        const QString named = p->surface(0)->title() + " — " + shade.shadeCode + " Creamy Linen";
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(entry);
+        QVERIFY(said);
+        QCOMPARE(said->role(), QAccessible::Button);
+        QCOMPARE(said->text(QAccessible::Name), named + ", open shade card");
+        f->clock.frame();
+        f->screenshot("preset-room-legend");
+        const QImage painted = pixels();
+
+        QVERIFY(f->click(entry->objectName()));
+        QTRY_COMPARE(f->currentPage(), ShadeCard::CardPage);
+        QCOMPARE(f->app->hub->ShadeCard->shadeCode(), shade.shadeCode);
+        f->app->hub->OnBackKey();
+        QTRY_COMPARE(f->currentPage(), QString("PresetImageEdit"));
+        QCOMPARE(presets()->current(), p);
+        QVERIFY(p->surface(0)->shade().painted);
+        QCOMPARE(pixels(), painted);
+        QTRY_VERIFY(f->item(entry->objectName())->isVisible());
+        QVERIFY(p->canUndo());
     }
 
     // Every room before and after two surfaces are painted, for the eye; the picture fills the

@@ -8,6 +8,7 @@
 #include "app/UIManager.h"
 #include "colours/ColorBankGenerator.h"
 #include "colours/ColorManager.h"
+#include "colours/ShadeCard.h"
 #include "colours/ShadeFixtures.h"
 #include "net/CacheFile.h"
 #include "net/FilePaths.h"
@@ -19,6 +20,7 @@
 #include "visualiser/WallPainter.h"
 
 #include <QBuffer>
+#include <QAccessible>
 #include <QDirIterator>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -691,6 +693,52 @@ private slots:
         QCOMPARE(f->app->pageManager->currentPage()->objectName(), QString("Visualiser"));
         QVERIFY(!f->gallery->isBusy());
         f->screenshot("wall-painter-unreadable-photo");
+    }
+
+    // The shades on the wall show over the photo as it is painted, each a button to its card;
+    // Back from the card returns to the painting as it was, without asking to discard it.
+    void legendEntryOpensTheShadeCard()
+    {
+        const std::vector<ToviraColorCodes> list = writeNamedCatalogue(10, 15, "Creamy Linen");
+        QVERIFY(!list.empty());
+        QVERIFY(f->loadQml());
+        f->start();
+        f->clock.advance(3);
+        f->app->pageManager->ShowPage("Visualiser", true);
+        painter()->AssignTextureandProceed(shadowWall(800, 600));
+        QTRY_VERIFY(f->item("paintCanvas") && f->item("paintCanvas")->width() > 200);
+        QVERIFY(!f->item("wallLegend")->isVisible());
+        const ToviraColorCodes &shade = list[15];
+        pick(shade.shadeCode, shade.Color().toQColor());
+        f->clock.frame(); // the panel hands the shade to the brush
+        f->clock.frame();
+        QQuickItem *view = f->item("paintCanvas");
+        QVERIFY(f->click("paintCanvas", QPointF(view->width() * 0.5, view->height() * 0.6)));
+        QCOMPARE(canvas()->historySize(), 1);
+        QTRY_VERIFY(f->item("wallLegendEntry0") && f->item("wallLegendEntry0")->isVisible());
+        QQuickItem *entry = f->item("wallLegendEntry0");
+        QCOMPARE(f->item("wallLegendLabel0")->property("text").toString(), shade.shadeCode + " Creamy Linen");
+        QVERIFY(entry->height() >= 48);
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(entry);
+        QVERIFY(said);
+        QCOMPARE(said->role(), QAccessible::Button);
+        QCOMPARE(said->text(QAccessible::Name), shade.shadeCode + " Creamy Linen, open shade card");
+        f->clock.advance(0.5);
+        f->screenshot("wall-painter-legend");
+        const QImage layer = canvas()->FirstLayerPicture();
+
+        QVERIFY(f->click("wallLegendEntry0"));
+        QTRY_COMPARE(f->currentPage(), ShadeCard::CardPage);
+        QCOMPARE(hub()->ShadeCard->shadeCode(), shade.shadeCode);
+        hub()->OnBackKey();
+        QTRY_COMPARE(f->currentPage(), QString("PaintColor"));
+        QVERIFY(f->message().isEmpty());
+        QCOMPARE(canvas()->historySize(), 1);
+        QCOMPARE(canvas()->FirstLayerPicture(), layer);
+        QTRY_VERIFY(f->item("wallLegendEntry0") && f->item("wallLegendEntry0")->isVisible());
+        // Undo takes the shade off the wall and out of the legend.
+        canvas()->Undo();
+        QTRY_VERIFY(!f->item("wallLegend")->isVisible());
     }
 
     void paintAPhotoInTheApp()
