@@ -15,6 +15,14 @@ Item {
         contentHeight: form.implicitHeight + 48
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
+        // Scrolled to the end of the complaints (or a short page that fits): the next page, looked
+        // at once the page is laid out.
+        function moreAtEnd() {
+            if (atYEnd && root.answers.complaints.length > 0)
+                root.answers.LoadMoreComplaints()
+        }
+        onAtYEndChanged: Qt.callLater(moreAtEnd)
+        onContentHeightChanged: Qt.callLater(moreAtEnd)
 
         ColumnLayout {
             id: form
