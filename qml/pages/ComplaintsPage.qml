@@ -10,6 +10,7 @@ Item {
     readonly property var answers: Hub.complaintAnswers
 
     Flickable {
+        id: flick
         objectName: "complaintsFlick"
         anchors.fill: parent
         contentHeight: form.implicitHeight + 48
@@ -17,12 +18,13 @@ Item {
         ScrollIndicator.vertical: ScrollIndicator {}
         // Scrolled to the end of the complaints (or a short page that fits): the next page, looked
         // at once the page is laid out.
-        function moreAtEnd() {
-            if (atYEnd && root.answers.complaints.length > 0)
-                root.answers.LoadMoreComplaints()
+        Timer {
+            id: endCheck
+            interval: 0
+            onTriggered: if (flick.atYEnd && root.answers.complaints.length > 0) root.answers.LoadMoreComplaints()
         }
-        onAtYEndChanged: Qt.callLater(moreAtEnd)
-        onContentHeightChanged: Qt.callLater(moreAtEnd)
+        onAtYEndChanged: endCheck.restart()
+        onContentHeightChanged: endCheck.restart()
 
         ColumnLayout {
             id: form

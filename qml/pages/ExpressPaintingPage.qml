@@ -23,13 +23,17 @@ Item {
         // Scrolled to the end (or a short first page that fits): the next page of works. Looked at
         // once the works are in and laid out: while a page is being added the count grows before
         // the content does, and the list would read as being at its end.
-        function moreAtEnd() {
-            forceLayout()
-            if (atYEnd && count > 0)
-                Hub.expressPaintingController.LoadMoreWorks()
+        Timer {
+            id: endCheck
+            interval: 0
+            onTriggered: {
+                workList.forceLayout()
+                if (workList.atYEnd && workList.count > 0)
+                    Hub.expressPaintingController.LoadMoreWorks()
+            }
         }
-        onAtYEndChanged: Qt.callLater(moreAtEnd)
-        onCountChanged: Qt.callLater(moreAtEnd)
+        onAtYEndChanged: endCheck.restart()
+        onCountChanged: endCheck.restart()
 
         header: ColumnLayout {
             width: ListView.view ? ListView.view.width : 0
