@@ -10,11 +10,21 @@ Item {
     readonly property var answers: Hub.complaintAnswers
 
     Flickable {
+        id: flick
         objectName: "complaintsFlick"
         anchors.fill: parent
         contentHeight: form.implicitHeight + 48
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
+        // Scrolled to the end of the complaints (or a short page that fits): the next page, looked
+        // at once the page is laid out.
+        Timer {
+            id: endCheck
+            interval: 0
+            onTriggered: if (flick.atYEnd && root.answers.complaints.length > 0) root.answers.LoadMoreComplaints()
+        }
+        onAtYEndChanged: endCheck.restart()
+        onContentHeightChanged: endCheck.restart()
 
         ColumnLayout {
             id: form

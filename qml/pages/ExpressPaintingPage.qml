@@ -20,9 +20,20 @@ Item {
         ScrollIndicator.vertical: ScrollIndicator {}
         // Pulled down past the top and let go: refresh.
         onDragEnded: if (contentY < originY - 72) Hub.expressPaintingController.RefreshButton.click()
-        // Scrolled to the end (or a short first page that fits): the next page of works.
-        onAtYEndChanged: if (atYEnd && count > 0) Hub.expressPaintingController.LoadMoreWorks()
-        onCountChanged: if (atYEnd && count > 0) Hub.expressPaintingController.LoadMoreWorks()
+        // Scrolled to the end (or a short first page that fits): the next page of works. Looked at
+        // once the works are in and laid out: while a page is being added the count grows before
+        // the content does, and the list would read as being at its end.
+        Timer {
+            id: endCheck
+            interval: 0
+            onTriggered: {
+                workList.forceLayout()
+                if (workList.atYEnd && workList.count > 0)
+                    Hub.expressPaintingController.LoadMoreWorks()
+            }
+        }
+        onAtYEndChanged: endCheck.restart()
+        onCountChanged: endCheck.restart()
 
         header: ColumnLayout {
             width: ListView.view ? ListView.view.width : 0

@@ -215,17 +215,19 @@ void addAdminSupportPages(HardenedServer &svr, ServerContext &)
 
 namespace tovira {
 
-// The signed-in customer's complaints with the answers staff gave, newest first.
+// The signed-in customer's complaints with the answers staff gave, newest first: a page when asked
+// (?page=N&pageSize=M), else the newest hundred.
 void addComplaintAnswerRoutes(HardenedServer &svr)
 {
     svr.Get(std::string(paths::kApi) + "/complaints", route([](const httplib::Request &req, httplib::Response &res) {
                 Db &db = Db::local();
                 const std::string user = requireUser(req);
                 json list = json::array();
+                const Page page = pageOf(req).value_or(Page{kMaxPageSize, 0});
                 auto q = db.query("SELECT c.id, c.type_id, t.name, c.details, c.status, c.answer, c.created, c.answered_at "
                                   "FROM complaints c JOIN complaint_types t ON t.id = c.type_id WHERE c.user_id = ? "
-                                  "ORDER BY c.id DESC LIMIT 100",
-                                  user);
+                                  "ORDER BY c.id DESC LIMIT ? OFFSET ?",
+                                  user, page.limit, page.offset);
                 while (q.next())
                     list.push_back(json{{"id", q.i64(0)},
                                         {"complainType", q.i64(1)},

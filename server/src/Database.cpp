@@ -2,6 +2,7 @@
 
 #include "DbBackends.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -41,6 +42,12 @@ std::unique_ptr<Db> Db::open(const std::string &location)
 {
     return isServerAddress(location) ? openPostgres(location) : openSqlite(location);
 }
+
+namespace {
+std::atomic<int> g_busyTimeoutMs{kBusyTimeoutMs};
+}
+int busyTimeoutMs() { return g_busyTimeoutMs.load(std::memory_order_relaxed); }
+void setBusyTimeoutMs(int ms) { g_busyTimeoutMs = std::max(1, ms); }
 
 void Db::setPath(const std::string &location) { g_path = location; }
 const std::string &Db::path() { return g_path; }
@@ -89,7 +96,7 @@ Transaction::Transaction(Db &db, Turn turn) : db_(db)
 {
     const bool allWriters = turn == AllWriters || db.dialect() == Dialect::SQLite;
     // One busy time for the whole wait: this process's writers, then the database's writer lock.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs());
     if (allWriters) {
         if (!g_writers.try_lock_until(deadline))
             throw DbError("the database is busy", true);

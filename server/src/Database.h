@@ -180,8 +180,12 @@ int64_t nextWorkNumber(Db &db);
 // Texts as one PostgreSQL array value ({"a","b"}), to be bound as a single parameter (cast ?::text[]).
 std::string textArray(const std::vector<std::string> &items);
 
-// How long a writer waits for the database before giving up (milliseconds).
+// How long a writer waits for the database before giving up (milliseconds): every wait of a write
+// transaction together (this process's writers, the database's writer lock, row locks), and each
+// wait of a statement outside one. The default, unless set (`--busy-ms`) before the first connection.
 inline constexpr int kBusyTimeoutMs = 10000;
+int busyTimeoutMs();
+void setBusyTimeoutMs(int ms);
 
 // Creates the schema and runs any migration the database has not seen yet.
 void migrate(Db &db);

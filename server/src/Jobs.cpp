@@ -125,6 +125,10 @@ bool createServiceRequestForToken(Db &db, const std::string &tokenHash, int64_t 
     // createServiceRequest picks them. Every data-modifying part of a WITH runs to completion
     // whether or not the last SELECT reads it.
     const std::string id = security::newId();
+    std::vector<std::string> seqList;
+    for (int i = 1; i <= std::max(1, leadCount); ++i)
+        seqList.push_back(std::to_string(i));
+    const std::string seqs = textArray(seqList);
     auto q = db.query(
         "WITH w AS (SELECT user_id, nextval('work_numbers') AS n FROM tokens WHERE hash = ?1 AND expires_at > ?2::bigint), "
         "r AS (INSERT INTO service_requests(id, work_id, user_id, type_id, district_id, thana_id, address, customer_name, "
@@ -135,10 +139,10 @@ bool createServiceRequestForToken(Db &db, const std::string &tokenHash, int64_t 
         "SELECT gen_random_uuid()::text, r.id, x.seq, w.n::text || CASE WHEN x.seq < 10 THEN '0' ELSE '' END || x.seq::text, "
         "gen_random_uuid()::text, (?14::text[])[(w.n * 3 + x.seq) % cardinality(?14::text[]) + 1], "
         "(?15::text[])[(w.n * 3 + x.seq) % cardinality(?15::text[]) + 1], 'NEW' "
-        "FROM w, r, generate_series(1, ?13::int) AS x(seq) RETURNING seq, id, guid) "
+        "FROM w, r, unnest(?13::int[]) AS x(seq) RETURNING seq, id, guid) "
         "SELECT w.n, l.seq, l.id, l.guid FROM w, l ORDER BY l.seq",
         tokenHash, now, id, typeId, districtId, thanaId, address, customerName, customerPhone, detail, redeem, createdAt,
-        std::max(1, leadCount), consultants.first, consultants.second);
+        seqs, consultants.first, consultants.second);
     if (!q.next())
         return false;
     const int64_t workNo = q.i64(0);

@@ -2,7 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
@@ -138,23 +140,29 @@ public:
     void exec(const std::string &sql) override
     {
         ensureConnected();
+        boundLockWait();
         PGresult *r = PQexec(conn_, sql.c_str());
         checkResult(r, "exec");
         PQclear(r);
     }
     int64_t changes() const override { return changes_; }
+    // One round trip: BEGIN, the lock wait left of the busy time, the writers' lock. Every later
+    // wait of the transaction gets only what is left then (boundLockWait), so a writer that waited
+    // for its turn can't wait the whole busy time again on a row.
     void beginWrite(bool allWriters, int lockWaitMs) override
     {
-        exec("BEGIN");
+        std::string sql = "BEGIN";
+        lockTimeoutMs_ = busyTimeoutMs(); // the session's
+        if (lockWaitMs < lockTimeoutMs_) {
+            sql += "; SET LOCAL lock_timeout = '" + std::to_string(lockWaitMs) + "ms'";
+            lockTimeoutMs_ = lockWaitMs;
+        }
+        if (allWriters)
+            sql += std::string("; ") + kWriterLock;
+        ensureConnected();
         inTransaction_ = true;
-        if (!allWriters)
-            return;
-        // The session's lock timeout is the whole busy time; after a wait in this process only the rest.
-        if (lockWaitMs < kBusyTimeoutMs - 100)
-            exec("SET LOCAL lock_timeout = '" + std::to_string(lockWaitMs) + "ms'; " + kWriterLock + "; SET LOCAL lock_timeout = '" +
-                 std::to_string(kBusyTimeoutMs) + "ms'");
-        else
-            exec(kWriterLock);
+        deadline_ = Clock::now() + std::chrono::milliseconds(lockWaitMs);
+        exec(sql);
     }
     void commit() override
     {
@@ -171,6 +179,7 @@ public:
     PGresult *run(PgStatement &stmt)
     {
         ensureConnected();
+        boundLockWait();
         std::vector<const char *> values(stmt.params_.size());
         for (size_t i = 0; i < values.size(); ++i)
             values[i] = stmt.params_[i] ? stmt.params_[i]->c_str() : nullptr;
@@ -212,14 +221,33 @@ protected:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
     std::string newStatementName() { return "q" + std::to_string(++names_); }
+    // In a write transaction, no lock wait may reach past its deadline: the lock timeout is
+    // lowered to what is left once that is well under it (a round trip only after slow statements).
+    // The work itself is not cut short; only its waits are.
+    void boundLockWait()
+    {
+        if (!inTransaction_)
+            return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        const int wait = int(std::clamp<int64_t>(left, 1, busyTimeoutMs()));
+        if (lockTimeoutMs_ <= wait + kLockTimeoutSlackMs)
+            return;
+        lockTimeoutMs_ = wait;
+        const std::string sql = "SET LOCAL lock_timeout = '" + std::to_string(wait) + "ms'";
+        PGresult *r = PQexec(conn_, sql.c_str());
+        checkResult(r, "exec");
+        PQclear(r);
+    }
+    static constexpr int kLockTimeoutSlackMs = 100;
     // What every session of ours runs with. The lock timeout bounds every wait for a lock (row,
     // table or the writers' advisory lock) to the busy time, so a writer gives up as SQLite's do.
     void setUpSession()
     {
         ++session_;
         PQsetClientEncoding(conn_, "UTF8");
-        exec("SET TIME ZONE 'UTC'; SET lock_timeout = '" + std::to_string(kBusyTimeoutMs) + "ms'");
+        exec("SET TIME ZONE 'UTC'; SET lock_timeout = '" + std::to_string(busyTimeoutMs()) + "ms'");
     }
     // A connection lost between transactions is opened again (a new session: nothing is prepared
     // in it yet); inside one, the transaction is gone and its statements fail until it is rolled back.
@@ -260,6 +288,8 @@ private:
     PGconn *conn_ = nullptr;
     int64_t changes_ = 0;
     bool inTransaction_ = false;
+    Clock::time_point deadline_{}; // of the write transaction's lock waits
+    int lockTimeoutMs_ = 0;        // the lock timeout in force in it
     uint64_t session_ = 0;
     uint64_t names_ = 0;
     std::unordered_map<std::string, std::unique_ptr<PgStatement>> cache_;

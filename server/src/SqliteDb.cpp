@@ -1,5 +1,7 @@
 #include "DbBackends.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <unordered_map>
@@ -72,7 +74,7 @@ public:
             db_ = nullptr;
             throw DbError("cannot open database " + path + ": " + msg);
         }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, busyTimeoutMs());
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
@@ -96,8 +98,19 @@ public:
         }
     }
     int64_t changes() const override { return sqlite3_changes64(db_); }
-    // Writers of this process take turns before this; the busy timeout covers other processes.
-    void beginWrite(bool, int) override { exec("BEGIN IMMEDIATE"); }
+    // Writers of this process take turns before this; the busy timeout covers other processes, for
+    // what is left of it after the turn. Once begun, the writer holds the file's one lock.
+    void beginWrite(bool, int lockWaitMs) override
+    {
+        sqlite3_busy_timeout(db_, std::max(1, lockWaitMs));
+        try {
+            exec("BEGIN IMMEDIATE");
+        } catch (...) {
+            sqlite3_busy_timeout(db_, busyTimeoutMs());
+            throw;
+        }
+        sqlite3_busy_timeout(db_, busyTimeoutMs());
+    }
     void commit() override { exec("COMMIT"); }
     void rollback() override { exec("ROLLBACK"); }
 

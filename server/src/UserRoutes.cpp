@@ -1,9 +1,13 @@
 // Routes of a signed-in user: loyalty, past activities, My Shades, referral codes, service requests
 // and ratings, complaints, campaign leads. Each reads or changes only the token's own user.
 #include "Jobs.h"
+#include "Limits.h"
 #include "Routes.h"
 #include "Security.h"
 #include "ServiceDesign.h"
+
+#include <mutex>
+#include <unordered_map>
 
 namespace tovira {
 
@@ -216,9 +220,32 @@ void replyNewService(httplib::Response &res, const ServiceBody &s, const NewServ
     reply(res, serviceJson(row, leads, {}), "Your Request has been accepted. Please wait for confirmation.", 201);
 }
 
+// The user a token belongs to, remembered by this instance (a token never changes hands), so that
+// the one-statement write below needs no lookup of its own after a token's first; empty for a
+// token that is not live. Whether it is still live the write checks itself.
+std::string userOfToken(Db &db, const std::string &tokenHash, int64_t now)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> users;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = users.find(tokenHash); it != users.end())
+            return it->second;
+    }
+    auto q = db.query("SELECT user_id FROM tokens WHERE hash = ? AND expires_at > ?", tokenHash, now);
+    if (!q.next())
+        return {};
+    std::string user = q.text(0);
+    std::lock_guard lock(mutex);
+    if (users.size() >= 100000)
+        users.clear();
+    users.emplace(tokenHash, user);
+    return user;
+}
+
 // A plain service request on PostgreSQL: the service type, district and thana are checked against
-// the lists as the list routes serve them (read once at start), then the token is checked and
-// everything written by one statement. False, with nothing written, for anything else (no token or
+// the lists as the list routes serve them (read once at start), the write is counted against its
+// user's rate, then the token is checked and everything written by one statement. False, with nothing written, for anything else (no token or
 // an expired one, a body with errors, an id the lists don't have, a thana named after one of
 // another district, points to redeem, a refusal by the database): submitService then answers it
 // step by step from the database, with the same answers in the same order as always.
@@ -245,9 +272,15 @@ bool submitServiceAtOnce(Db &db, const StaticCache &lists, const httplib::Reques
     s.districtName = district->second;
     s.thanaName = thana->second.name;
     const int64_t created = nowSeconds();
+    // The write counts against its user's rate before it is made, as every signed-in POST does.
+    const std::string tokenHash = security::hashSecret(token);
+    const std::string user = userOfToken(db, tokenHash, created);
+    if (user.empty())
+        return false;
+    claimUserWrite(user);
     NewServiceRequest made;
     try {
-        if (!createServiceRequestForToken(db, security::hashSecret(token), created, s.typeId, s.districtId, s.thanaId,
+        if (!createServiceRequestForToken(db, tokenHash, created, s.typeId, s.districtId, s.thanaId,
                                           s.address, s.name, s.phone, s.detail, s.redeem, created, s.leads, &made))
             return false;
     } catch (const DbError &e) {

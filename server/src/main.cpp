@@ -61,6 +61,7 @@ const char *kUsage =
     "      --threads sets the workers that run requests (default 64); connections wait without one.\n"
     "      --user-writes-per-minute caps each signed-in user's writes (default 60, refilled at that rate).\n"
     "      --uploads DIR keeps customers' pictures (default: uploads beside the assets folder, never in it).\n"
+    "      --busy-ms is how long a writer waits for the database in all before its 503 (default 10000).\n"
     "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
     "  tovira-server outbox --db DB [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
@@ -260,6 +261,8 @@ int cmdServe(int argc, char **argv, const Options &o)
     }
     trustProxy(o.flags.count("--trust-proxy") > 0);
     setUserWriteRate(std::atoi(o.get("user-writes-per-minute", "60").c_str()));
+    // Before the first connection, which takes it with it. Shorter lets tests see a writer give up.
+    setBusyTimeoutMs(std::clamp(std::atoi(o.get("busy-ms", std::to_string(kBusyTimeoutMs)).c_str()), 100, 600000));
     std::string dbPath;
     if (!openDb(o, true, dbPath))
         return 1;

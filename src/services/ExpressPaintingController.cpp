@@ -36,6 +36,7 @@ ExpressPaintingController::ExpressPaintingController(UIManager *hub, QObject *pa
 void ExpressPaintingController::ForgetAccount()
 {
     ++m_serial;
+    m_loadingFirst = m_loadingMore = m_morePages = false;
     works.clear();
     TransformExtention::RemoveChildTransforms(sr_WorkContentPanel);
     TransformExtention::RemoveChildTransforms(expressPaintingProgressRoot);
@@ -52,13 +53,18 @@ void ExpressPaintingController::GetServiceRequisitionData()
     statusOfWorkButton->hide();
     const int serial = ++m_serial;
     m_loadingMore = false;
+    // Until the first page is back no next one is asked: its number would count the pages of the
+    // list being replaced.
+    m_loadingFirst = true;
     auto *helper = new EventDrivenHelper<ServiceData>(auth->baseURL, PageUri(1), this);
     helper->OnGetRequestComplete += [this, serial](const HttpResponse &response) {
         // Only the latest request's answer builds the view; an earlier one just ends its own wait.
-        if (serial == m_serial)
+        if (serial == m_serial) {
+            m_loadingFirst = false;
             SetServiceRequisitionData(response);
-        else
+        } else {
             m_hub->ShowLoadingPanel(false);
+        }
     };
     helper->Get();
 }
@@ -120,7 +126,7 @@ void ExpressPaintingController::AddWorkItem(const ServiceData &work)
 void ExpressPaintingController::LoadMoreWorks()
 {
     AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
-    if (!auth || !m_morePages || m_loadingMore)
+    if (!auth || !m_morePages || m_loadingFirst || m_loadingMore)
         return;
     m_loadingMore = true;
     const int serial = m_serial;
@@ -144,16 +150,17 @@ void ExpressPaintingController::AddMoreWorks(const HttpResponse &response)
         return;
     }
     ++m_pages;
-    m_morePages = answer.data.size() == size_t(kWorksPerPage);
+    bool added = false;
     for (const ServiceData &work : answer.data) {
-        // A server without pages answers the whole list again: nothing new, and no further page.
-        if (std::any_of(works.begin(), works.end(), [&work](const ServiceData &w) { return w.workId == work.workId; })) {
-            m_morePages = false;
+        // One requested since the first page shifts the pages by one: shown already, so skipped.
+        if (std::any_of(works.begin(), works.end(), [&work](const ServiceData &w) { return w.workId == work.workId; }))
             continue;
-        }
         works.push_back(work);
         AddWorkItem(work);
+        added = true;
     }
+    // A server without pages answers the whole list again: nothing new, and no further page.
+    m_morePages = added && answer.data.size() == size_t(kWorksPerPage);
 }
 
 void ExpressPaintingController::GenerateChildList(const ServiceData &serviceData)

@@ -56,5 +56,6 @@ private:
     int m_serial = 0;
     int m_pages = 0;          // pages shown since the first
     bool m_morePages = false;
+    bool m_loadingFirst = false;
     bool m_loadingMore = false;
 };

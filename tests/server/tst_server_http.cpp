@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -492,6 +494,76 @@ private slots:
             t.join();
         QCOMPARE(failed.load(), 0);
         QCOMPARE(works.size(), size_t(20));
+    }
+
+    // A writer held up by another's lock gets 503 with Retry-After once the busy time is over, all
+    // its waits together: one queued behind a stuck writer gives up with it, not a busy time later
+    // on the lock that writer was stuck on.
+    void blockedWritersGiveUpWithinTheBusyTime()
+    {
+        constexpr int busyMs = 2000;
+        ServerProcess busy;
+        QVERIFY2(busy.start({QStringLiteral("--busy-ms"), QString::number(busyMs)}), qPrintable(busy.errorString()));
+        const bool postgres = busy.dbPath().startsWith(QStringLiteral("postgresql://"));
+        // The test's own writer holds what a texted code needs: the outbox, or SQLite's one lock.
+        QProcess psql;
+        QSqlDatabase sqlite;
+        if (postgres) {
+            psql.start(PgCluster::binDir() + QStringLiteral("/psql"),
+                       {busy.dbPath(), QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t")});
+            psql.write("BEGIN; LOCK TABLE outbox IN EXCLUSIVE MODE; SELECT 'held';\n");
+            QByteArray out;
+            while (!out.contains("held") && psql.waitForReadyRead(30000))
+                out += psql.readAllStandardOutput();
+            QVERIFY2(out.contains("held"), psql.readAllStandardError().constData());
+        } else {
+            sqlite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            sqlite.setDatabaseName(busy.dbPath());
+            QVERIFY(sqlite.open());
+            QVERIFY(QSqlQuery(sqlite).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        using Clock = std::chrono::steady_clock;
+        struct Writer {
+            std::thread thread;
+            Reply reply;
+            Clock::time_point answered;
+        };
+        Writer first, queued;
+        auto ask = [&busy](Writer &w, const std::string &phone) {
+            w.thread = std::thread([&busy, &w, phone] {
+                Api api(busy);
+                w.reply = api.get(ext("forgetPasswordRequestExt") + "/" + phone);
+                w.answered = Clock::now();
+            });
+        };
+        ask(first, "01855000001");
+        // The second asks once the first is stuck on the lock (on PostgreSQL, seen waiting for it).
+        if (postgres)
+            QTRY_COMPARE_WITH_TIMEOUT(::dbInt(busy, "SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND relation = 'outbox'::regclass"),
+                                      1, 30000);
+        ask(queued, "01855000002");
+        first.thread.join();
+        queued.thread.join();
+        if (postgres) {
+            psql.write("ROLLBACK;\n");
+            psql.closeWriteChannel();
+            QVERIFY(psql.waitForFinished(30000));
+        } else {
+            QSqlQuery(sqlite).exec(QStringLiteral("ROLLBACK"));
+            sqlite.close();
+            sqlite = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        }
+        for (const Writer *w : {&first, &queued}) {
+            QCOMPARE(w->reply.status, 503);
+            QVERIFY(w->reply.headers.count("Retry-After"));
+        }
+        // Both began at about the same time, so both give up at about the same time.
+        const auto apart = std::chrono::duration_cast<std::chrono::milliseconds>(queued.answered - first.answered).count();
+        QVERIFY2(apart < busyMs / 2, qPrintable(QStringLiteral("the queued writer gave up %1 ms after the first").arg(apart)));
+        // With the lock let go, writers go through again.
+        Api api(busy);
+        QCOMPARE(api.get(ext("forgetPasswordRequestExt") + "/01855000003").status, 200);
     }
 
     // The log file starts anew at its size limit and keeps the given number of old ones.

@@ -422,7 +422,7 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<int>("from"); // index into the whole list; -1: refused
         QTest::addColumn<int>("count");
-        for (const char *list : {"requestServiceExt", "pastActivityExt"}) {
+        for (const char *list : {"requestServiceExt", "pastActivityExt", "submitComplaintExt"}) {
             const QString l = QString::fromLatin1(list);
             QTest::addRow("%s, first page", list) << l << "page=1&pageSize=2" << 0 << 2;
             QTest::addRow("%s, second page", list) << l << "page=2&pageSize=2" << 2 << 2;
@@ -454,6 +454,8 @@ private slots:
                 const QString work = QString::fromStdString(made.data()["workId"].get<std::string>());
                 for (int stage = 0; stage < 3; ++stage) // to COMPLETED, which records a past activity
                     QVERIFY(srv.advance(work));
+                QCOMPARE(api->post(ext("submitComplaintExt"), json{{"complainType", 2}, {"complainDetails", "Complaint " + std::to_string(i)}}).status,
+                         201);
             }
             pagedApi = std::move(api);
         }

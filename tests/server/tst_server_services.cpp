@@ -202,6 +202,12 @@ private slots:
         QVERIFY(held.headers.count("Retry-After"));
         QCOMPARE(std::stoi(held.headers.find("Retry-After")->second), 20);
         QCOMPARE(::dbInt(capped, QStringLiteral("SELECT COUNT(*) FROM complaints WHERE details = 'The paint peeled'")), 3);
+        // Every kind of write shares the one rate, service requests too (one statement on PostgreSQL).
+        const json request{{"typeOfRequirementId", 1}, {"districtId", 47}, {"thanaId", 365}, {"addressLine1", "Road 3"},
+                           {"customerName", "Flood"}, {"customerPhoneNo", "01700000000"}, {"requirementDetail", "Two rooms"},
+                           {"IsCampaignLead", false}, {"isPointRedemptionEnabled", false}, {"redeemedPoints", 0}};
+        QCOMPARE(flooder.post(ext("requestServiceExt"), request).status, 429);
+        QCOMPARE(::dbInt(capped, QStringLiteral("SELECT COUNT(*) FROM service_requests WHERE customer_name = 'Flood'")), 0);
         QCOMPARE(flooder.get(ext("requestServiceExt")).status, 200);
 
         Api other(capped);

@@ -555,17 +555,21 @@ private slots:
     {
         QTest::addColumn<bool>("paging");
         QTest::addColumn<int>("total");
-        // Pages asked for, then again after a refresh made at the end of the list.
+        // Pages asked for once scrolled to the end; then, after a refresh made there (which asks
+        // only the first page, however far the list was scrolled), at the end again.
+        QTest::addColumn<QStringList>("scrolled");
         QTest::addColumn<QStringList>("pagesAsked");
-        QTest::newRow("a server with pages") << true << 25 << QStringList{"1", "2", "1", "2"};
-        QTest::newRow("without pages, a longer list") << false << 25 << QStringList{"1", "1"};
+        QTest::newRow("a server with pages") << true << 25 << QStringList{"1", "2"} << QStringList{"1", "2", "1", "2"};
+        QTest::newRow("without pages, a longer list") << false << 25 << QStringList{"1"} << QStringList{"1", "1"};
         // The whole list again for page 2: nothing is shown twice and nothing more is asked.
-        QTest::newRow("without pages, a list of one page") << false << 20 << QStringList{"1", "2", "1", "2"};
+        QTest::newRow("without pages, a list of one page")
+            << false << 20 << QStringList{"1", "2"} << QStringList{"1", "2", "1", "2"};
     }
     void worksComePageByPage()
     {
         QFETCH(bool, paging);
         QFETCH(int, total);
+        QFETCH(QStringList, scrolled);
         QFETCH(QStringList, pagesAsked);
         server.on("GET", RequestsPath, [paging, total](const ScriptedHttpServer::Request &req) {
             const QUrlQuery q(req.query);
@@ -583,11 +587,23 @@ private slots:
         f->clock.advance(3);
         f->app->pageManager->ShowPage("ExpressPainting", true);
         QTRY_VERIFY(!f->loading());
-        QTRY_COMPARE(works()->sr_WorkContentPanel->count(), std::min(total, paging ? ExpressPaintingController::kWorksPerPage : total));
+        const int firstPage = std::min(total, paging ? ExpressPaintingController::kWorksPerPage : total);
+        QTRY_COMPARE(works()->sr_WorkContentPanel->count(), firstPage);
         auto *list = qobject_cast<QQuickItem *>(f->item("workList"));
         QVERIFY(list);
+        auto asked = [this] {
+            QStringList pages;
+            for (const auto &r : server.requests())
+                if (r.path == RequestsPath)
+                    pages << QUrlQuery(r.query).queryItemValue("page");
+            return pages;
+        };
+        // Laid out and not scrolled: the first page fills the screen, so no second one is asked.
+        QTRY_VERIFY(!list->property("atYEnd").toBool());
+        QCOMPARE(asked(), QStringList{"1"});
         // Scrolled to the end as a finger would: the next page joins the list.
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_COMPARE(asked(), scrolled);
         QTRY_COMPARE(works()->sr_WorkContentPanel->count(), total);
         QCOMPARE(works()->works.back().workId, QString::number(20000 - total + 1));
         // At the end again: the last page was short (or the list came whole), so nothing more is
@@ -597,13 +613,9 @@ private slots:
             f->screenshot("express-painting-second-page");
         works()->GetServiceRequisitionData();
         QTRY_VERIFY(!f->loading());
-        auto asked = [this] {
-            QStringList pages;
-            for (const auto &r : server.requests())
-                if (r.path == RequestsPath)
-                    pages << QUrlQuery(r.query).queryItemValue("page");
-            return pages;
-        };
+        QTRY_COMPARE(asked(), scrolled + QStringList{"1"});
+        QTRY_COMPARE(works()->sr_WorkContentPanel->count(), firstPage);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
         QTRY_COMPARE(asked(), pagesAsked);
         QTRY_COMPARE(works()->sr_WorkContentPanel->count(), total);
     }
