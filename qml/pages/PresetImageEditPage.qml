@@ -309,6 +309,14 @@ Item {
                     onClicked: description.show(root.describe())
                 }
                 AppButton {
+                    objectName: "presetEstimateButton"
+                    font.pixelSize: Theme.caption
+                    Layout.fillWidth: true
+                    text: qsTr("Estimate this")
+                    enabled: root.picture ? root.picture.anyPainted : false
+                    onClicked: root.presets.EstimateThis()
+                }
+                AppButton {
                     objectName: "presetSaveButton"
                     font.pixelSize: Theme.caption
                     Layout.fillWidth: true
