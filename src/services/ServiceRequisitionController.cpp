@@ -264,13 +264,14 @@ void ServiceRequisitionController::BookProject()
     if (!paintProject || paintProject->empty())
         return;
     setWithProject(true);
+    // Shown first: a first showing fills the form for the signed-in account.
+    if (m_hub->PageManager)
+        m_hub->PageManager->ShowRequestServicePage();
     // The user's own words stay; a description the project wrote follows the project.
     const QString details = paintProject->Description();
     if (sr_details->text().isEmpty() || sr_details->text() == m_projectDetails)
         sr_details->setText(details);
     m_projectDetails = details;
-    if (m_hub->PageManager)
-        m_hub->PageManager->ShowRequestServicePage();
 }
 
 void ServiceRequisitionController::UploadPicture(const QString &jobId)
@@ -309,10 +310,25 @@ void ServiceRequisitionController::PictureUploadResponse(const QString &jobId, c
         return;
     }
     // Not reached, or the server failed: the job is there, its picture can be sent again.
+    qCWarning(lcServices) << "picture not sent:" << response.StatusCode;
+    const QString text = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your request has been accepted, but its picture could not be sent."));
+    auto *box = MessageBoxController::instance;
+    if (!box) {
+        ShowMessage(text);
+        return;
+    }
     QPointer<ServiceRequisitionController> self(this);
-    ShowRequestFailure(
-        response, [self, jobId] { if (self) self->UploadPicture(jobId); },
-        QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your request has been accepted, but its picture could not be sent.")), true);
+    box->AddButton1Listener([self, jobId] {
+        if (self)
+            self->UploadPicture(jobId);
+    });
+    // Without the picture the request still stands: on to the works.
+    box->AddButton2Listener([self] {
+        if (self && self->m_hub && self->m_hub->PageManager)
+            self->m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
+    });
+    box->Show(text, QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Try again")),
+              QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Cancel")));
 }
 
 void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &response)

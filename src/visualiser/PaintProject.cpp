@@ -70,7 +70,7 @@ PaintProject::PaintProject(QObject *parent) : QObject(parent)
 
 void PaintProject::SetShades(const QString &room, const std::vector<project::Shade> &shades)
 {
-    // What the user typed stays with its surface and shade.
+    // What the user typed stays with its surface, whatever shade it has now.
     std::vector<std::pair<project::Shade, QString>> typed;
     for (int i = 0; i < rows->count(); ++i)
         typed.emplace_back(row(i)->shade, row(i)->areaInput->text());
@@ -81,7 +81,7 @@ void PaintProject::SetShades(const QString &room, const std::vector<project::Sha
             break;
         auto *r = rows->instantiate<ProjectRow>(shade);
         for (const auto &[old, text] : typed)
-            if (old.surface == shade.surface && old.code == shade.code)
+            if (old.surface == shade.surface)
                 r->areaInput->setText(text);
         connect(r->areaInput, &ui::TextField::textChanged, this, &PaintProject::dropEstimate);
     }

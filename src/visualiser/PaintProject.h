@@ -123,7 +123,7 @@ public:
     explicit PaintProject(QObject *parent = nullptr);
 
     // A new hand-over from a painter: rows for these shades, in this order. A row of a surface
-    // and shade that was there before keeps the area the user typed; the estimate starts over.
+    // that was there before keeps the area the user typed; the estimate starts over.
     void SetShades(const QString &room, const std::vector<project::Shade> &shades);
     void SetPicture(const QImage &image);
     // The user took the picture off the request.
