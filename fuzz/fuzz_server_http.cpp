@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
            security::hashSecret(kFuzzToken), nowSeconds() + 365 * 86400, std::string(kDemoPhone));
     static ServerContext ctx;
     ctx.assetsDir = dir + "/files";
+    ctx.uploadsDir = dir + "/uploads";
     buildStaticCache(db, ctx.cache);
     HttpLimits limits;
     limits.headerMs = limits.bodyMs = limits.idleMs = limits.firstRequestMs = 2000;

@@ -3,6 +3,7 @@
 // with their leads as CSV. Every change rebuilds the lists the app loads.
 #include "AdminPage.h"
 #include "Seed.h"
+#include "ServiceDesign.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,22 +12,7 @@ namespace tovira::admin {
 
 namespace {
 
-std::string hexColour(int r, int g, int b)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r & 255, g & 255, b & 255);
-    return buf;
-}
-
 int channel(const std::string &s) { return std::atoi(s.c_str()); }
-
-// Inline SVG: a presentation attribute, which the style policy allows, shows the colour.
-std::string swatch(const std::string &hex)
-{
-    return "<svg class=\"swatch\" width=\"28\" height=\"28\" aria-hidden=\"true\"><rect width=\"28\" height=\"28\" rx=\"4\" "
-           "fill=\"" +
-           esc(hex) + "\" stroke=\"#7a7a7a\"/></svg>";
-}
 
 bool parseHexColour(const std::string &s, int &r, int &g, int &b)
 {

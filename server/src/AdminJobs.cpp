@@ -4,6 +4,7 @@
 #include "AdminPage.h"
 
 #include "Jobs.h"
+#include "ServiceDesign.h"
 
 #include <filesystem>
 
@@ -91,6 +92,77 @@ std::string leadActions(const Staff &who, const std::string &workId, const std::
     if (stage == "COMPLETED")
         out += stageForm(who, base, "CLOSED", "Close (payment settled)");
     return out.empty() ? "<p>No further step.</p>" : out;
+}
+
+// A number of the customer's estimate as written: whole numbers as they are, others to two places.
+std::string amount(const json &v)
+{
+    if (v.is_number_integer() || v.is_number_unsigned())
+        return v.dump();
+    if (!v.is_number())
+        return "";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v.get<double>());
+    std::string out = buf;
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
+std::string textOf(const json &row, const char *key)
+{
+    return row.is_object() && row.contains(key) && row[key].is_string() ? esc(row[key].get<std::string>()) : "";
+}
+
+// What the customer designed in the app: the painted picture, the shades of its surfaces and the
+// estimate made from them.
+std::string designSection(Db &db, const Job &job)
+{
+    bool picture = false;
+    std::string estimateText;
+    {
+        auto q = db.query("SELECT CASE WHEN picture_file IS NULL THEN 0 ELSE 1 END, COALESCE(estimate, '') "
+                          "FROM service_requests WHERE id = ?",
+                          job.requestId);
+        if (q.next()) {
+            picture = q.flag(0);
+            estimateText = q.text(1);
+        }
+    }
+    const ServiceDesign design = loadServiceDesign(db, job.requestId, estimateText);
+    std::string out = "<h2>The customer's design</h2>";
+    if (!picture && design.shades.empty() && !design.estimate)
+        return out + "<p>The customer sent no picture, shades or estimate with this request.</p>";
+    if (picture)
+        out += "<figure class=\"design-picture\"><img src=\"/admin/jobs/" + esc(job.workId) +
+               "/picture\" alt=\"The customer's painted picture\"><figcaption>Painted in the app by the customer"
+               "</figcaption></figure>";
+    if (!design.shades.empty()) {
+        out += "<table><caption>Shades chosen for each surface</caption><thead><tr><th scope=\"col\">Shade</th>"
+               "<th scope=\"col\">Code</th><th scope=\"col\">Name</th><th scope=\"col\">Surface</th></tr></thead><tbody>";
+        for (const auto &s : design.shades)
+            out += "<tr><td>" + (s.hex.empty() ? std::string("none") : swatch(s.hex)) + "</td><td>" + esc(s.code) +
+                   "</td><td>" + (s.name.empty() ? std::string("<em>no longer on the shade card</em>") : esc(s.name)) +
+                   "</td><td>" + esc(s.surface) + "</td></tr>";
+        out += "</tbody></table>";
+    }
+    if (design.estimate) {
+        const json &e = *design.estimate;
+        out += "<table class=\"estimate\"><caption>The customer's paint estimate</caption><thead><tr>"
+               "<th scope=\"col\">Surface</th><th scope=\"col\">Shade</th><th scope=\"col\">Area (m²)</th>"
+               "<th scope=\"col\">Litres</th><th scope=\"col\">Packages</th><th scope=\"col\">Price (BDT)</th>"
+               "</tr></thead><tbody>";
+        if (e.contains("rows") && e["rows"].is_array())
+            for (const auto &row : e["rows"])
+                out += "<tr><td>" + textOf(row, "surface") + "</td><td>" + textOf(row, "code") + "</td><td>" +
+                       amount(row.value("area", json())) + "</td><td>" + amount(row.value("litres", json())) +
+                       "</td><td>" + textOf(row, "packages") + "</td><td>" + amount(row.value("price", json())) +
+                       "</td></tr>";
+        out += "</tbody><tfoot><tr><th scope=\"row\" colspan=\"5\">Total</th><td>" +
+               amount(e.value("total", json())) + " BDT</td></tr></tfoot></table>";
+    }
+    return out;
 }
 
 void moveAndAudit(Db &db, const Staff &who, const Job &job, const std::string &wd, const std::string &stage,
@@ -225,6 +297,7 @@ void addAdminJobPages(HardenedServer &svr, ServerContext &ctx)
                                       " loyalty points credited");
                  body += "</dl>";
              }
+             body += designSection(db, job);
              if (who.roleBit() == kAdmin) {
                  auto list = consultants(db);
                  list.insert(list.begin(), {"", "Not assigned"});
@@ -272,6 +345,18 @@ void addAdminJobPages(HardenedServer &svr, ServerContext &ctx)
              }
              body += "</ol><p><a href=\"/admin/jobs\">All jobs</a></p>";
              sendHtml(res, layout(who, "Work " + job.workId, body));
+         });
+
+    // The customer's picture, for the job page: same origin, behind the staff session.
+    page(svr, R"(/admin/jobs/(\d{1,12})/picture)", kAdmin | kConsultant,
+         [&ctx](const httplib::Request &req, httplib::Response &res, const Staff &who) {
+             Db &db = Db::local();
+             const Job job = jobFor(db, who, req.matches[1]);
+             const auto picture = storedPicture(db, ctx.uploadsDir, job.requestId);
+             if (!picture)
+                 throw HttpError(404, "The customer sent no picture with this job");
+             securityHeaders(res);
+             res.set_content(picture->bytes, picture->type);
          });
 
     action(svr, R"(/admin/jobs/(\d{1,12})/assign)", kAdmin,

@@ -45,6 +45,9 @@ std::string pager(const std::string &base, const std::string &query, int page, b
 // A cell of a CSV file: quoted, and kept from being read as a formula by spreadsheets.
 std::string csvCell(const std::string &s);
 
+// A shade's colour as a small square (inline SVG: a presentation attribute, which the style policy allows).
+std::string swatch(const std::string &hex);
+
 void addAdminJobPages(HardenedServer &svr, ServerContext &ctx);
 void addAdminSupportPages(HardenedServer &svr, ServerContext &ctx);
 void addAdminContentPages(HardenedServer &svr, ServerContext &ctx);

@@ -146,6 +146,13 @@ void securityHeaders(httplib::Response &res)
     res.set_header("Cache-Control", "no-store");
 }
 
+std::string swatch(const std::string &hex)
+{
+    return "<svg class=\"swatch\" width=\"28\" height=\"28\" aria-hidden=\"true\"><rect width=\"28\" height=\"28\" rx=\"4\" "
+           "fill=\"" +
+           esc(hex) + "\" stroke=\"#7a7a7a\"/></svg>";
+}
+
 void sendHtml(httplib::Response &res, const std::string &html, int status)
 {
     securityHeaders(res);

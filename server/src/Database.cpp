@@ -364,6 +364,16 @@ ALTER TABLE banners ADD COLUMN ends TEXT NOT NULL DEFAULT '';
     {R"SQL(
 ALTER TABLE shades ADD COLUMN name TEXT NOT NULL DEFAULT '';
 )SQL"},
+    // 8: what the customer designed for a service request: the shades of each painted surface (by
+    // code, as the shade card names them), the paint estimate made in the app (its JSON as sent),
+    // and the painted picture, stored under a random file name outside the public files
+    {R"SQL(
+CREATE TABLE service_request_shades(request_id TEXT NOT NULL REFERENCES service_requests(id), seq INTEGER NOT NULL,
+  surface TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY(request_id, seq));
+ALTER TABLE service_requests ADD COLUMN estimate TEXT;
+ALTER TABLE service_requests ADD COLUMN picture_file TEXT;
+ALTER TABLE service_requests ADD COLUMN picture_type TEXT;
+)SQL"},
 };
 
 void migrate(Db &db)

@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -117,6 +119,14 @@ const char *errorText(int status)
     }
 }
 
+// The refusal of a body over a route's limit, in the unit people read it in.
+std::string tooLargeText(size_t limit)
+{
+    const size_t mib = 1024 * 1024;
+    return "The request body is larger than " +
+           (limit % mib == 0 ? std::to_string(limit / mib) + " MiB" : std::to_string(limit / 1024) + " KiB");
+}
+
 std::string msText(Clock::time_point since)
 {
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - since).count();
@@ -132,10 +142,10 @@ std::string targetPath(std::string_view target)
 }
 
 // A refusal from the front, as bytes: an envelope, and the connection closes after it.
-std::string refusal(int status, const std::string &extraHeaders = {})
+std::string refusal(int status, const std::string &extraHeaders = {}, const std::string &text = {})
 {
     httplib::Response res;
-    replyError(res, HttpError(status, errorText(status)));
+    replyError(res, HttpError(status, text.empty() ? errorText(status) : text));
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + std::string(bhttp::obsolete_reason(bhttp::status(status))) + "\r\n";
     out += "Content-Type: " + res.get_header_value("Content-Type") + "\r\n";
     out += "Content-Length: " + std::to_string(res.body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n";
@@ -217,7 +227,9 @@ private:
     {
         parser_.emplace();
         parser_->header_limit(std::uint32_t(limits().maxHeaderBytes));
-        parser_->body_limit(limits().maxBody);
+        // The body's limit depends on the route: onHeader checks the Content-Length and sets it.
+        // (Not boost::none: this Beast compares a Content-Length with that as if it were a limit of 0.)
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
         started_ = Clock::now();
         stream_.expires_after(std::chrono::milliseconds(limits().headerMs));
         bhttp::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
@@ -260,6 +272,13 @@ private:
             return refuse(411);
         if (post && beast::iequals(req[bhttp::field::content_type].substr(0, 10), "multipart/"))
             return refuse(415);
+        const auto target = req.target();
+        bodyLimit_ = post ? front_.svr.bodyLimitFor(targetPath(std::string_view(target.data(), target.size())))
+                          : limits().maxBody;
+        const auto length = parser_->content_length();
+        if (length && *length > bodyLimit_)
+            return refuse(413, {}, true, tooLargeText(bodyLimit_));
+        parser_->body_limit(bodyLimit_);
         if (parser_->is_done())
             return dispatch();
         if (beast::iequals(req[bhttp::field::expect], "100-continue")) {
@@ -281,7 +300,7 @@ private:
         stream_.expires_after(std::chrono::milliseconds(limits().bodyMs));
         bhttp::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
             if (ec == bhttp::error::body_limit)
-                return self->refuse(413);
+                return self->refuse(413, {}, true, tooLargeText(self->bodyLimit_));
             if (ec == beast::error::timeout)
                 return self->refuse(408, {}, false);
             if (ec)
@@ -361,7 +380,7 @@ private:
     }
 
     // Answers at once and closes; after a body left unread the client may still be sending it.
-    void refuse(int status, const std::string &extraHeaders = {}, bool drain = true)
+    void refuse(int status, const std::string &extraHeaders = {}, bool drain = true, const std::string &text = {})
     {
         std::string method = "-", path = "-";
         if (parser_ && parser_->is_header_done()) {
@@ -371,7 +390,7 @@ private:
         }
         logLine(method + " " + path + " " + std::to_string(status) + " " + msText(started_) + " ms");
         parser_.reset();
-        auto bytes = std::make_shared<std::string>(refusal(status, extraHeaders));
+        auto bytes = std::make_shared<std::string>(refusal(status, extraHeaders, text));
         stream_.expires_after(std::chrono::milliseconds(limits().writeMs));
         asio::async_write(stream_, asio::buffer(*bytes), [self = shared_from_this(), bytes, drain](beast::error_code ec, size_t) {
             if (ec)
@@ -395,7 +414,7 @@ private:
 
     void dropRest()
     {
-        if (drained_ > 4 * limits().maxBody || Clock::now() >= drainUntil_)
+        if (drained_ > 4 * front_.svr.largestBody() || Clock::now() >= drainUntil_)
             return close();
         stream_.expires_at(drainUntil_);
         stream_.async_read_some(buffer_.prepare(16 * 1024), [self = shared_from_this()](beast::error_code ec, size_t n) {
@@ -420,6 +439,7 @@ private:
     std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
     HardenedServer::Peer peer_;
     int served_ = 0;
+    size_t bodyLimit_ = 0; // of the route the request being read goes to
     size_t drained_ = 0;
     Clock::time_point started_ = Clock::now();
     Clock::time_point drainUntil_;
@@ -471,7 +491,12 @@ bool isCleanText(const std::string &s)
     return true;
 }
 
-HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits)
+struct HardenedServer::BodyLimit {
+    std::regex pattern;
+    size_t max;
+};
+
+HardenedServer::HardenedServer(HttpLimits limits) : limits_(limits), largestBody_(limits.maxBody)
 {
     set_tcp_nodelay(true);
     set_payload_max_length(limits_.maxBody);
@@ -553,9 +578,23 @@ void HardenedServer::closeAfterAnswer()
 }
 
 
-void HardenedServer::post(const std::string &pattern, httplib::Server::Handler handler)
+size_t HardenedServer::bodyLimitFor(const std::string &path) const
 {
-    const size_t max = limits_.maxBody;
+    for (const auto &limit : bodyLimits_)
+        if (std::regex_match(path, limit.pattern))
+            return limit.max;
+    return limits_.maxBody;
+}
+
+void HardenedServer::post(const std::string &pattern, httplib::Server::Handler handler, size_t bodyLimit)
+{
+    const size_t max = bodyLimit ? bodyLimit : limits_.maxBody;
+    if (bodyLimit) {
+        // The router takes routes in the order they were added; so does bodyLimitFor.
+        bodyLimits_.push_back({std::regex(pattern), bodyLimit});
+        largestBody_ = std::max(largestBody_, bodyLimit);
+        set_payload_max_length(largestBody_);
+    }
     Post(pattern, HandlerWithContentReader([max, handler](const httplib::Request &req, httplib::Response &res,
                                  const httplib::ContentReader &reader) {
         std::string body;
@@ -572,7 +611,7 @@ void HardenedServer::post(const std::string &pattern, httplib::Server::Handler h
             // What is left of the body is never read, so the connection can't carry another request.
             closeAfterAnswer();
             res.set_header("Connection", "close");
-            replyError(res, tooLarge ? HttpError(413, "The request body is larger than 1 MiB")
+            replyError(res, tooLarge ? HttpError(413, tooLargeText(max))
                                      : HttpError(400, "The request body could not be read"));
             return;
         }

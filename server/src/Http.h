@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tovira {
 
@@ -38,8 +39,13 @@ public:
     ~HardenedServer() override;
     const HttpLimits &limits() const { return limits_; }
 
-    // A POST route whose body arrives in req.body, at most maxBody decoded bytes (413 beyond).
-    void post(const std::string &pattern, httplib::Server::Handler handler);
+    // A POST route whose body arrives in req.body, at most maxBody decoded bytes (413 beyond), or
+    // bodyLimit for a route that takes larger bodies (an uploaded picture).
+    void post(const std::string &pattern, httplib::Server::Handler handler, size_t bodyLimit = 0);
+    // The body limit of the POST route a request path goes to.
+    size_t bodyLimitFor(const std::string &path) const;
+    // The largest body any route takes: what the front reads a header against before it knows the route.
+    size_t largestBody() const { return largestBody_; }
     // As the library's, and the plain words of the pattern may then stand in the log.
     httplib::Server &Get(const std::string &pattern, httplib::Server::Handler handler);
     httplib::Server &Post(const std::string &pattern, httplib::Server::Handler handler);
@@ -75,6 +81,9 @@ public:
 private:
     HttpLimits limits_;
     std::unique_ptr<Front> front_;
+    struct BodyLimit;
+    std::vector<BodyLimit> bodyLimits_; // routes with a limit of their own
+    size_t largestBody_;
 };
 
 // True if s is well-formed UTF-8 without NUL or other control characters than tab.

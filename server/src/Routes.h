@@ -55,6 +55,7 @@ struct StaticCache {
 
 struct ServerContext {
     std::string assetsDir;
+    std::string uploadsDir; // customers' pictures: never under assetsDir, which anyone may read
     StaticCache cache;
 };
 
@@ -73,6 +74,8 @@ void addPublicRoutes(HardenedServer &svr, ServerContext &ctx);
 void addUserRoutes(HardenedServer &svr, ServerContext &ctx);
 void addCalculatorRoutes(HardenedServer &svr, ServerContext &ctx);
 void addAdminRoutes(HardenedServer &svr, ServerContext &ctx);
+// A service request's picture: sent and read by the request's own user.
+void addServicePictureRoutes(HardenedServer &svr, ServerContext &ctx);
 // The files of the assets folder at /files; false when the folder is missing.
 bool addFileRoutes(HardenedServer &svr, const std::string &dir);
 

@@ -14,6 +14,7 @@ bool addRoutes(HardenedServer &svr, ServerContext &ctx)
     addPublicRoutes(svr, ctx);
     addCalculatorRoutes(svr, ctx);
     addUserRoutes(svr, ctx);
+    addServicePictureRoutes(svr, ctx);
     addAdminRoutes(svr, ctx);
     svr.finishRoutes();
     return true;

@@ -3,6 +3,7 @@
 #include "Jobs.h"
 #include "Routes.h"
 #include "Security.h"
+#include "ServiceDesign.h"
 
 namespace tovira {
 
@@ -60,6 +61,8 @@ struct ServiceRow {
     std::string id, workId, typeName, thanaName, districtName, address, customerName, customerPhone, detail;
     int64_t typeId = 0, thanaId = 0, districtId = 0, created = 0;
     bool campaignLead = false;
+    bool hasPicture = false;
+    ServiceDesign design;
 };
 struct LeadRow {
     std::string id, workDetailsId, guid, consultantName, consultantPhone, stage;
@@ -106,7 +109,10 @@ json serviceJson(const ServiceRow &r, const std::vector<LeadRow> &leadRows, cons
                 {"isCampaignLead", r.campaignLead},
                 {"created", isoTime(r.created)},
                 {"serviceRequisitionDetails", leads},
-                {"paymentSlipUrl", payslips}};
+                {"paymentSlipUrl", payslips},
+                {"pictureUrl", r.hasPicture ? json(pictureUrl(r.id)) : json(nullptr)},
+                {"shades", shadesJson(r.design.shades)},
+                {"estimate", r.design.estimate ? *r.design.estimate : json(nullptr)}};
 }
 
 std::string pointsCategory(Db &db, int64_t points)
@@ -121,6 +127,7 @@ struct ServiceBody {
     std::string address, name, phone, detail;
     std::string typeName, districtName, thanaName; // as the lists name them, for the answer
     bool redeem = false;
+    ServiceDesign design;
 };
 
 // The body's fields as far as they are checked without the database; problems go to f.errors.
@@ -142,7 +149,7 @@ ServiceBody readServiceFields(Fields &f)
     return s;
 }
 
-ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
+ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body, bool withDesign)
 {
     Fields f(body);
     ServiceBody s = readServiceFields(f);
@@ -182,6 +189,8 @@ ServiceBody readServiceBody(Db &db, const std::string &userId, const json &body)
                 f.errors.add("thanaId", "The thana is not in the chosen district");
         }
     }
+    if (withDesign)
+        s.design = readServiceDesign(db, body, f.errors);
     if (!s.redeem)
         s.redeemedPoints = 0;
     if (s.redeem && s.redeemedPoints > 0) {
@@ -200,7 +209,7 @@ void replyNewService(httplib::Response &res, const ServiceBody &s, const NewServ
                      bool campaign)
 {
     ServiceRow row{made.id,  made.workId, s.typeName, s.thanaName, s.districtName, s.address, s.name, s.phone,
-                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign};
+                   s.detail, s.typeId,    s.thanaId,  s.districtId, created,       campaign, false, s.design};
     std::vector<LeadRow> leads;
     for (const auto &l : made.leads)
         leads.push_back({l.id, l.workDetailsId, l.guid, l.consultantName, l.consultantPhone, "NEW"});
@@ -219,7 +228,7 @@ bool submitServiceAtOnce(Db &db, const StaticCache &lists, const httplib::Reques
     if (token.empty() || req.body.empty())
         return false;
     const json body = json::parse(req.body, nullptr, false);
-    if (!body.is_object())
+    if (!body.is_object() || hasDesign(body))
         return false;
     Fields f(body);
     ServiceBody s = readServiceFields(f);
@@ -265,7 +274,8 @@ void submitService(const StaticCache &lists, const httplib::Request &req, httpli
         if (!c.next())
             throw HttpError::field(409, "IsCampaignLead", "There is no campaign on going currently");
     }
-    ServiceBody s = readServiceBody(db, user, body);
+    // Campaign leads take no design, as a server before designs took none.
+    ServiceBody s = readServiceBody(db, user, body, !campaign);
     NewServiceRequest made;
     const int64_t created = nowSeconds();
     {
@@ -280,6 +290,7 @@ void submitService(const StaticCache &lists, const httplib::Request &req, httpli
         }
         made = createServiceRequest(db, user, s.typeId, s.districtId, s.thanaId, s.address, s.name, s.phone, s.detail,
                                     campaign, s.redeem, s.redeemedPoints, created, s.leads);
+        storeServiceDesign(db, made.id, s.design);
         tx.commit();
     }
     replyNewService(res, s, made, created, campaign);
@@ -290,9 +301,11 @@ void submitService(const StaticCache &lists, const httplib::Request &req, httpli
 json serviceDataJson(Db &db, const std::string &requestId)
 {
     ServiceRow row;
+    std::string estimate;
     {
         auto q = db.query("SELECT r.id, r.work_id, r.type_id, st.name, r.thana_id, th.name, r.district_id, ds.name, "
-                          "r.address, r.customer_name, r.customer_phone, r.detail, r.is_campaign_lead, r.created "
+                          "r.address, r.customer_name, r.customer_phone, r.detail, r.is_campaign_lead, r.created, "
+                          "CASE WHEN r.picture_file IS NULL THEN 0 ELSE 1 END, COALESCE(r.estimate, '') "
                           "FROM service_requests r JOIN service_types st ON st.id = r.type_id "
                           "LEFT JOIN thanas th ON th.id = r.thana_id LEFT JOIN districts ds ON ds.id = r.district_id "
                           "WHERE r.id = ?",
@@ -300,8 +313,10 @@ json serviceDataJson(Db &db, const std::string &requestId)
         if (!q.next())
             throw HttpError(404, "No such request");
         row = {q.text(0),  q.text(1), q.text(3), q.text(5), q.text(7), q.text(8), q.text(9),
-               q.text(10), q.text(11), q.i64(2), q.i64(4), q.i64(6), q.i64(13), q.flag(12)};
+               q.text(10), q.text(11), q.i64(2), q.i64(4), q.i64(6), q.i64(13), q.flag(12), q.flag(14), {}};
+        estimate = q.text(15);
     }
+    row.design = loadServiceDesign(db, requestId, estimate);
     // Every document of the request at once, filed under its lead by serviceJson.
     std::vector<Document> documents;
     {

@@ -1,7 +1,7 @@
 // tovira-server: the company's REST and file server as the app expects it, on an embedded SQLite file
 // or, for several instances behind a proxy, on one PostgreSQL database (--db postgresql://...).
 //
-//   tovira-server [serve] [--host H] [--port N] [--db DB] [--assets DIR] [--threads N]
+//   tovira-server [serve] [--host H] [--port N] [--db DB] [--assets DIR] [--uploads DIR] [--threads N]
 //                 [--log FILE] [--log-max-mb N] [--log-keep N] [--trust-proxy] [--no-demo]
 //   tovira-server outbox --db DB [--phone P] [--limit N] [--code]
 //   tovira-server advance --db DB --work W [--assets DIR] [--lose LEAD]
@@ -60,6 +60,7 @@ const char *kUsage =
     "      --header-ms, --body-ms, --idle-ms set the read deadlines (defaults 10000, 30000, 5000).\n"
     "      --threads sets the workers that run requests (default 64); connections wait without one.\n"
     "      --user-writes-per-minute caps each signed-in user's writes (default 60, refilled at that rate).\n"
+    "      --uploads DIR keeps customers' pictures (default: uploads beside the assets folder, never in it).\n"
     "      --no-demo leaves the demo account (01700000000, a published password) out of a new database.\n"
     "  tovira-server outbox --db DB [--phone P] [--limit N] [--code]\n"
     "      prints the latest text messages (one-time codes); --code prints only the newest code.\n"
@@ -111,6 +112,18 @@ std::string assetsFor(Db &db, const Options &o, const std::string &dbPath)
              "files")
                 .string();
     return fs::absolute(a).string();
+}
+
+// Customers' pictures: --uploads, else where the database says, else beside the assets folder.
+// Never inside it, as everything there is served to anyone at /files.
+std::string uploadsFor(Db &db, const Options &o, const std::string &assets)
+{
+    std::string u = o.get("uploads");
+    if (u.empty())
+        u = metaGet(db, "uploads_dir");
+    if (u.empty())
+        u = (fs::path(assets).parent_path() / "uploads").string();
+    return fs::absolute(u).lexically_normal().string();
 }
 
 // Opens the database for a command: a SQLite file, which must exist unless the server creates it,
@@ -257,6 +270,16 @@ int cmdServe(int argc, char **argv, const Options &o)
 
     ServerContext ctx;
     ctx.assetsDir = assets;
+    ctx.uploadsDir = uploadsFor(db, o, assets);
+    {
+        const std::string inside = (fs::path(assets).lexically_normal() / "").string();
+        if (ctx.uploadsDir.rfind(inside, 0) == 0 || ctx.uploadsDir + "/" == inside) {
+            std::fprintf(stderr, "tovira-server: the uploads folder %s must not be inside the assets folder %s\n",
+                         ctx.uploadsDir.c_str(), assets.c_str());
+            return 1;
+        }
+    }
+    metaSet(db, "uploads_dir", ctx.uploadsDir);
     {
         QGuiApplication app(argc, argv); // the seed paints banners and documents
         auto t0 = std::chrono::steady_clock::now();
@@ -280,6 +303,7 @@ int cmdServe(int argc, char **argv, const Options &o)
 
     std::error_code ec;
     fs::create_directories(assets, ec);
+    fs::create_directories(ctx.uploadsDir, ec);
     if (!addRoutes(svr, ctx)) {
         std::fprintf(stderr, "tovira-server: cannot serve files from %s\n", assets.c_str());
         return 1;

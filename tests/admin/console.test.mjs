@@ -102,6 +102,18 @@ function appClient(base) {
   };
   return {
     call,
+    // A raw body, as the app sends a picture; the answer's status and data.
+    async upload(endpoint, buffer, type) {
+      const res = await fetch(base + "/api" + endpoint, {
+        method: "POST",
+        headers: { "Content-Type": type, Authorization: "bearer " + token },
+        body: buffer,
+      });
+      return { status: res.status, data: (await res.json()).data };
+    },
+    async fetch(endpoint) {
+      return fetch(base + "/api" + endpoint, { headers: { Authorization: "bearer " + token } });
+    },
     async login(phone, password) {
       token = (await call("POST", ext.signInURLExt, { phoneNumber: phone, password, fcmToken: null })).token;
     },
@@ -146,18 +158,36 @@ async function main() {
   const supportPassword = addStaff("01822222222", "support", "Rina Das");
   assert.match(consultantPassword, /^[a-z2-9]{12}$/);
 
-  // The customer asks for a job and files a complaint, as the app does.
+  // The customer asks for a job with the shades, estimate and picture of a painted room, and files
+  // a complaint, as the app does.
   const app = appClient(base);
   await app.login("01700000000", "tovira123");
+  const shadeCard = await app.call("GET", ext.toviraColorCodesExt);
+  // A warm shade for the walls and a cool one for the ceiling, so the swatches tell them apart.
+  const wall = shadeCard.find((s) => s.r - s.b > 80);
+  const ceiling = shadeCard.find((s) => s.b - s.r > 80);
   await app.call("POST", ext.requestServiceExt, {
     typeOfRequirementId: 1, districtId: 47, thanaId: 365, addressLine1: "House 7, Road 2",
     customerName: "Nadia Islam", customerPhoneNo: "01700000000", requirementDetail: "The <b>hall</b> & stairs",
     IsCampaignLead: false, isPointRedemptionEnabled: false, redeemedPoints: 0,
+    shades: [{ surface: "Walls", code: wall.shadeCode }, { surface: "Ceiling <i>high</i>", code: ceiling.shadeCode }],
+    estimate: {
+      rows: [
+        { surface: "Walls", code: wall.shadeCode, area: 42.5, litres: 6.8, packages: "2 × 4 L, 1 × 1 L", price: 7350 },
+        { surface: "Ceiling", code: ceiling.shadeCode, area: 16, litres: 2.2, packages: "1 × 4 L", price: 2520 },
+      ],
+      total: 9870,
+    },
   });
   const requests = await app.call("GET", ext.requestServiceExt);
   const job = requests.find((r) => r.requirementDetail === "The <b>hall</b> & stairs");
   assert.ok(job, "the new request is listed");
   const workId = job.workId;
+  const room = readFileSync(path.join(sourceDir, "qml/images/rooms/living/base.jpg"));
+  const attached = await app.upload(ext.requestServiceExt + "/" + job.id + "/picture", room, "image/jpeg");
+  assert.equal(attached.status, 200);
+  assert.equal(attached.data.pictureUrl, "/api" + ext.requestServiceExt + "/" + job.id + "/picture");
+  assert.equal((await app.fetch(ext.requestServiceExt + "/" + job.id + "/picture")).headers.get("content-type"), "image/jpeg");
   await app.call("POST", ext.submitComplaintExt, { complainType: 2, complainDetails: "The shade looks darker than the card" });
   const pointsBefore = (await app.call("GET", ext.loyaltyDataExt + "01700000000")).user.points;
 
@@ -190,6 +220,23 @@ async function main() {
   await signIn(page, base, "01811111111", consultantPassword, "consultant-secret-1");
   await page.goto(base + "/admin/jobs");
   await page.getByRole("link", { name: workId, exact: true }).click();
+  // The design the customer sent: the picture (served behind the session), the shades, the estimate.
+  const picture = page.getByRole("img", { name: "The customer's painted picture" });
+  await picture.waitFor();
+  await page.waitForFunction(() => document.querySelector(".design-picture img")?.naturalWidth > 0);
+  const shades = page.getByRole("table", { name: "Shades chosen for each surface" });
+  assert.deepEqual(await shades.locator("tbody tr").evaluateAll((rows) => rows.map((r) => r.innerText.trim().split(/\t/))),
+    [[wall.shadeCode, wall.name, "Walls"], [ceiling.shadeCode, ceiling.name, "Ceiling <i>high</i>"]]);
+  assert.equal(await shades.locator("svg.swatch rect").first().getAttribute("fill"),
+    "#" + [wall.r, wall.g, wall.b].map((c) => Number(c).toString(16).padStart(2, "0")).join(""));
+  const estimateTable = page.getByRole("table", { name: "The customer's paint estimate" });
+  await estimateTable.getByRole("cell", { name: "2 × 4 L, 1 × 1 L" }).waitFor();
+  await estimateTable.getByRole("cell", { name: "42.5", exact: true }).waitFor();
+  await estimateTable.getByRole("cell", { name: "9870 BDT" }).waitFor();
+  await shot(page, "job-design");
+  // Without the staff session the picture is not there.
+  const outside = await fetch(base + "/admin/jobs/" + workId + "/picture", { redirect: "manual" });
+  assert.notEqual(outside.headers.get("content-type"), "image/jpeg");
   await page.getByLabel("Estimate (PDF)").setInputFiles({ name: "estimate.pdf", mimeType: "application/pdf", buffer: pdf("estimate") });
   await page.getByRole("button", { name: "Upload the estimate and start (WIP)" }).click();
   await page.getByRole("button", { name: "Won" }).waitFor();

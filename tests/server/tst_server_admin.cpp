@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("assigned job") << "/admin/jobs/{assigned}" << 200 << 200 << 403;
         QTest::newRow("another's job") << "/admin/jobs/{other}" << 200 << 403 << 403;
         QTest::newRow("unknown job") << "/admin/jobs/99999999" << 404 << 404 << 403;
+        // Neither job has a picture: those who may see the job are told so, the others are refused.
+        QTest::newRow("picture of the assigned job") << "/admin/jobs/{assigned}/picture" << 404 << 404 << 403;
+        QTest::newRow("picture of another's job") << "/admin/jobs/{other}/picture" << 404 << 403 << 403;
         QTest::newRow("complaints") << "/admin/complaints" << 200 << 403 << 200;
         QTest::newRow("customers") << "/admin/customers?phone=01700000000" << 200 << 403 << 200;
         QTest::newRow("shades") << "/admin/shades" << 200 << 403 << 403;

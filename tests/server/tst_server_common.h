@@ -88,6 +88,13 @@ public:
     {
         return post(path, body.dump(2), std::move(headers));
     }
+    // A raw body of the given type (an uploaded picture).
+    Reply upload(const std::string &path, const std::string &body, const std::string &contentType)
+    {
+        httplib::Headers headers;
+        addAuth(headers);
+        return wrap(m_client.Post(("/api" + path).c_str(), headers, body, contentType.c_str()));
+    }
     Reply file(const std::string &relative)
     {
         return wrap(m_client.Get(("/files/" + relative).c_str()), false);

@@ -182,22 +182,32 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<int>("decodedBytes");
         QTest::addColumn<int>("status");
-        QTest::newRow("plain, small") << "plain" << 1000 << 401;
-        QTest::newRow("plain, over") << "plain" << (1 << 20) + 10 << 413;
-        QTest::newRow("chunked, small") << "chunked" << 1000 << 401;
-        QTest::newRow("chunked, over") << "chunked" << (3 << 20) << 413;
-        QTest::newRow("gzip, small") << "gzip" << 1000 << 401;
-        QTest::newRow("gzip, 64 MiB of zeros") << "gzip" << (64 << 20) << 413;
-        QTest::newRow("gzip and chunked, 64 MiB") << "gzip+chunked" << (64 << 20) << 413;
+        QTest::addColumn<QString>("path"); // the complaints' by default
+        QTest::newRow("plain, small") << "plain" << 1000 << 401 << QString();
+        QTest::newRow("plain, over") << "plain" << (1 << 20) + 10 << 413 << QString();
+        QTest::newRow("chunked, small") << "chunked" << 1000 << 401 << QString();
+        QTest::newRow("chunked, over") << "chunked" << (3 << 20) << 413 << QString();
+        QTest::newRow("gzip, small") << "gzip" << 1000 << 401 << QString();
+        QTest::newRow("gzip, 64 MiB of zeros") << "gzip" << (64 << 20) << 413 << QString();
+        QTest::newRow("gzip and chunked, 64 MiB") << "gzip+chunked" << (64 << 20) << 413 << QString();
+        // A picture may be up to 2 MiB; other routes keep their limit all the same.
+        const QString picture = QString::fromStdString(ext("requestServiceExt") + "/1/picture");
+        QTest::newRow("chunked, 1.5 MiB") << "chunked" << (3 << 19) << 413 << QString();
+        QTest::newRow("picture, 1.5 MiB") << "plain" << (3 << 19) << 401 << picture;
+        QTest::newRow("picture, chunked 1.5 MiB") << "chunked" << (3 << 19) << 401 << picture;
+        QTest::newRow("picture, over 2 MiB") << "plain" << (2 << 20) + 10 << 413 << picture;
+        QTest::newRow("picture, chunked over 2 MiB") << "chunked" << (2 << 20) + 10 << 413 << picture;
     }
     void bodiesOverTheLimitAreRefused()
     {
         QFETCH(QString, encoding);
         QFETCH(int, decodedBytes);
         QFETCH(int, status);
+        QFETCH(QString, path);
         // A complaint without a token: a body that is read in full is answered 401.
         std::string plain = "{\"complainType\":1,\"complainDetails\":\"" + std::string(size_t(decodedBytes) - 40, 'a') + "\"}";
-        std::string head = "POST /api" + ext("submitComplaintExt") + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+        std::string head = "POST /api" + (path.isEmpty() ? ext("submitComplaintExt") : path.toStdString()) +
+                           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
         std::string payload = plain;
         if (encoding.startsWith("gzip")) {
             payload = gzipped(plain);
