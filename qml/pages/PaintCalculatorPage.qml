@@ -68,7 +68,9 @@ FormPage {
                             spacing: 0
                             Label {
                                 Layout.fillWidth: true
-                                text: projectRow.item.surfaceText.text + " · " + projectRow.item.kindText.text
+                                // The kind, unless the surface's name says it ("Ceiling").
+                                text: projectRow.item.kindText.text === projectRow.item.surfaceText.text ? projectRow.item.surfaceText.text
+                                      : projectRow.item.surfaceText.text + " · " + projectRow.item.kindText.text
                                 font.weight: Font.DemiBold
                                 color: Theme.text
                                 wrapMode: Text.WordWrap
