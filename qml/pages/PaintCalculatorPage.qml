@@ -68,9 +68,7 @@ FormPage {
                             spacing: 0
                             Label {
                                 Layout.fillWidth: true
-                                // The kind, unless the surface's name says it ("Ceiling").
-                                text: projectRow.item.kindText.text === projectRow.item.surfaceText.text ? projectRow.item.surfaceText.text
-                                      : projectRow.item.surfaceText.text + " · " + projectRow.item.kindText.text
+                                text: projectRow.item.surfaceText.text
                                 font.weight: Font.DemiBold
                                 color: Theme.text
                                 wrapMode: Text.WordWrap
@@ -83,6 +81,12 @@ FormPage {
                                 wrapMode: Text.WordWrap
                             }
                         }
+                    }
+                    BoundComboBox {
+                        objectName: "calcProjectKind" + projectRow.index
+                        Layout.fillWidth: true
+                        label: qsTr("Surface type")
+                        dropdown: projectRow.item.kindDropdown
                     }
                     BoundTextField {
                         objectName: "calcProjectArea" + projectRow.index

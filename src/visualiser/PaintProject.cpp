@@ -33,6 +33,20 @@ ProjectRow::ProjectRow(const project::Shade &s, QObject *parent) : QObject(paren
     shadeText->setText(shade.name.isEmpty() || shade.name == shade.code ? shade.code : shade.code + QLatin1Char(' ') + shade.name);
     swatch->setColor(shade.rgb);
     kindText->setText(QString::fromUtf8(PaintProject::KindText(shade.kind)));
+    kindDropdown = new ui::Dropdown(QStringLiteral("kindDropdown"), this);
+    QStringList kinds;
+    for (auto kind : {SurfaceKind::InteriorWall, SurfaceKind::Ceiling, SurfaceKind::Exterior, SurfaceKind::Trim})
+        kinds << QString::fromUtf8(PaintProject::KindText(kind));
+    kindDropdown->replaceOptions(kinds);
+    kindDropdown->setValue(int(shade.kind));
+    connect(kindDropdown, &ui::Dropdown::valueChanged, this, [this] {
+        const int v = kindDropdown->value();
+        if (v < 0 || v > int(SurfaceKind::Trim) || SurfaceKind(v) == shade.kind)
+            return;
+        shade.kind = SurfaceKind(v);
+        kindText->setText(QString::fromUtf8(PaintProject::KindText(shade.kind)));
+        emit kindChanged();
+    });
     areaInput->setText(areaText(shade.area));
 }
 
@@ -70,7 +84,7 @@ PaintProject::PaintProject(QObject *parent) : QObject(parent)
 
 void PaintProject::SetShades(const QString &room, const std::vector<project::Shade> &shades)
 {
-    // What the user typed stays with its surface, whatever shade it has now.
+    // What the user typed and chose stays with its surface, whatever shade it has now.
     std::vector<std::pair<project::Shade, QString>> typed;
     for (int i = 0; i < rows->count(); ++i)
         typed.emplace_back(row(i)->shade, row(i)->areaInput->text());
@@ -79,11 +93,18 @@ void PaintProject::SetShades(const QString &room, const std::vector<project::Sha
     for (const project::Shade &shade : shades) {
         if (made++ == project::MaxShades)
             break;
-        auto *r = rows->instantiate<ProjectRow>(shade);
+        project::Shade kept = shade;
+        QString area;
         for (const auto &[old, text] : typed)
-            if (old.surface == shade.surface)
-                r->areaInput->setText(text);
+            if (old.surface == shade.surface) {
+                kept.kind = old.kind;
+                area = text;
+            }
+        auto *r = rows->instantiate<ProjectRow>(kept);
+        if (!area.isNull())
+            r->areaInput->setText(area);
         connect(r->areaInput, &ui::TextField::textChanged, this, &PaintProject::dropEstimate);
+        connect(r, &ProjectRow::kindChanged, this, &PaintProject::dropEstimate);
     }
     setRoomName(room);
     dropEstimate();

@@ -90,6 +90,8 @@ class ProjectRow : public QObject
     QX_CONSTANT(ui::Label, shadeText)
     QX_CONSTANT(ui::Image, swatch)
     QX_CONSTANT(ui::Label, kindText)
+    // The kind as the user may correct it (a photo's wall may be an outer one); SurfaceKind order.
+    QX_CONSTANT(ui::Dropdown, kindDropdown)
     // Square metres.
     QX_CONSTANT(ui::TextField, areaInput)
     // Litres, packages and price once estimated; empty before.
@@ -104,6 +106,10 @@ public:
     // The row's share of the estimate, set by the calculator.
     std::optional<project::EstimateRow> estimate;
     void setEstimate(const std::optional<project::EstimateRow> &row);
+
+signals:
+    // The user chose another kind of surface.
+    void kindChanged();
 };
 
 class PaintProject : public QObject

@@ -128,7 +128,8 @@ class tst_PaintProject : public QObject
     }
     void estimate()
     {
-        QVERIFY(f->click("calcCalculate"));
+        // The page's primary button (below the rows, off screen with many of them).
+        calc()->ProjectEstimateButton->click();
         QTRY_VERIFY(project()->estimated() || box()->isShown());
         QVERIFY2(!box()->isShown(), qPrintable(f->message()));
         QVERIFY(!f->loading());
@@ -303,6 +304,37 @@ private slots:
         QVERIFY(sr()->withProject());
         QTRY_VERIFY(f->item("srProjectThumbnail") && f->item("srProjectThumbnail")->isVisible() && !f->loading());
         f->screenshot("project-" + scenario + "-request");
+    }
+
+    // A kind the user corrects is estimated as that surface type; a failed estimate keeps the
+    // rows and can be asked again.
+    void correctedKindAndFailedEstimate()
+    {
+        openLiving();
+        paintSurface(BackWall, "CR2031", QColor(232, 220, 196));
+        estimateThis("presetEstimateButton");
+        project()->row(0)->kindDropdown->setValue(int(project::SurfaceKind::Exterior));
+        QCOMPARE(project()->row(0)->shade.kind, project::SurfaceKind::Exterior);
+        server.on("GET", ProductsPath, 503, R"({"status":"Error"})");
+        QVERIFY(f->click("calcCalculate"));
+        QTRY_VERIFY(box()->isShown() && !f->loading());
+        QVERIFY(!project()->estimated());
+        QCOMPARE(box()->button1->text(), QString("Try again"));
+        QCOMPARE(project()->row(0)->areaInput->text(), QString("11.8"));
+        server.on("GET", ProductsPath, 200, productsAnswer(2, 3400));
+        box()->button1->click();
+        QTRY_VERIFY(project()->estimated());
+        const QUrlQuery q(server.requests("GET", ProductsPath).last().query);
+        QCOMPARE(q.queryItemValue("surfaceTypeCode"), QString("ST2"));
+        QCOMPARE(q.queryItemValue("roofArea"), QString("128"));
+        QCOMPARE(q.queryItemValue("noOfFloors"), QString("1"));
+        QCOMPARE(q.queryItemValue("floorArea"), QString("0"));
+        // Handed over again, the room keeps the kind the user chose.
+        f->app->pageManager->OnBackButtonPressed();
+        QTRY_COMPARE(f->currentPage(), QString("PresetImageEdit"));
+        estimateThis("presetEstimateButton");
+        QCOMPARE(project()->row(0)->shade.kind, project::SurfaceKind::Exterior);
+        QCOMPARE(project()->row(0)->kindDropdown->value(), int(project::SurfaceKind::Exterior));
     }
 
     // Going back and forth keeps what was chosen; changing an area drops the old estimate.
