@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using project::SurfaceKind;
@@ -121,18 +122,25 @@ void PaintProject::RemovePicture()
     picture->setPicture(QImage());
 }
 
-QByteArray PaintProject::PictureJpeg() const
+QByteArray PaintProject::PictureJpeg(qsizetype maxBytes) const
 {
     if (!hasPicture())
         return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(picture->picture().convertToFormat(QImage::Format_RGB32)))
-        return {};
-    return bytes;
+    QImage image = picture->picture().convertToFormat(QImage::Format_RGB32);
+    // A screen of a very dense phone can exceed the limit: each try is 0.7 times as wide.
+    for (int attempt = 0; attempt < 6 && !image.isNull(); ++attempt) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        if (!writer.write(image))
+            return {};
+        if (bytes.size() <= maxBytes)
+            return bytes;
+        image = image.scaledToWidth(std::max(1, int(image.width() * 0.7)), Qt::SmoothTransformation);
+    }
+    return {};
 }
 
 std::vector<project::ShadeEntry> PaintProject::ShadeEntries() const

@@ -135,8 +135,9 @@ public:
     // The user took the picture off the request.
     Q_INVOKABLE void RemovePicture();
     bool hasPicture() const { return picture->hasPicture(); }
-    // The picture as it is uploaded (JPEG; the screenshot has no transparency).
-    QByteArray PictureJpeg() const;
+    // The picture as it is uploaded (JPEG; the screenshot has no transparency), made smaller
+    // until it fits `maxBytes` (the server takes 2 MiB).
+    QByteArray PictureJpeg(qsizetype maxBytes = 2 * 1024 * 1024) const;
 
     bool empty() const { return rows->count() == 0; }
     ProjectRow *row(int i) const { return rows->itemAt<ProjectRow>(i); }

@@ -386,6 +386,18 @@ private slots:
         QImage sent;
         QVERIFY(sent.loadFromData(uploads[0].body, "JPEG"));
         QCOMPARE(sent.size(), project()->picture->picture().size());
+
+        // A picture too large for the server's limit goes smaller, never over it.
+        QImage noise(1440, 3200, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+        project()->SetPicture(noise);
+        const QByteArray jpeg = project()->PictureJpeg();
+        QVERIFY(!jpeg.isEmpty() && jpeg.size() <= 2 * 1024 * 1024);
+        QVERIFY(sent.loadFromData(jpeg, "JPEG"));
+        QVERIFY(sent.width() < noise.width());
     }
 
     // Whatever happens to the picture, the request stands or can be sent again, and nothing
