@@ -250,6 +250,8 @@ void ServiceRequisitionController::RequestService()
 
 void ServiceRequisitionController::accepted(const char *note)
 {
+    // The project went with this job; a next request carries it only when booked again.
+    setWithProject(false);
     if (note)
         ShowSuccess(ui::compose("%1\n\n%2", {ui::marked(AcceptedSource), ui::marked(note)}));
     else
@@ -324,7 +326,10 @@ void ServiceRequisitionController::PictureUploadResponse(const QString &jobId, c
     });
     // Without the picture the request still stands: on to the works.
     box->AddButton2Listener([self] {
-        if (self && self->m_hub && self->m_hub->PageManager)
+        if (!self)
+            return;
+        self->setWithProject(false);
+        if (self->m_hub && self->m_hub->PageManager)
             self->m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
     });
     box->Show(text, QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Try again")),

@@ -26,6 +26,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrlQuery>
 #include <QtTest>
@@ -442,7 +443,7 @@ private slots:
         QVERIFY(project()->hasPicture());
         QCOMPARE(project()->rows->count(), 2);
         QVERIFY(project()->estimated());
-        f->screenshot(QString("project-picture-") + QString(QTest::currentDataTag()).section(':', 0, 0).replace(' ', '-'));
+        f->screenshot(QString("project-picture-") + QString(QTest::currentDataTag()).replace(QRegularExpression("[^a-zA-Z]+"), "-"));
         if (!offline) {
             QCOMPARE(f->currentPage(), QString("ExpressPainting"));
             return;
@@ -497,6 +498,8 @@ private slots:
         QCOMPARE(f->message(), QString("Your Request has been accepted. Please wait for confirmation."));
         QCOMPARE(pictureUploads(), 0);
         QVERIFY(lastRequestBody().contains("shades"));
+        // Booked: the next request does not carry the project unless booked again.
+        QVERIFY(!sr()->withProject());
 
         // Another account: the project and the attachment leave with the first one.
         hub()->authenticationManager->SetUserInfo(std::nullopt);
