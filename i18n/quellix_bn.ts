@@ -802,6 +802,26 @@
         <source>Disclaimer</source>
         <translation>দায়মুক্তি</translation>
     </message>
+    <message>
+        <source>Estimate the paint for your shades</source>
+        <translation>আপনার শেডগুলোর রঙের হিসাব</translation>
+    </message>
+    <message>
+        <source>Area (m²)</source>
+        <translation>ক্ষেত্রফল (বর্গমিটার)</translation>
+    </message>
+    <message>
+        <source>Area of %1 in square metres</source>
+        <translation>%1-এর ক্ষেত্রফল, বর্গমিটারে</translation>
+    </message>
+    <message>
+        <source>Book painters for this</source>
+        <translation>এর জন্য রংমিস্ত্রি বুক করুন</translation>
+    </message>
+    <message>
+        <source>Estimate something else</source>
+        <translation>অন্য কিছুর হিসাব করুন</translation>
+    </message>
 </context>
 <context>
     <name>PaintColorPage</name>
@@ -918,6 +938,10 @@
         <extracomment>A legend entry of the painted wall, e.g. &quot;CR2031 Creamy Linen, open shade card&quot;.</extracomment>
         <translation>%1, শেড কার্ড খুলুন</translation>
     </message>
+    <message>
+        <source>Estimate this</source>
+        <translation>হিসাব করুন</translation>
+    </message>
 </context>
 <context>
     <name>PayslipView</name>
@@ -1025,6 +1049,10 @@ Use “Browse…” to look in another folder.</source>
         <source>%1, open shade card</source>
         <extracomment>A legend entry of a painted room, e.g. &quot;Left wall — CR2031 Creamy Linen, open shade card&quot;.</extracomment>
         <translation>%1, শেড কার্ড খুলুন</translation>
+    </message>
+    <message>
+        <source>Estimate this</source>
+        <translation>হিসাব করুন</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2114,54 @@ It is saved as %1 in %2.</source>
         <extracomment>The shade&apos;s light reflectance value, 0.0 to 100.0.</extracomment>
         <translation>LRV %1</translation>
     </message>
+    <message>
+        <source>Estimate the paint</source>
+        <translation>রঙের হিসাব করুন</translation>
+    </message>
+    <message>
+        <source>Please type the area of the &lt;color=yellow&gt;%1&lt;/color&gt;.</source>
+        <translation>অনুগ্রহ করে &lt;color=yellow&gt;%1&lt;/color&gt;-এর ক্ষেত্রফল লিখুন।</translation>
+    </message>
+    <message>
+        <source>Your request has been accepted, but its picture could not be sent.</source>
+        <translation>আপনার অনুরোধ গৃহীত হয়েছে, কিন্তু এর ছবি পাঠানো যায়নি।</translation>
+    </message>
+    <message>
+        <source>The picture could not be attached</source>
+        <translation>ছবিটি সংযুক্ত করা যায়নি</translation>
+    </message>
+    <message>
+        <source>Area (m²)</source>
+        <translation>ক্ষেত্রফল (বর্গমিটার)</translation>
+    </message>
+    <message>
+        <source>%1 L: %2, %3</source>
+        <translation>%1 লিটার: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>মোট: %1</translation>
+    </message>
+    <message>
+        <source>Interior wall</source>
+        <translation>ভেতরের দেয়াল</translation>
+    </message>
+    <message>
+        <source>Exterior</source>
+        <translation>বাইরের দেয়াল</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>দরজা-জানালা ও কাঠামো</translation>
+    </message>
+    <message>
+        <source>Paint a surface with a shade first, then estimate it.</source>
+        <translation>আগে একটি শেড দিয়ে কোনো অংশ রং করুন, তারপর হিসাব করুন।</translation>
+    </message>
 </context>
 <context>
     <name>ReferralCodeDialog</name>
@@ -2325,6 +2401,18 @@ It is saved as %1 in %2.</source>
         <source>Points to redeem</source>
         <translation>কত পয়েন্ট ব্যবহার করবেন</translation>
     </message>
+    <message>
+        <source>Your painted picture</source>
+        <translation>আপনার রং করা ছবি</translation>
+    </message>
+    <message>
+        <source>Your painted picture goes with the request.</source>
+        <translation>আপনার রং করা ছবিটি অনুরোধের সাথে যাবে।</translation>
+    </message>
+    <message>
+        <source>Remove the picture</source>
+        <translation>ছবিটি সরান</translation>
+    </message>
 </context>
 <context>
     <name>ShadeCardPage</name>
@@ -2441,6 +2529,10 @@ It is saved as %1 in %2.</source>
     <message>
         <source>Call %1</source>
         <translation>%1-কে কল করুন</translation>
+    </message>
+    <message>
+        <source>The painted picture of this work</source>
+        <translation>এই কাজের রং করা ছবি</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,13 @@ Item {
                     onClicked: Hub.ToggleColorMenu()
                 }
                 AppButton {
+                    objectName: "estimateThisButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Estimate this")
+                    enabled: root.space.saveScreenShotButton.interactable
+                    onClicked: root.painter.EstimateThis()
+                }
+                AppButton {
                     objectName: "saveScreenshotButton"
                     Layout.fillWidth: true
                     highlighted: true

@@ -321,6 +321,7 @@ Item {
                 spacing: 4
                 AppButton {
                     objectName: "presetColoursButton"
+                    wrapCaption: true
                     Layout.fillWidth: true
                     text: qsTr("Colours")
                     icon.source: "../images/palette.svg"
@@ -329,13 +330,24 @@ Item {
                 }
                 AppButton {
                     objectName: "presetDescribeButton"
+                    wrapCaption: true
                     Layout.fillWidth: true
                     font.pixelSize: Theme.caption
                     text: qsTr("Describe my picture")
                     onClicked: description.show(root.describe())
                 }
                 AppButton {
+                    objectName: "presetEstimateButton"
+                    wrapCaption: true
+                    font.pixelSize: Theme.caption
+                    Layout.fillWidth: true
+                    text: qsTr("Estimate this")
+                    enabled: root.picture ? root.picture.anyPainted : false
+                    onClicked: root.presets.EstimateThis()
+                }
+                AppButton {
                     objectName: "presetSaveButton"
+                    wrapCaption: true
                     font.pixelSize: Theme.caption
                     Layout.fillWidth: true
                     highlighted: true

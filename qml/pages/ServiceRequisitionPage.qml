@@ -76,6 +76,34 @@ FormPage {
             field: Hub.serviceRequisitionController.sr_details
         }
     }
+    // The painted picture that goes with the request, which the user can take off.
+    RowLayout {
+        objectName: "srProjectPicture"
+        Layout.fillWidth: true
+        visible: Hub.serviceRequisitionController.withProject && Hub.paintProject.picture.hasPicture
+        spacing: 10
+        Image {
+            objectName: "srProjectThumbnail"
+            Layout.preferredWidth: 72
+            Layout.preferredHeight: 128
+            fillMode: Image.PreserveAspectFit
+            source: Hub.paintProject.picture.pictureUrl
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Your painted picture")
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Your painted picture goes with the request.")
+            color: Theme.text
+            wrapMode: Text.WordWrap
+        }
+        IconButton {
+            objectName: "srRemovePicture"
+            accessibleName: qsTr("Remove the picture")
+            source: "../images/close.svg"
+            onClicked: Hub.paintProject.RemovePicture()
+        }
+    }
     AppSwitch {
         objectName: "srUsePoint"
         text: qsTr("Redeem loyalty points")

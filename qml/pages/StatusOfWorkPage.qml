@@ -39,6 +39,42 @@ Item {
                     onClicked: Hub.expressPaintingController.RefreshButton.click()
                 }
             }
+            // What the customer chose: the painted picture and its shades.
+            Image {
+                objectName: "workPicture"
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? 220 : 0
+                visible: Hub.leadsManager.jobPicture.hasPicture
+                fillMode: Image.PreserveAspectFit
+                source: Hub.leadsManager.jobPicture.pictureUrl
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("The painted picture of this work")
+            }
+            Repeater {
+                model: Hub.leadsManager.jobShades
+                delegate: RowLayout {
+                    id: shadeRow
+                    required property var item
+                    required property int index
+                    objectName: "workShade" + index
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Rectangle {
+                        implicitWidth: 24
+                        implicitHeight: 24
+                        radius: 12
+                        color: shadeRow.item.swatch.color
+                        border.color: Theme.muted
+                        Accessible.ignored: true
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: shadeRow.item.text.text
+                        color: Theme.text
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
             Label {
                 //: How many leads (jobs of one work order) are listed; "%1 leads" for more than one.
                 text: Hub.leadsManager.ChildLeadsPanel.count === 1 ? qsTr("1 lead") : qsTr("%1 leads").arg(Hub.language.number(Hub.leadsManager.ChildLeadsPanel.count))

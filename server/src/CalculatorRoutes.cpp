@@ -47,7 +47,9 @@ struct Estimate {
                              {"groupCode", p.group},
                              {"netPrice", p.packPrice},
                              {"noOfPacks", packs},
-                             {"totalCost", cost}});
+                             {"totalCost", cost},
+                             // Putty is sold by the kilogram.
+                             {"packLitres", p.group == "PUTTY" ? json(nullptr) : json(p.packLitres)}});
     }
 };
 

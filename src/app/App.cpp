@@ -91,6 +91,8 @@ App::App(PlatformServices platform, AppConfig config, QObject *parent)
     composeShell();
     composeLocation();
     composeAccounts();
+    // What was painted, carried from the painters to the calculator and the service request.
+    make(hub->paintProject);
     composeCalculator();
     composeServices();
     composeVisualiser();
@@ -291,6 +293,7 @@ void App::keepAccountsApart()
         hub->complaintController->ForgetAccount();
         hub->ambassadorController->ForgetAccount();
         hub->serviceRequisitionController->ForgetAccount();
+        hub->paintProject->Clear();
         if (auto *shades = hub->ColorCodesController; shades && !shades->userColorCodes->empty()) {
             shades->userColorCodes = MakeShadeList();
             emit shades->userColorCodesChanged();

@@ -102,6 +102,7 @@ class UIManager : public QObject
     QX_CONTROLLER(PhotoSourceController, PhotoSourceController, "visualiser/PhotoSourceController.h")
     QX_CONTROLLER(WallPainter, WallPainter, "visualiser/WallPainter.h")
     QX_CONTROLLER(PresetPaintingController, PresetPaintingController, "visualiser/PresetPaintingController.h")
+    QX_CONTROLLER(PaintProject, paintProject, "visualiser/PaintProject.h")
     QX_CONTROLLER(ColorCodesController, ColorCodesController, "colours/ColorCodesController.h")
     QX_CONTROLLER(ColorManager, ColorManager, "colours/ColorManager.h")
     QX_CONTROLLER(ColorBankGenerator, ColorBankGenerator, "colours/ColorBankGenerator.h")

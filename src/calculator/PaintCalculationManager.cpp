@@ -16,6 +16,7 @@
 #include "platform/FindByText.h"
 
 #include <QLocale>
+#include <cmath>
 #include <QLoggingCategory>
 #include <QUrl>
 #include <algorithm>
@@ -78,6 +79,9 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     CalculateButton = new ui::Button(QStringLiteral("CalculateButton"), this);
     CalculateButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Calculate")));
     CalculateButton->setInteractable(false);
+    ProjectEstimateButton = new ui::Button(QStringLiteral("ProjectEstimateButton"), this);
+    ProjectEstimateButton->setText(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Estimate the paint")));
+    connect(ProjectEstimateButton, &ui::Button::clicked, this, &PaintCalculationManager::EstimateProject);
     costShowPanel = new ui::Panel(QStringLiteral("CostShowPanel"), this, false);
     costShowText = new ui::Label(QStringLiteral("CostShowText"), this);
     paintDetailsRoot = new ui::ItemList(QStringLiteral("PaintDetailsRoot"), this);
@@ -108,6 +112,13 @@ PaintCalculationManager::PaintCalculationManager(UIManager *hub, QObject *parent
     connect(CalculateButton, &ui::Button::clicked, this, &PaintCalculationManager::CalculateCost);
     connect(calculatorTypeDropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::OnCalculatorTypeChange);
     connect(surfaceTypeDropdown, &ui::Dropdown::valueChanged, this, &PaintCalculationManager::OnSurfaceTypeChange);
+    // Rows handed over anew: answers for the old ones are not theirs.
+    if (m_hub && m_hub->paintProject)
+        connect(m_hub->paintProject, &PaintProject::shadesChanged, this, [this] {
+            ++m_projectRun;
+            if (std::exchange(m_projectWaiting, 0) > 0)
+                m_hub->ShowLoadingPanel(false);
+        });
 }
 
 void PaintCalculationManager::Configure(const AppConfig::json &section)
@@ -399,12 +410,115 @@ void PaintCalculationManager::CalculateCost()
             + QString::number(N) + QStringLiteral("&floorArea=") + QString::number(F);
         sendGet(auth->PCExpressPaintingExt + query, &PaintCalculationManager::SetCalculatedBasicCost);
     } else {
-        const QString query = QStringLiteral("?surfaceTypeCode=") + queryValue(surface->value)
-            + QStringLiteral("&surfaceConditionCode=") + queryValue(condition->value) + brandPart + ceilingPart
-            + QStringLiteral("&floorArea=") + QString::number(F) + QStringLiteral("&roofArea=") + QString::number(R)
-            + QStringLiteral("&noOfFloors=") + QString::number(N);
-        sendGet(auth->PCMaterialDisExt + query, &PaintCalculationManager::SetPaintCalcultorDetails);
+        sendGet(auth->PCMaterialDisExt + productsQuery(*surface, *condition, brand, ceiling, F, R, N),
+                &PaintCalculationManager::SetPaintCalcultorDetails);
     }
+}
+
+QString PaintCalculationManager::productsQuery(const StringValueData &surface, const StringValueData &condition,
+                                               const StringValueData *brand, const StringValueData *ceiling, qint32 F,
+                                               qint32 R, qint32 N)
+{
+    const QString brandPart = brand ? QStringLiteral("&brandCode=") + queryValue(brand->value) : QString();
+    const QString ceilingPart = ceiling ? QStringLiteral("&ceillingBrandCode=") + queryValue(ceiling->value) : QString();
+    return QStringLiteral("?surfaceTypeCode=") + queryValue(surface.value) + QStringLiteral("&surfaceConditionCode=")
+        + queryValue(condition.value) + brandPart + ceilingPart + QStringLiteral("&floorArea=") + QString::number(F)
+        + QStringLiteral("&roofArea=") + QString::number(R) + QStringLiteral("&noOfFloors=") + QString::number(N);
+}
+
+// ---- the paint project ----
+
+int PaintCalculationManager::SurfaceTypeIndexOf(project::SurfaceKind kind) const
+{
+    // The lists' order: index 0 is measured by floor area (rooms), 1 by roof area (outside
+    // walls), the rest by the surface's own area (wood and metal).
+    int index = 0;
+    if (kind == project::SurfaceKind::Exterior)
+        index = 1;
+    else if (kind == project::SurfaceKind::Trim)
+        index = 2;
+    return index < int(surfaceTypes.size()) ? index : 0;
+}
+
+void PaintCalculationManager::EstimateProject()
+{
+    PaintProject *paintProject = m_hub->paintProject;
+    if (!paintProject || paintProject->empty())
+        return;
+    const StringValueData *condition = FindDataWithID(surfaceConditionDropdown->currentText(), surfaceConditions);
+    if (surfaceTypes.empty() || !condition) {
+        ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Please choose a <color=yellow>%1</color> before calculating."),
+                                {ui::marked(surfaceTypes.empty() ? QT_TRANSLATE_NOOP("Quellix", "Surface Type")
+                                                                 : QT_TRANSLATE_NOOP("Quellix", "Surface Condition"))}));
+        return;
+    }
+    for (int i = 0; i < paintProject->rows->count(); ++i)
+        if (paintProject->row(i)->area() <= 0) {
+            ShowMessage(ui::compose(QT_TRANSLATE_NOOP("Quellix", "Please type the area of the <color=yellow>%1</color>."),
+                                    {ui::plain(paintProject->row(i)->shade.surface)}));
+            return;
+        }
+    const int run = ++m_projectRun;
+    m_projectWaiting = paintProject->rows->count();
+    m_projectRows.assign(size_t(m_projectWaiting), {});
+    m_projectFailure.reset();
+    m_hub->ShowLoadingPanel(true);
+    const auto *auth = m_hub->authenticationManager;
+    for (int i = 0; i < paintProject->rows->count(); ++i) {
+        const ProjectRow *row = paintProject->row(i);
+        const int type = SurfaceTypeIndexOf(row->shade.kind);
+        // Square metres to whole square feet, rounded up so the paint is never short.
+        const auto feet = qint32(std::min(std::ceil(row->area() * 10.7639 - 1e-6), 9999999.0));
+        const bool roof = type == 1;
+        auto *helper = new EventDrivenHelper<StringValueData>(
+            auth->baseURL,
+            auth->PCMaterialDisExt + productsQuery(surfaceTypes[size_t(type)], *condition, nullptr, nullptr,
+                                                   roof ? 0 : feet, roof ? feet : 0, roof ? 1 : 0),
+            this);
+        helper->OnGetRequestComplete += [this, run, i](const HttpResponse &response) { projectAnswered(run, i, response); };
+        helper->Get();
+    }
+}
+
+project::EstimateRow PaintCalculationManager::ProjectRowEstimate(const ProjectRow &row, const PaintCalculatorData &data)
+{
+    project::EstimateRow out;
+    out.surface = row.shade.surface.left(60);
+    out.code = row.shade.code;
+    out.area = row.area();
+    QStringList packages;
+    for (const PaintItems &item : data.items) {
+        out.litres += double(item.packLitres) * item.noOfPacks;
+        packages << (item.packLitres > 0 ? QStringLiteral("%1 × %2 L %3").arg(item.noOfPacks).arg(SingleText(item.packLitres), item.product)
+                                          : QStringLiteral("%1 × %2").arg(item.noOfPacks).arg(item.product));
+    }
+    out.packages = packages.join(QStringLiteral(", "));
+    out.price = data.total;
+    return out;
+}
+
+void PaintCalculationManager::projectAnswered(int run, int row, const HttpResponse &response)
+{
+    if (run != m_projectRun)
+        return;
+    PaintProject *paintProject = m_hub->paintProject;
+    const auto answer = ReadData<PaintCalculatorData>(response);
+    if (!answer.received() && !m_projectFailure)
+        m_projectFailure = response;
+    else if (answer.received() && paintProject && row < paintProject->rows->count())
+        m_projectRows[size_t(row)] = ProjectRowEstimate(*paintProject->row(row), answer.data);
+    if (--m_projectWaiting > 0)
+        return;
+    m_hub->ShowLoadingPanel(false);
+    if (m_projectFailure) {
+        const HttpResponse failure = *m_projectFailure;
+        m_projectFailure.reset();
+        ShowRequestFailure(failure, [this] { EstimateProject(); }, ReadData<Records::json>(failure).firstError, true);
+        return;
+    }
+    // The rows may have been handed over anew meanwhile: only a whole answer for them counts.
+    if (paintProject && size_t(paintProject->rows->count()) == m_projectRows.size())
+        paintProject->SetEstimate(m_projectRows);
 }
 
 void PaintCalculationManager::OnCalculateButtonPressMessage()

@@ -5,16 +5,19 @@
 #include "platform/AppConfig.h"
 #include "calculator/BaseToggleModifier.h"
 #include "calculator/StringValueData.h"
+#include "net/HttpResponseExtention.h"
 #include "platform/ui/Widgets.h"
+#include "visualiser/PaintProject.h"
 
 #include <QList>
 #include <QObject>
 #include <QQmlListProperty>
+#include <optional>
 #include <vector>
 
 class UIManager;
-struct HttpResponse;
 class CategoryTypeToggleModifier;
+struct PaintCalculatorData;
 
 class PaintCalculationManager : public QObject
 {
@@ -34,6 +37,8 @@ class PaintCalculationManager : public QObject
     // The group that holds brandsCeilingDropdown.
     QX_CONSTANT(ui::Element, brandsCeilingGroup)
     QX_CONSTANT(ui::Button, CalculateButton)
+    // Estimates every row of the paint project handed over by a painter.
+    QX_CONSTANT(ui::Button, ProjectEstimateButton)
     QX_CONSTANT(ui::Panel, costShowPanel)
     // The first text label inside costShowPanel.
     QX_CONSTANT(ui::Label, costShowText)
@@ -102,6 +107,14 @@ public:
     void SetCalculatedBasicCost(const HttpResponse &response);
     void SetPaintCalcultorDetails(const HttpResponse &response);
     Q_INVOKABLE void ShowDisclaimer();
+    // The products estimate of each painted surface of the paint project, through the same
+    // server estimate as the form's: the row's surface type follows its kind, its area (m²) is
+    // sent in square feet as the measure of that type.
+    Q_INVOKABLE void EstimateProject();
+    // One row's paint from the answer for it.
+    static project::EstimateRow ProjectRowEstimate(const ProjectRow &row, const PaintCalculatorData &data);
+    // The surface type (index into surfaceTypes) a kind of surface is estimated as.
+    int SurfaceTypeIndexOf(project::SurfaceKind kind) const;
     void SetDisclaimer(const HttpResponse &response);
 
     static const StringValueData *FindDataWithID(const QString &name, const std::vector<StringValueData> &datas);
@@ -132,9 +145,19 @@ private:
                      ui::Dropdown *dropdown, const QString &path);
     void fillList(ui::Dropdown *dropdown, const std::vector<StringValueData> &list, const QStringList &first = {});
     void sendGet(const QString &path, void (PaintCalculationManager::*handler)(const HttpResponse &));
+    // The query of a products-only estimate.
+    static QString productsQuery(const StringValueData &surface, const StringValueData &condition,
+                                 const StringValueData *brand, const StringValueData *ceiling, qint32 F, qint32 R, qint32 N);
+    void projectAnswered(int run, int row, const HttpResponse &response);
 
     UIManager *m_hub;
     ToggleGroup *m_calculatorTypeGroup;
     int m_brandRetries = 0;
+    // The paint project's estimate in flight: its number (a newer one drops older answers),
+    // the answers still awaited, each row's result and the first failure.
+    int m_projectRun = 0;
+    int m_projectWaiting = 0;
+    std::vector<project::EstimateRow> m_projectRows;
+    std::optional<HttpResponse> m_projectFailure;
     bool m_started = false;
 };

@@ -12,6 +12,9 @@ struct PaintItems
     float netPrice = 0;
     qint32 noOfPacks = 0;
     float totalCost = 0;
+    // Litres in one pack of paint; 0 for what is not sold by the litre, or from a server that
+    // does not say.
+    float packLitres = 0;
 
     template<class Self, class V>
     static void fields(Self &self, V &&field)
@@ -22,5 +25,6 @@ struct PaintItems
         field("netPrice", self.netPrice);
         field("noOfPacks", self.noOfPacks);
         field("totalCost", self.totalCost);
+        field("packLitres", self.packLitres);
     }
 };

@@ -110,6 +110,13 @@ void EventDrivenHelperBase::Get()
     send(Verb::Get, {});
 }
 
+void EventDrivenHelperBase::PostBytes(const QByteArray &body, const QByteArray &contentType)
+{
+    m_contentType = contentType;
+    m_logBody = QStringLiteral("(%1 bytes of %2)").arg(body.size()).arg(QString::fromLatin1(contentType));
+    send(Verb::Post, body);
+}
+
 void EventDrivenHelperBase::SendPost(const std::optional<Records::json> &body)
 {
     QByteArray text;
@@ -144,7 +151,7 @@ void EventDrivenHelperBase::send(Verb verb, const QByteArray &body)
     if (verb == Verb::Get) {
         reply = Network::manager()->get(request);
     } else {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, m_contentType);
         reply = Network::manager()->post(request, body);
     }
     m_reply = reply;

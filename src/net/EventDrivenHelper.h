@@ -59,6 +59,10 @@ public:
     const QList<QPair<QString, QString>> &Headers() const { return m_headers; }
 
     void Get();
+    // POSTs a body already built as JSON (a record with fields added to it).
+    void PostJson(const Records::json &body) { SendPost(body); }
+    // POSTs `body` as it is (a picture, not JSON) with that content type.
+    void PostBytes(const QByteArray &body, const QByteArray &contentType);
 
     // A request the user did not wait for (a sign-out, a check in the background): cancelling
     // the loading panel leaves it running.
@@ -100,6 +104,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     Verb m_verb = Verb::Get;
     QByteArray m_body;
+    QByteArray m_contentType = QByteArrayLiteral("application/json; charset=utf-8");
     qint64 m_maxBytes = 0;
     QPointer<platform::Clock> m_clock;
     quint64 m_deadline = 0;

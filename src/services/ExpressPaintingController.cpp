@@ -166,10 +166,13 @@ void ExpressPaintingController::AddMoreWorks(const HttpResponse &response)
 void ExpressPaintingController::GenerateChildList(const ServiceData &serviceData)
 {
     const auto leads = serviceData.Leads();
-    if (leads.empty() || !m_hub->leadsManager)
+    // A work without leads yet still has a page when the customer sent a picture or shades.
+    const bool chosen = !serviceData.pictureUrl.isEmpty() || !serviceData.shades.value_or(std::vector<JobShade>{}).empty();
+    if ((leads.empty() && !chosen) || !m_hub->leadsManager)
         return;
     m_hub->leadsManager->setWorkId(serviceData.workId);
     m_hub->leadsManager->UpdateChildLeads(leads);
+    m_hub->leadsManager->ShowJob(serviceData);
     if (m_hub->PageManager)
         m_hub->PageManager->ShowPage(QStringLiteral("StatusOfWork"), true);
 }

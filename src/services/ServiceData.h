@@ -106,6 +106,24 @@ struct ChildLeadModel
     }
 };
 
+// A shade the customer chose for a surface of the job, named as the catalogue names it.
+struct JobShade
+{
+    QString surface;
+    QString code;
+    QString name;
+    QString hex;
+
+    template<class Self, class V>
+    static void fields(Self &self, V &&field)
+    {
+        field("surface", self.surface);
+        field("code", self.code);
+        field("name", self.name);
+        field("hex", self.hex);
+    }
+};
+
 struct ServiceData
 {
     QString id;
@@ -128,6 +146,9 @@ struct ServiceData
     // Absent lists stay absent; readers take them as empty.
     std::optional<std::vector<ChildLeadModel>> serviceRequisitionDetails;
     std::optional<std::vector<PaymentSlipUrl>> paymentSlipUrl;
+    // Where the job's picture is read (a path on the server), empty when it has none.
+    QString pictureUrl;
+    std::optional<std::vector<JobShade>> shades;
 
     std::vector<ChildLeadModel> Leads() const
     {
@@ -155,5 +176,7 @@ struct ServiceData
         field("created", self.created);
         field("serviceRequisitionDetails", self.serviceRequisitionDetails);
         field("paymentSlipUrl", self.paymentSlipUrl);
+        field("pictureUrl", self.pictureUrl);
+        field("shades", self.shades);
     }
 };

@@ -10,6 +10,10 @@
 #include "location/ValueData.h"
 #include "net/EventDrivenHelper.h"
 #include "net/ReadData.h"
+#include "visualiser/PaintProject.h"
+
+#include <QPointer>
+#include <QUrl>
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -119,6 +123,8 @@ void ServiceRequisitionController::ClearForm()
 void ServiceRequisitionController::ForgetAccount()
 {
     ClearForm();
+    setWithProject(false);
+    m_projectDetails.clear();
     m_filledFor.reset();
     m_homeDistrict.clear();
     m_homeThana.clear();
@@ -226,24 +232,139 @@ void ServiceRequisitionController::RequestService()
         m_hub->ShowLoadingPanel(true);
     auto *helper = new EventDrivenHelper<ToviraService>(auth->baseURL, auth->requestServiceExt, this);
     helper->OnPostRequestComplete += [this](const HttpResponse &response) { ServiceRequestResponse(response); };
-    helper->Post(service);
+    const PaintProject *paintProject = m_hub ? m_hub->paintProject : nullptr;
+    if (withProject() && paintProject && !paintProject->empty()) {
+        // Optional fields: a server that does not know them takes the request without them.
+        Records::json body = Records::ToJson(service);
+        body["shades"] = Records::ToJson(paintProject->ShadeEntries());
+        if (const auto estimate = paintProject->Estimate())
+            body["estimate"] = Records::ToJson(*estimate);
+        helper->PostJson(body);
+    } else {
+        helper->Post(service);
+    }
     if (FacebookManager::Instance)
         FacebookManager::Instance->FBEvent(QStringLiteral("fb_mobile_initiated_checkout"), serviceName,
                                            QStringLiteral("Service"), QStringLiteral("BDT"), 0);
+}
+
+void ServiceRequisitionController::accepted(const char *note)
+{
+    // The project went with this job; a next request carries it only when booked again.
+    setWithProject(false);
+    if (note)
+        ShowSuccess(ui::compose("%1\n\n%2", {ui::marked(AcceptedSource), ui::marked(note)}));
+    else
+        ShowSuccess(QString::fromUtf8(AcceptedSource));
+    if (m_hub && m_hub->PageManager)
+        m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
+}
+
+void ServiceRequisitionController::BookProject()
+{
+    const PaintProject *paintProject = m_hub ? m_hub->paintProject : nullptr;
+    if (!paintProject || paintProject->empty())
+        return;
+    setWithProject(true);
+    // Shown first: a first showing fills the form for the signed-in account.
+    if (m_hub->PageManager)
+        m_hub->PageManager->ShowRequestServicePage();
+    // The user's own words stay; a description the project wrote follows the project.
+    const QString details = paintProject->Description();
+    if (sr_details->text().isEmpty() || sr_details->text() == m_projectDetails)
+        sr_details->setText(details);
+    m_projectDetails = details;
+}
+
+void ServiceRequisitionController::UploadPicture(const QString &jobId)
+{
+    AuthenticationManager *auth = m_hub ? m_hub->authenticationManager : nullptr;
+    const PaintProject *paintProject = m_hub ? m_hub->paintProject : nullptr;
+    if (!auth || !paintProject)
+        return;
+    const QByteArray jpeg = paintProject->PictureJpeg();
+    if (jpeg.isEmpty()) {
+        accepted();
+        return;
+    }
+    m_hub->ShowLoadingPanel(true);
+    // The id is the server's: it goes into the path as one percent-encoded segment.
+    const QString path = auth->requestServiceExt + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(jobId))
+        + QStringLiteral("/picture");
+    auto *helper = new EventDrivenHelper<QByteArray>(auth->baseURL, path, this);
+    helper->OnPostRequestComplete += [this, jobId](const HttpResponse &response) { PictureUploadResponse(jobId, response); };
+    helper->PostBytes(jpeg, QByteArrayLiteral("image/jpeg"));
+}
+
+void ServiceRequisitionController::PictureUploadResponse(const QString &jobId, const HttpResponse &response)
+{
+    if (m_hub)
+        m_hub->ShowLoadingPanel(false);
+    if (response.IsSuccessStatusCode()) {
+        accepted();
+        return;
+    }
+    // No picture route (an older server), or a picture it will not take: the request stands.
+    if (response.StatusCode == 404 || response.StatusCode == 405 || response.StatusCode == 413
+        || response.StatusCode == 415) {
+        qCWarning(lcServices) << "picture refused:" << response.StatusCode;
+        accepted(PictureNotAttachedSource);
+        return;
+    }
+    // Not reached, or the server failed: the job is there, its picture can be sent again.
+    qCWarning(lcServices) << "picture not sent:" << response.StatusCode;
+    const QString text = QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your request has been accepted, but its picture could not be sent."));
+    auto *box = MessageBoxController::instance;
+    if (!box) {
+        ShowMessage(text);
+        return;
+    }
+    QPointer<ServiceRequisitionController> self(this);
+    box->AddButton1Listener([self, jobId] {
+        if (self)
+            self->UploadPicture(jobId);
+    });
+    // Without the picture the request still stands: on to the works.
+    box->AddButton2Listener([self] {
+        if (!self)
+            return;
+        self->setWithProject(false);
+        if (self->m_hub && self->m_hub->PageManager)
+            self->m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
+    });
+    box->Show(text, QStringLiteral("error"), QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Try again")),
+              QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Cancel")));
 }
 
 void ServiceRequisitionController::ServiceRequestResponse(const HttpResponse &response)
 {
     if (m_hub)
         m_hub->ShowLoadingPanel(false);
-    // Success is the status alone: the data of an acceptance is not read (204, an empty body, `true`).
+    // Success is the status alone: the data of an acceptance is not read (204, an empty body, `true`),
+    // except for the job's id and whether it can take a picture when there is one to send.
     if (response.IsSuccessStatusCode()) {
-        ShowSuccess(QStringLiteral(QT_TRANSLATE_NOOP("Quellix", "Your Request has been accepted. Please wait for confirmation.")));
-        if (m_hub && m_hub->PageManager)
-            m_hub->PageManager->ShowPage(QStringLiteral("ExpressPainting"), true);
         if (FacebookManager::Instance)
             FacebookManager::Instance->FBEvent(QStringLiteral("fb_mobile_purchase"), serviceName,
                                                QStringLiteral("Service"), QStringLiteral("BDT"), 0);
+        const PaintProject *paintProject = m_hub ? m_hub->paintProject : nullptr;
+        if (!withProject() || !paintProject || !paintProject->hasPicture()) {
+            accepted();
+            return;
+        }
+        const auto job = ReadData<Records::json>(response);
+        QString id;
+        if (job.received() && job.data.is_object() && job.data.contains("id")) {
+            const Records::json &value = job.data["id"];
+            id = value.is_string() ? QString::fromStdString(value.get<std::string>())
+                 : value.is_number_integer() ? QString::number(value.get<qint64>()) : QString();
+        }
+        // A server that does not know pictures answers jobs without `pictureUrl`.
+        if (id.isEmpty() || !job.data.contains("pictureUrl")) {
+            qCInfo(lcServices) << "the server's job has no picture support; the picture is not sent";
+            accepted(PictureNotAttachedSource);
+            return;
+        }
+        UploadPicture(id);
         return;
     }
     qCWarning(lcServices) << "service request refused:" << response.StatusCode;

@@ -26,6 +26,8 @@ class ServiceRequisitionController : public QObject
     QX_CONSTANT(ui::Toggle, sr_UsePoint)
     QX_CONSTANT(ui::TextField, sr_pointAmount)
     QX_CONSTANT(ui::Button, RequestServiceButton)
+    // The request carries the paint project (its shades, its estimate and its picture).
+    QX_PROPERTY(bool, withProject, setWithProject)
 
 public:
     explicit ServiceRequisitionController(UIManager *hub, QObject *parent = nullptr);
@@ -47,6 +49,15 @@ public:
     void DistrictValueChanged();
     Q_INVOKABLE void RequestService();
     void ServiceRequestResponse(const HttpResponse &response);
+    // "Book painters for this": opens the form with the paint project attached and its
+    // description filled in (unless the user wrote one of their own).
+    Q_INVOKABLE void BookProject();
+    // Sends the project's picture for the job of that id.
+    void UploadPicture(const QString &jobId);
+    void PictureUploadResponse(const QString &jobId, const HttpResponse &response);
+
+    static constexpr const char *AcceptedSource = QT_TRANSLATE_NOOP("Quellix", "Your Request has been accepted. Please wait for confirmation.");
+    static constexpr const char *PictureNotAttachedSource = QT_TRANSLATE_NOOP("Quellix", "The picture could not be attached");
 
     // Service types as last received, in server order.
     QList<ValueData> serviceTypes;
@@ -71,4 +82,8 @@ private:
     QString m_homeDistrict;
     QString m_homeThana;
     void selectHomePlace();
+    // The request stands: the user is told (with `note` after the acceptance) and sees the works.
+    void accepted(const char *note = nullptr);
+    // The description the form last filled in from the project.
+    QString m_projectDetails;
 };

@@ -60,17 +60,34 @@ void ColorSpaceController::FillLegend(ui::ItemList *legend, const UsedColors &sh
     }
 }
 
-void ColorSpaceController::SaveImageWithLegend()
+bool ColorSpaceController::showLegend()
 {
     if (!usedColors || usedColors->empty()) {
         ShowMessage(NothingText);
         saveScreenShotButton->setInteractable(true);
-        return;
+        return false;
     }
     // One legend per picture: entries of an earlier save would name shades not painted now.
     FillLegend(colorSpaceLegendRoot, *usedColors);
     regularView->setVisible(false);
     screenShotView->setVisible(true);
+    return true;
+}
+
+void ColorSpaceController::SaveImageWithLegend()
+{
+    m_captured = nullptr;
+    if (showLegend())
+        CaptureScreenshot();
+}
+
+void ColorSpaceController::CaptureWithLegend(std::function<void(const QImage &)> done)
+{
+    if (m_capturing)
+        return;
+    if (!showLegend())
+        return;
+    m_captured = std::move(done);
     CaptureScreenshot();
 }
 
@@ -91,6 +108,11 @@ void ColorSpaceController::CaptureScreenshot()
             QImage shot = self->m_screen->grabScreen();
             if (!shot.isNull() && size.isValid() && shot.size() != size)
                 shot = shot.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (auto done = std::exchange(self->m_captured, nullptr)) {
+                self->restoreViews();
+                done(shot);
+                return;
+            }
             const QByteArray png = shot.isNull() ? QByteArray() : paint::ScreenCapture::EncodePng(shot);
             shot = QImage();
             if (png.isEmpty()) {

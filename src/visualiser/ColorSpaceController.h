@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/ui/Widgets.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -88,6 +89,9 @@ public:
     void SaveImageWithLegend();
     // Fills a legend with these shades, in their order.
     void FillLegend(ui::ItemList *legend, const UsedColors &shades) const;
+    // The same picture with its legend, handed to `done` instead of the gallery (a null image
+    // when the screen could not be captured).
+    void CaptureWithLegend(std::function<void(const QImage &)> done);
     void CaptureScreenshot();
     bool capturing() const { return m_capturing; }
 
@@ -111,10 +115,13 @@ signals:
 
 private:
     void restoreViews();
+    bool showLegend();
 
     platform::Clock *m_clock;
     platform::Gallery *m_gallery;
     paint::ScreenCapture *m_screen;
     platform::Clock::Handle m_slide = 0;
     bool m_capturing = false;
+    // Where the next capture goes instead of the gallery.
+    std::function<void(const QImage &)> m_captured;
 };

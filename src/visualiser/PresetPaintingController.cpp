@@ -204,11 +204,43 @@ QString PresetPaintingController::FileName(QSize screen, const QDate &day)
         .arg(day.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
-void PresetPaintingController::CaptureScreenshot()
+void PresetPaintingController::EstimateThis()
+{
+    PresetPicture *picture = current();
+    std::vector<project::Shade> list;
+    for (int i = 0; picture && i < picture->surfaces->count(); ++i) {
+        const PaintSurface *surface = picture->surface(i);
+        if (!surface->shade().painted)
+            continue;
+        const PresetSurfaceFacts facts = presetSurfaceFacts(picture->name(), picture->room().surfaces[size_t(i)].key);
+        project::Shade shade;
+        shade.surface = surface->title();
+        shade.code = surface->shade().code;
+        shade.name = shadeName ? shadeName(shade.code) : shade.code;
+        shade.rgb = surface->shade().colour;
+        shade.kind = facts.kind;
+        shade.area = facts.area;
+        list.push_back(shade);
+    }
+    if (list.empty() || !m_hub->paintProject) {
+        ShowMessage(PaintProject::NothingToEstimateText);
+        return;
+    }
+    m_hub->paintProject->SetShades(picture->title(), list);
+    QPointer<PresetPaintingController> self(this);
+    CaptureScreenshot([self](const QImage &shot) {
+        if (!self)
+            return;
+        self->m_hub->paintProject->SetPicture(shot);
+        self->m_hub->PageManager->ShowPage(QStringLiteral("PaintCalculator"), true);
+    });
+}
+
+void PresetPaintingController::CaptureScreenshot(std::function<void(const QImage &)> done)
 {
     ToggleSSItems(false);
     QPointer<PresetPaintingController> self(this);
-    m_hub->clock()->nextFrame([self] {
+    m_hub->clock()->nextFrame([self, done] {
         if (!self)
             return;
         const QSize size = self->m_screen->screenSize();
@@ -216,6 +248,13 @@ void PresetPaintingController::CaptureScreenshot()
         QImage shot = self->m_screen->grabScreen();
         if (!shot.isNull() && size.isValid() && shot.size() != size)
             shot = shot.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (done) {
+            self->ToggleSSItems(true);
+            if (shot.isNull())
+                qCWarning(lcVisualiser) << "The room could not be captured for the estimate.";
+            done(shot);
+            return;
+        }
         const QByteArray png = shot.isNull() ? QByteArray() : paint::ScreenCapture::EncodePng(shot);
         shot = QImage();
         self->ToggleSSItems(true);

@@ -105,8 +105,12 @@ public:
     PresetLegendButton *GetLegendButton();
     Q_INVOKABLE void ChangePresetImagePaintingStatus(bool b);
     Q_INVOKABLE void TakeScreenshotAndSave();
+    // Hands the painted surfaces of the room (with their kinds and areas) and the picture with
+    // its legend to the paint project and opens the calculator on them.
+    Q_INVOKABLE void EstimateThis();
     void ToggleSSItems(bool b);
-    void CaptureScreenshot();
+    // The screen without the controls; to `done` when set, else to the gallery.
+    void CaptureScreenshot(std::function<void(const QImage &)> done = {});
 
     static QString FileName(QSize screen, const QDate &day);
     PresetPicture *current() const { return presetImageRoot->itemAt<PresetPicture>(0); }

@@ -8,6 +8,7 @@
 #include "platform/Gallery.h"
 #include "platform/Logging.h"
 #include "platform/paint/PaintCanvasItem.h"
+#include "visualiser/PaintProject.h"
 #include "visualiser/PaintToolButton.h"
 #include "visualiser/PinchScroll.h"
 #include "visualiser/RuntimeCamera.h"
@@ -244,6 +245,39 @@ void WallPainter::SendDataAndTakeSS()
         usedColors.set(colorManager->selectedColorShadeCode(), colorManager->selectedColor());
     ColorSpaceController->usedColors = &usedColors;
     ColorSpaceController->SaveImageWithLegend();
+}
+
+void WallPainter::EstimateThis()
+{
+    if (!colorManager)
+        Start();
+    const UsedColors shades = ShadesOnTheWall();
+    if (shades.empty() || !m_hub->paintProject) {
+        ShowMessage(PaintProject::NothingToEstimateText);
+        return;
+    }
+    // A photo has no named surfaces: one wall a shade.
+    std::vector<project::Shade> list;
+    for (const auto &[code, colour] : shades.entries()) {
+        project::Shade shade;
+        shade.surface = shades.size() == 1 ? QStringLiteral("Wall") : QStringLiteral("Wall %1").arg(list.size() + 1);
+        shade.code = code;
+        shade.name = ColorSpaceController->shadeName ? ColorSpaceController->shadeName(code) : code;
+        shade.rgb = colour.toQColor();
+        list.push_back(shade);
+    }
+    m_hub->paintProject->SetShades(QStringLiteral("My wall"), list);
+    usedColors = shades;
+    ColorSpaceController->usedColors = &usedColors;
+    QPointer<WallPainter> self(this);
+    ColorSpaceController->CaptureWithLegend([self](const QImage &shot) {
+        if (!self)
+            return;
+        if (shot.isNull())
+            qCWarning(lcVisualiser) << "The painted wall could not be captured for the estimate.";
+        self->m_hub->paintProject->SetPicture(shot);
+        self->m_hub->PageManager->ShowPage(QStringLiteral("PaintCalculator"), true);
+    });
 }
 
 void WallPainter::UndoColorSpaceEdit()

@@ -106,6 +106,9 @@ public:
     void AssignTextureandProceed(const QImage &texture);
     Q_INVOKABLE void AddToUsedColor();
     Q_INVOKABLE void SendDataAndTakeSS();
+    // Hands the shades on the wall and the picture with its legend to the paint project and
+    // opens the calculator on them.
+    Q_INVOKABLE void EstimateThis();
     Q_INVOKABLE void UndoColorSpaceEdit();
     // A tap at a canvas point (x right, y down): the surface under it takes the brush colour, as
     // one history entry.
