@@ -91,6 +91,11 @@ Estimate estimate(Db &db, const httplib::Request &req)
     int64_t floorArea = queryInt(req, "floorArea", 1000000, e);
     int64_t roofArea = queryInt(req, "roofArea", 1000000, e);
     int64_t floors = queryInt(req, "noOfFloors", 200, e);
+    // One surface of its own size (a painted wall, a ceiling), in place of a whole room or house.
+    int64_t surfaceArea = queryInt(req, "paintedArea", 1000000, e);
+    std::string surface = req.has_param("paintedSurface") ? req.get_param_value("paintedSurface") : std::string();
+    if (!surface.empty() && surface != "wall" && surface != "ceiling")
+        e.add("paintedSurface", "paintedSurface is wall or ceiling");
     if (!e.empty())
         throw HttpError(400, e.first(), e);
 
@@ -129,7 +134,22 @@ Estimate estimate(Db &db, const httplib::Request &req)
     }
 
     Estimate est;
-    if (measure == "roof") {
+    if (surfaceArea > 0) {
+        const double area = double(surfaceArea);
+        if (measure == "floor" && surface == "ceiling") {
+            std::string ceilingProduct = "IN-CEW";
+            if (!ceilingCode.empty())
+                brandProduct(ceilingCode, "ceillingBrandCode", ceilingProduct);
+            topcoat = ceilingProduct;
+            coats = 2;
+        }
+        if (putty && measure != "surface")
+            est.add(product(db, "PT-ACR"), area, 1);
+        if (primer)
+            est.add(product(db, measure == "roof" ? "PR-EXT" : measure == "floor" ? "PR-INT" : "PR-RDX"), area, 1);
+        est.add(product(db, topcoat), area, coats);
+        est.paintedArea = area;
+    } else if (measure == "roof") {
         if (roofArea <= 0)
             throw HttpError::field(400, "roofArea", "Roof area must be more than 0");
         if (floors <= 0)

@@ -470,10 +470,14 @@ void PaintCalculationManager::EstimateProject()
         // Square metres to whole square feet, rounded up so the paint is never short.
         const auto feet = qint32(std::min(std::ceil(row->area() * 10.7639 - 1e-6), 9999999.0));
         const bool roof = type == 1;
+        // The surface's own area; a server that does not know it reads the room or house measure.
+        const QString surface = QStringLiteral("&paintedArea=") + QString::number(feet) + QStringLiteral("&paintedSurface=")
+            + (row->shade.kind == project::SurfaceKind::Ceiling ? QStringLiteral("ceiling") : QStringLiteral("wall"));
         auto *helper = new EventDrivenHelper<StringValueData>(
             auth->baseURL,
-            auth->PCMaterialDisExt + productsQuery(surfaceTypes[size_t(type)], *condition, nullptr, nullptr,
-                                                   roof ? 0 : feet, roof ? feet : 0, roof ? 1 : 0),
+            auth->PCMaterialDisExt
+                + productsQuery(surfaceTypes[size_t(type)], *condition, nullptr, nullptr, roof ? 0 : feet, roof ? feet : 0, roof ? 1 : 0)
+                + surface,
             this);
         helper->OnGetRequestComplete += [this, run, i](const HttpResponse &response) { projectAnswered(run, i, response); };
         helper->Get();

@@ -277,6 +277,48 @@ private slots:
         QCOMPARE(api.get(ext("PCBrandExt") + "?surfaceType=Roof").status, 404);
     }
 
+    // One painted surface priced on its own area: a wall, a ceiling (the ceiling paint), an outer
+    // wall and a door, each against the room or house measure the same number would mean.
+    void surfaceEstimates_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("whole"); // the same figure as a room or house measure
+        QTest::addColumn<QString>("product"); // the top coat priced
+        QTest::newRow("interior wall") << "surfaceTypeCode=ST1&surfaceConditionCode=SC2&floorArea=215&paintedArea=215&paintedSurface=wall"
+                                       << "surfaceTypeCode=ST1&surfaceConditionCode=SC2&floorArea=215" << "";
+        QTest::newRow("ceiling") << "surfaceTypeCode=ST1&surfaceConditionCode=SC2&floorArea=215&paintedArea=215&paintedSurface=ceiling"
+                                 << "surfaceTypeCode=ST1&surfaceConditionCode=SC2&floorArea=215" << "IN-CEW";
+        QTest::newRow("outer wall") << "surfaceTypeCode=ST2&surfaceConditionCode=SC1&roofArea=300&noOfFloors=1&paintedArea=300"
+                                    << "surfaceTypeCode=ST2&surfaceConditionCode=SC1&roofArea=300&noOfFloors=1" << "";
+    }
+
+    void surfaceEstimates()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, whole);
+        QFETCH(QString, product);
+        Api api(srv);
+        Reply one = api.get(ext("PCMaterialDisExt") + "?" + query.toStdString());
+        Reply all = api.get(ext("PCMaterialDisExt") + "?" + whole.toStdString());
+        QCOMPARE(one.status, 200);
+        QCOMPARE(all.status, 200);
+        const double surface = one.data()["total"].get<double>(), room = all.data()["total"].get<double>();
+        QVERIFY2(surface > 0 && surface < room, qPrintable(QString("%1 against %2").arg(surface).arg(room)));
+        std::set<std::string> codes;
+        for (const auto &i : one.data()["items"])
+            codes.insert(i["productCode"].get<std::string>());
+        QCOMPARE(codes.count("IN-CEW") == 1, product == "IN-CEW");
+        // A larger surface never costs less.
+        Reply larger = api.get(ext("PCMaterialDisExt") + "?" + QString(query).replace("paintedArea=", "paintedArea=2").toStdString());
+        QCOMPARE(larger.status, 200);
+        QVERIFY(larger.data()["total"].get<double>() > surface);
+
+        Reply wrong = api.get(ext("PCMaterialDisExt") + "?" + QString(query).replace("paintedSurface=", "x=").toStdString() +
+                              "&paintedSurface=roof");
+        QCOMPARE(wrong.status, 400);
+        QCOMPARE(wrong.firstProperty(), "paintedSurface");
+    }
+
     void loyaltyForGuestsAndBannersOnTheFileServer()
     {
         Api api(srv);
