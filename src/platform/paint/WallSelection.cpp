@@ -33,6 +33,13 @@ constexpr float GuideEps = 4e-4f;
 constexpr float EdgeShare = 0.5f;
 // Bins of the histogram the surface's reference luminance is the median of.
 constexpr int ReferenceBins = 4096;
+// The rings of level pixels around a grown region that may still join it, the largest step of
+// luminance from the region's edge pixel behind them, and how much wider their colour range is.
+constexpr int RimRings = 3;
+constexpr float RimStep = 1.08f;
+constexpr float RimChroma = 2.5f;
+// The step of luminance that makes an edge strong.
+constexpr float RimEdge = 1.6f;
 
 // Which channel is largest and which smallest, as one number 0..8.
 int channelOrder(int r, int g, int b)
@@ -273,6 +280,61 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
                 in[size_t(j)] = 1;
                 queue.push_back((quint32(y + Step[k][1]) << 16) | quint32(x + Step[k][0]));
             }
+    }
+    // A photo's compression smears colour (not luminance) a few pixels across a strong edge: the
+    // wall by a dark leaf or the ceiling takes on some of their colour, fails the tests above,
+    // and would be left out as a fringe of the old colour. A few rings around the region take
+    // those back: the luminance of the region's edge pixel they lie beyond (not the ring before,
+    // so small steps do not add up), within a wider colour range. Another material, even one of
+    // nearly the wall's colour (a sofa), has another luminance at its edge.
+    struct Rim
+    {
+        quint32 at;
+        float anchor;
+    };
+    const auto rimColour = [&](size_t j) {
+        const float dr = L.r[j] - r0, dg = L.g[j] - g0;
+        const float t = RimChroma * tol * L.widen[j];
+        return dr * dr + dg * dg < t * t;
+    };
+    std::vector<Rim> ring, next;
+    ring.reserve(queue.size());
+    for (const quint32 at : queue)
+        ring.push_back({at, L.y[size_t(int(at >> 16) * w + int(at & 0xffff))]});
+    for (int pass = 0; pass < RimRings && !ring.empty(); ++pass) {
+        next.clear();
+        for (const Rim &from : ring) {
+            const int x = int(from.at & 0xffff), y = int(from.at >> 16);
+            const int i = y * w + x;
+            const int around[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
+            for (int k = 0; k < 4; ++k) {
+                const int j = around[k];
+                if (j < 0 || in[size_t(j)])
+                    continue;
+                const float yj = L.y[size_t(j)];
+                if (yj < yLow || yj > yHigh || yj > from.anchor * RimStep || from.anchor > yj * RimStep ||
+                    L.clipped[size_t(j)])
+                    continue;
+                if (!rimColour(size_t(j)))
+                    continue;
+                // Only by a strong edge: something of another colour or far other luminance
+                // lies just beyond (a leaf, the ceiling), not more of the same (a speaker of
+                // nearly the wall's colour, whose edge the grow stopped at).
+                bool edge = false;
+                for (int d = 1, xx = x + 2 * Step[k][0], yy = y + 2 * Step[k][1]; d <= RimRings && !edge;
+                     ++d, xx += Step[k][0], yy += Step[k][1]) {
+                    if (xx < 0 || yy < 0 || xx >= w || yy >= h)
+                        break;
+                    const size_t b = size_t(yy * w + xx);
+                    edge = !rimColour(b) || L.y[b] > from.anchor * RimEdge || from.anchor > L.y[b] * RimEdge;
+                }
+                if (!edge)
+                    continue;
+                in[size_t(j)] = 1;
+                next.push_back({(quint32(y + Step[k][1]) << 16) | quint32(x + Step[k][0]), from.anchor});
+            }
+        }
+        ring.swap(next);
     }
     // Holes of a few level pixels are noise or texture, not objects: filled.
     cv::Mat holes(h, w, CV_8U);
