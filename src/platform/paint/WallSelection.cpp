@@ -298,9 +298,13 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
         return dr * dr + dg * dg < t * t;
     };
     std::vector<Rim> ring, next;
-    ring.reserve(queue.size());
-    for (const quint32 at : queue)
-        ring.push_back({at, L.y[size_t(int(at >> 16) * w + int(at & 0xffff))]});
+    for (const quint32 at : queue) {
+        const int x = int(at & 0xffff), y = int(at >> 16), i = y * w + x;
+        // Only the region's edge has anything outside beside it.
+        if ((x > 0 && !in[size_t(i - 1)]) || (x + 1 < w && !in[size_t(i + 1)]) || (y > 0 && !in[size_t(i - w)]) ||
+            (y + 1 < h && !in[size_t(i + w)]))
+            ring.push_back({at, L.y[size_t(i)]});
+    }
     for (int pass = 0; pass < RimRings && !ring.empty(); ++pass) {
         next.clear();
         for (const Rim &from : ring) {
