@@ -72,17 +72,21 @@ bool unruns(const QByteArray &packed, quint32 *t)
     return at == TilePixels;
 }
 
+QByteArray uniformDelta(quint32 word)
+{
+    QByteArray one(UniformSize, 'U');
+    std::memcpy(one.data() + 1, &word, sizeof word);
+    return one;
+}
+
 // One tile's delta, compressed and trimmed to what it holds.
 QByteArray pack(const quint32 *words)
 {
     bool uniform = true;
     for (int i = 1; i < TilePixels && uniform; ++i)
         uniform = words[i] == words[0];
-    if (uniform) {
-        QByteArray one(UniformSize, 'U');
-        std::memcpy(one.data() + 1, words, sizeof(quint32));
-        return one;
-    }
+    if (uniform)
+        return uniformDelta(words[0]);
     if (QByteArray r = runs(words); !r.isEmpty())
         return r;
     QByteArray packed = qCompress(reinterpret_cast<const uchar *>(words), TilePixels * int(sizeof(quint32)), 1);
@@ -825,7 +829,7 @@ void PaintCanvas::EndStroke()
         for (int tile : m_stroke->solid) {
             quint32 *t = m_layer.ensureTile(tile);
             std::fill(t, t + TilePixels, colour);
-            entry.tiles.emplace_back(tile, pack(t)); // before was clear: the delta is the colour
+            entry.tiles.emplace_back(tile, uniformDelta(colour)); // before was clear: the delta is the colour
             claimSurface(tile, nullptr, ~quint64(0));
             markDirty(tile);
         }
