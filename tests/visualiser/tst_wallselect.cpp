@@ -88,6 +88,54 @@ private slots:
         QVERIFY2(two.leak <= 0.03, qPrintable(QString::number(two.leak)));
     }
 
+    // Wall right up to what stands in front of it: JPEG smears colour a few pixels across a dark
+    // leaf's or the ceiling's edge, and the old wall colour must not show there as a fringe.
+    void edgesArePaintedUpToTheObjects_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("size");
+        // The share of the wall near edges left partly unpainted (the fringe left 0.24, 0.07 and
+        // 0.17 of it; a narrow gap the tap cannot reach by the pot stays in the room's share).
+        QTest::addColumn<double>("most");
+        // The room the page's screenshot shows (leaves, the ceiling), and two more at another level.
+        QTest::newRow("room 800x600") << 0 << QSize(800, 600) << 0.07;
+        QTest::newRow("scene 3") << 3 << SceneSize << 0.05;
+        QTest::newRow("scene 5") << 5 << SceneSize << 0.06;
+    }
+    void edgesArePaintedUpToTheObjects()
+    {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        QFETCH(double, most);
+        const wallscenes::Scene s = size == SceneSize ? scene(index) : wallscenes::generate(index, size, 7);
+        Painting p(s.photo, s.shades[0]);
+        QVERIFY(p.tap(s.litTap));
+        QVERIFY(p.tap(s.shadowTap));
+        const QImage layer = p.canvas.FirstLayerPicture();
+        // Wall pixels two to eight pixels from the nearest other thing, and how many of them the
+        // paint left partly uncovered.
+        const int w = s.wallMask.width(), h = s.wallMask.height();
+        const auto wallAt = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h || s.wallMask.constScanLine(y)[x]; };
+        qint64 near = 0, fringe = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!s.wallMask.constScanLine(y)[x])
+                    continue;
+                int distance = 9;
+                for (int dy = -8; dy <= 8; ++dy)
+                    for (int dx = -8; dx <= 8; ++dx)
+                        if (!wallAt(x + dx, y + dy))
+                            distance = std::min(distance, std::max(std::abs(dx), std::abs(dy)));
+                if (distance < 2 || distance > 8)
+                    continue;
+                ++near;
+                fringe += qAlpha(reinterpret_cast<const QRgb *>(layer.constScanLine(y))[x]) < 230;
+            }
+        QVERIFY(near > 0);
+        const double share = double(fringe) / double(near);
+        QVERIFY2(share <= most, qPrintable(QString::number(share)));
+    }
+
     void brightShadeRollsOffInsteadOfClipping()
     {
         const wallscenes::Scene &s = scene(4); // a bright yellow wall

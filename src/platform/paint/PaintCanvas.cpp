@@ -72,17 +72,21 @@ bool unruns(const QByteArray &packed, quint32 *t)
     return at == TilePixels;
 }
 
+QByteArray uniformDelta(quint32 word)
+{
+    QByteArray one(UniformSize, 'U');
+    std::memcpy(one.data() + 1, &word, sizeof word);
+    return one;
+}
+
 // One tile's delta, compressed and trimmed to what it holds.
 QByteArray pack(const quint32 *words)
 {
     bool uniform = true;
     for (int i = 1; i < TilePixels && uniform; ++i)
         uniform = words[i] == words[0];
-    if (uniform) {
-        QByteArray one(UniformSize, 'U');
-        std::memcpy(one.data() + 1, words, sizeof(quint32));
-        return one;
-    }
+    if (uniform)
+        return uniformDelta(words[0]);
     if (QByteArray r = runs(words); !r.isEmpty())
         return r;
     QByteArray packed = qCompress(reinterpret_cast<const uchar *>(words), TilePixels * int(sizeof(quint32)), 1);
@@ -794,6 +798,10 @@ void PaintCanvas::EndStroke()
     // of tiles), side by side; they go into the entry in the order touched.
     const std::vector<int> &touched = m_stroke->touched;
     std::vector<QByteArray> packed(touched.size());
+    // Each tile claims its own pixels' surface, so the claims go side by side too.
+    const bool claims = !m_stroke->erase && m_currentSurface;
+    if (claims && m_surfaceId.empty())
+        m_surfaceId.assign(size_t(m_layer.size().width()) * size_t(m_layer.size().height()), 0);
     cv::parallel_for_(cv::Range(0, int(touched.size())), [&](const cv::Range &range) {
         std::vector<quint32> delta(TilePixels);
         for (int i = range.start; i < range.end; ++i) {
@@ -811,22 +819,27 @@ void PaintCanvas::EndStroke()
             }
             if (any)
                 packed[size_t(i)] = pack(delta.data());
+            if (claims)
+                claimSurface(tile, t.coverage.get(), t.rows);
         }
     }, double(touched.size()) / 8);
-    for (size_t i = 0; i < touched.size(); ++i) {
+    for (size_t i = 0; i < touched.size(); ++i)
         if (!packed[i].isEmpty())
             entry.tiles.emplace_back(touched[i], std::move(packed[i]));
-        if (!m_stroke->erase)
-            claimSurface(touched[i], m_stroke->byTile[size_t(touched[i])]->coverage.get(),
-                         m_stroke->byTile[size_t(touched[i])]->rows);
-    }
-    if (!m_stroke->solid.empty()) {
+    if (const std::vector<int> &solid = m_stroke->solid; !solid.empty()) {
         const quint32 colour = m_stroke->blend.src[255];
-        for (int tile : m_stroke->solid) {
-            quint32 *t = m_layer.ensureTile(tile);
-            std::fill(t, t + TilePixels, colour);
-            entry.tiles.emplace_back(tile, pack(t)); // before was clear: the delta is the colour
-            claimSurface(tile, nullptr, ~quint64(0));
+        for (int tile : solid)
+            m_layer.ensureTile(tile);
+        cv::parallel_for_(cv::Range(0, int(solid.size())), [&](const cv::Range &range) {
+            for (int i = range.start; i < range.end; ++i) {
+                quint32 *t = m_layer.tile(solid[size_t(i)]);
+                std::fill(t, t + TilePixels, colour);
+                if (claims)
+                    claimSurface(solid[size_t(i)], nullptr, ~quint64(0));
+            }
+        }, double(solid.size()) / 16);
+        for (int tile : solid) {
+            entry.tiles.emplace_back(tile, uniformDelta(colour)); // before was clear: the delta is the colour
             markDirty(tile);
         }
     }

@@ -33,6 +33,13 @@ constexpr float GuideEps = 4e-4f;
 constexpr float EdgeShare = 0.5f;
 // Bins of the histogram the surface's reference luminance is the median of.
 constexpr int ReferenceBins = 4096;
+// The rings of level pixels around a grown region that may still join it, the largest step of
+// luminance from the region's edge pixel behind them, and how much wider their colour range is.
+constexpr int RimRings = 3;
+constexpr float RimStep = 1.08f;
+constexpr float RimChroma = 2.5f;
+// The step of luminance that makes an edge strong.
+constexpr float RimEdge = 1.6f;
 
 // Which channel is largest and which smallest, as one number 0..8.
 int channelOrder(int r, int g, int b)
@@ -42,12 +49,62 @@ int channelOrder(int r, int g, int b)
     return hi * 3 + lo;
 }
 
-cv::Mat box(const cv::Mat &m)
+// Into `out`, which keeps its memory from one tap to the next.
+void box(const cv::Mat &m, cv::Mat &out)
 {
-    cv::Mat out;
     cv::boxFilter(m, out, CV_32F, cv::Size(2 * GuideRadius + 1, 2 * GuideRadius + 1), cv::Point(-1, -1), true,
                   cv::BORDER_REFLECT);
-    return out;
+}
+
+// The same mean over four interleaved planes (CV_32FC4), as running sums across and then down:
+// cv::boxFilter takes several times as long on four channels, and a tap runs two.
+void box4(const cv::Mat &in, cv::Mat &out, cv::Mat &across)
+{
+    const int w = in.cols, h = in.rows, r = GuideRadius;
+    out.create(h, w, CV_32FC4);
+    across.create(h, w, CV_32FC4);
+    // cv::BORDER_REFLECT: fedcba|abcdef.
+    const auto mirror = [](int i, int n) { return std::clamp(i < 0 ? -i - 1 : i >= n ? 2 * n - i - 1 : i, 0, n - 1); };
+    for (int y = 0; y < h; ++y) {
+        const float *src = in.ptr<float>(y);
+        float *dst = across.ptr<float>(y);
+        float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (int k = -r; k <= r; ++k) {
+            const float *q = src + 4 * mirror(k, w);
+            s0 += q[0];
+            s1 += q[1];
+            s2 += q[2];
+            s3 += q[3];
+        }
+        for (int x = 0; x < w; ++x) {
+            float *o = dst + 4 * x;
+            o[0] = s0;
+            o[1] = s1;
+            o[2] = s2;
+            o[3] = s3;
+            const float *add = src + 4 * mirror(x + r + 1, w), *sub = src + 4 * mirror(x - r, w);
+            s0 += add[0] - sub[0];
+            s1 += add[1] - sub[1];
+            s2 += add[2] - sub[2];
+            s3 += add[3] - sub[3];
+        }
+    }
+    const int n = 4 * w;
+    std::vector<float> sum(size_t(n), 0.0f);
+    for (int k = -r; k <= r; ++k) {
+        const float *q = across.ptr<float>(mirror(k, h));
+        for (int i = 0; i < n; ++i)
+            sum[size_t(i)] += q[i];
+    }
+    const float norm = 1.0f / float((2 * r + 1) * (2 * r + 1));
+    for (int y = 0; y < h; ++y) {
+        float *o = out.ptr<float>(y);
+        const float *add = across.ptr<float>(mirror(y + r + 1, h)), *sub = across.ptr<float>(mirror(y - r, h));
+        for (int i = 0; i < n; ++i) {
+            o[i] = sum[size_t(i)] * norm;
+            sum[size_t(i)] += add[i] - sub[i];
+        }
+    }
 }
 
 } // namespace
@@ -76,6 +133,16 @@ struct WallSelector::Level
     // The histogram bin of the linear luminance of the photo pixel at each level pixel's
     // centre: the surface's reference is a median of them, counted without reading the photo.
     std::vector<quint16> centreBin;
+    // What a tap works in, sized for this level once: a tap allocates (and the system maps in)
+    // none of it again.
+    struct Work
+    {
+        std::vector<quint8> in;
+        std::vector<quint32> queue;
+        cv::Mat holes, labels, stats, centroids;
+        cv::Mat p, hard, grown, shrunk, band, sums, means, ab, merged, lowest, highest, verdict, across;
+    };
+    mutable Work work;
 };
 
 WallSelector::WallSelector() = default;
@@ -164,12 +231,13 @@ void WallSelector::setPhoto(const QImage &photo)
         }
     }
     for (int c = 0; c < 3; ++c)
-        level->meanI[c] = box(level->guide[c]);
+        box(level->guide[c], level->meanI[c]);
     cv::Mat cov[6];
     const int pairs[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
     for (int k = 0; k < 6; ++k) {
         const int a = pairs[k][0], b = pairs[k][1];
-        cov[k] = box(level->guide[a].mul(level->guide[b])) - level->meanI[a].mul(level->meanI[b]);
+        box(level->guide[a].mul(level->guide[b]), cov[k]);
+        cov[k] -= level->meanI[a].mul(level->meanI[b]);
         level->inv[k].create(level->h, level->w, CV_32F);
     }
     for (int yy = 0; yy < level->h; ++yy)
@@ -191,11 +259,12 @@ void WallSelector::setPhoto(const QImage &photo)
     m_level = std::move(level);
 }
 
-std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &result) const
+const std::vector<quint8> &WallSelector::grow(QPoint seed, float tolerance, Region &result) const
 {
     const Level &L = *m_level;
     const int w = L.w, h = L.h;
-    std::vector<quint8> in(size_t(w) * size_t(h), 0);
+    std::vector<quint8> &in = L.work.in;
+    in.assign(size_t(w) * size_t(h), 0);
     // The paint's chromaticity and luminance: medians around the tap, so a speck of noise or
     // texture under the finger does not decide them.
     std::vector<float> rs, gs, ys;
@@ -256,8 +325,9 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
         return jr * jr + jg * jg < jump * jump;
     };
     // Queued as (y << 16) | x: no division per pixel to find where an index lies.
-    std::vector<quint32> queue;
-    queue.reserve(size_t(w) * size_t(h) / 2);
+    std::vector<quint32> &queue = L.work.queue;
+    queue.clear();
+    queue.reserve(size_t(w) * size_t(h));
     const int s0 = seed.y() * w + seed.x();
     in[size_t(s0)] = 1;
     queue.push_back((quint32(seed.y()) << 16) | quint32(seed.x()));
@@ -274,12 +344,72 @@ std::vector<quint8> WallSelector::grow(QPoint seed, float tolerance, Region &res
                 queue.push_back((quint32(y + Step[k][1]) << 16) | quint32(x + Step[k][0]));
             }
     }
+    // A photo's compression smears colour (not luminance) a few pixels across a strong edge: the
+    // wall by a dark leaf or the ceiling takes on some of their colour, fails the tests above,
+    // and would be left out as a fringe of the old colour. A few rings around the region take
+    // those back: the luminance of the region's edge pixel they lie beyond (not the ring before,
+    // so small steps do not add up), within a wider colour range. Another material, even one of
+    // nearly the wall's colour (a sofa), has another luminance at its edge.
+    struct Rim
+    {
+        quint32 at;
+        float anchor;
+    };
+    const auto rimColour = [&](size_t j) {
+        const float dr = L.r[j] - r0, dg = L.g[j] - g0;
+        const float t = RimChroma * tol * L.widen[j];
+        return dr * dr + dg * dg < t * t;
+    };
+    std::vector<Rim> ring, next;
+    for (const quint32 at : queue) {
+        const int x = int(at & 0xffff), y = int(at >> 16), i = y * w + x;
+        // Only the region's edge has anything outside beside it.
+        if ((x > 0 && !in[size_t(i - 1)]) || (x + 1 < w && !in[size_t(i + 1)]) || (y > 0 && !in[size_t(i - w)]) ||
+            (y + 1 < h && !in[size_t(i + w)]))
+            ring.push_back({at, L.y[size_t(i)]});
+    }
+    for (int pass = 0; pass < RimRings && !ring.empty(); ++pass) {
+        next.clear();
+        for (const Rim &from : ring) {
+            const int x = int(from.at & 0xffff), y = int(from.at >> 16);
+            const int i = y * w + x;
+            const int around[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
+            for (int k = 0; k < 4; ++k) {
+                const int j = around[k];
+                if (j < 0 || in[size_t(j)])
+                    continue;
+                const float yj = L.y[size_t(j)];
+                if (yj < yLow || yj > yHigh || yj > from.anchor * RimStep || from.anchor > yj * RimStep ||
+                    L.clipped[size_t(j)])
+                    continue;
+                if (!rimColour(size_t(j)))
+                    continue;
+                // Only by a strong edge: something of another colour or far other luminance
+                // lies just beyond (a leaf, the ceiling), not more of the same (a speaker of
+                // nearly the wall's colour, whose edge the grow stopped at).
+                bool edge = false;
+                for (int d = 1, xx = x + 2 * Step[k][0], yy = y + 2 * Step[k][1]; d <= RimRings && !edge;
+                     ++d, xx += Step[k][0], yy += Step[k][1]) {
+                    if (xx < 0 || yy < 0 || xx >= w || yy >= h)
+                        break;
+                    const size_t b = size_t(yy * w + xx);
+                    edge = !rimColour(b) || L.y[b] > from.anchor * RimEdge || from.anchor > L.y[b] * RimEdge;
+                }
+                if (!edge)
+                    continue;
+                in[size_t(j)] = 1;
+                next.push_back({(quint32(y + Step[k][1]) << 16) | quint32(x + Step[k][0]), from.anchor});
+            }
+        }
+        ring.swap(next);
+    }
     // Holes of a few level pixels are noise or texture, not objects: filled.
-    cv::Mat holes(h, w, CV_8U);
+    cv::Mat &holes = L.work.holes;
+    holes.create(h, w, CV_8U);
     for (size_t i = 0; i < in.size(); ++i)
         holes.data[i] = in[i] ? 0 : 1;
-    cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(holes, labels, stats, centroids, 4, CV_32S);
+    cv::Mat &labels = L.work.labels, &stats = L.work.stats;
+    const int count = cv::connectedComponentsWithStats(holes, labels, stats, L.work.centroids, 4, CV_32S);
     const int holeMax = std::max(4, w * h / 2500);
     std::vector<char> fill(size_t(count), 0);
     for (int c = 1; c < count; ++c) {
@@ -322,7 +452,10 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     const Level &L = *m_level;
     const int lw = L.w, lh = L.h, f = m_factor;
     const int w = m_photo.width(), h = m_photo.height();
-    cv::Mat p(lh, lw, CV_32F), hard(lh, lw, CV_8U);
+    Level::Work &work = L.work;
+    cv::Mat &p = work.p, &hard = work.hard;
+    p.create(lh, lw, CV_32F);
+    hard.create(lh, lw, CV_8U);
     int x0 = lw, y0 = lh, x1 = -1, y1 = -1;
     for (int y = 0; y < lh; ++y)
         for (int x = 0; x < lw; ++x) {
@@ -342,11 +475,11 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
         return;
     }
     // The band along the border where the guided filter decides: within two windows of it.
-    cv::Mat grown, shrunk, band;
+    cv::Mat &grown = work.grown, &shrunk = work.shrunk, &band = work.band;
     const cv::Mat k3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     cv::dilate(hard, grown, k3);
     cv::erode(hard, shrunk, k3);
-    band = grown - shrunk;
+    cv::subtract(grown, shrunk, band);
     const int reach = 2 * GuideRadius + 1;
     cv::dilate(band, band, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * reach + 1, 2 * reach + 1)));
 
@@ -354,7 +487,8 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     // taken to full resolution bilinearly and applied to the photo's own pixels (the fast guided
     // filter), so the edge follows the photo's edges and not the level's cells.
     // p and the guide's channels times p, boxed in one pass: the means the model needs.
-    cv::Mat sums(lh, lw, CV_32FC4);
+    cv::Mat &sums = work.sums;
+    sums.create(lh, lw, CV_32FC4);
     for (int y = 0; y < lh; ++y) {
         const float *pr = p.ptr<float>(y), *g0 = L.guide[0].ptr<float>(y), *g1 = L.guide[1].ptr<float>(y),
                     *g2 = L.guide[2].ptr<float>(y);
@@ -366,9 +500,11 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
             o[3] = g2[x] * pr[x];
         }
     }
-    const cv::Mat means = box(sums);
+    cv::Mat &means = work.means;
+    box4(sums, means, work.across);
     // The model's a (for B, G, R) and b per window, side by side.
-    cv::Mat ab(lh, lw, CV_32FC4);
+    cv::Mat &ab = work.ab;
+    ab.create(lh, lw, CV_32FC4);
     for (int y = 0; y < lh; ++y) {
         const float *inv[6], *mean[3];
         for (int k = 0; k < 6; ++k)
@@ -391,8 +527,8 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     // The model averaged over the windows (a for B, G, R, then b, side by side), and its least
     // and greatest over each level pixel's 3 × 3 neighbourhood: what bilinear sampling inside
     // that pixel can reach.
-    const cv::Mat merged = box(ab);
-    cv::Mat lowest, highest;
+    cv::Mat &merged = work.merged, &lowest = work.lowest, &highest = work.highest;
+    box4(ab, merged, work.across);
     cv::erode(merged, lowest, k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     cv::dilate(merged, highest, k3, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     // 0 or 255 when the model gives one sure value over all the photo pixels of level pixel
@@ -427,7 +563,8 @@ void WallSelector::refine(const std::vector<quint8> &region, Region &out) const
     std::memset(alphaBits, 0, size_t(alphaStride) * size_t(h));
     // Per level pixel: its one value for all its photo pixels, or -1 where the band needs them
     // worked out one by one.
-    cv::Mat verdict(lh, lw, CV_16S);
+    cv::Mat &verdict = work.verdict;
+    verdict.create(lh, lw, CV_16S);
     for (int cy = 0; cy < lh; ++cy) {
         const uchar *bandRow = band.ptr<uchar>(cy), *hardRow = hard.ptr<uchar>(cy);
         auto *row = verdict.ptr<qint16>(cy);
@@ -516,7 +653,7 @@ WallSelector::Region WallSelector::select(QPoint tap, float tolerance) const
     if (!m_level || !QRect(QPoint(), m_photo.size()).contains(tap))
         return out;
     const QPoint seed(std::min(m_level->w - 1, tap.x() / m_factor), std::min(m_level->h - 1, tap.y() / m_factor));
-    const std::vector<quint8> region = grow(seed, tolerance, out);
+    const std::vector<quint8> &region = grow(seed, tolerance, out);
     out.reference = reference(region);
     refine(region, out);
     return out;

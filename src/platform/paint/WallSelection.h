@@ -69,7 +69,8 @@ public:
 
 private:
     struct Level;
-    std::vector<quint8> grow(QPoint levelSeed, float tolerance, Region &out) const;
+    // The region on the level (1 inside), in memory the next tap reuses.
+    const std::vector<quint8> &grow(QPoint levelSeed, float tolerance, Region &out) const;
     float reference(const std::vector<quint8> &region) const;
     void refine(const std::vector<quint8> &region, Region &out) const;
 
