@@ -225,6 +225,36 @@ private slots:
                     QCOMPARE(painted.pixel(x, y), room->base.pixel(x, y));
     }
 
+    // The camera's shoulder: below the knee it is the plain sRGB code; above, light rolls off
+    // towards white instead of clipping; a shown code reads back as the light that made it,
+    // so a shared edge pixel keeps the part that is not paint. Painting goes through it.
+    void toneCurveRollsOffAndReadsBack()
+    {
+        const auto tone = preset::ToneCurve::make(0.8f);
+        for (float l : {0.f, 0.002f, 0.1f, 0.5f, 0.79f})
+            QCOMPARE(tone->encode(l), preset::linearToSrgb8(l));
+        int last = tone->encode(0.8f);
+        for (float l = 0.85f; l < 3.5f; l += 0.05f) {
+            QVERIFY(tone->encode(l) >= last);
+            last = tone->encode(l);
+        }
+        QVERIFY(tone->encode(1.f) < 250);
+        QVERIFY(tone->encode(1.6f) > tone->encode(1.f) + 5);
+        for (int code = 0; code < 256; ++code)
+            QCOMPARE(int(tone->encode(tone->decode(uchar(code)))), code);
+        QCOMPARE(preset::ToneCurve::make(1)->encode(2.f), uchar(255));
+
+        auto room = std::make_shared<preset::RoomPicture>(*threeSurfaces());
+        room->tone = tone;
+        std::fill(room->surfaces[1].light.begin(), room->surfaces[1].light.end(), 2.f);
+        std::vector<std::optional<preset::Rgb>> shades(3);
+        shades[1] = preset::Rgb{1, 1, 1};
+        QImage painted = room->base;
+        room->paintSurface(painted, 1, shades);
+        QCOMPARE(qRed(painted.pixel(150, 50)), int(tone->encode(2.f)));
+        QCOMPARE(qRed(painted.pixel(100, 50)), int(tone->encode(128 / 255.f * 0.25f + 127 / 255.f * 2.f)));
+    }
+
     void surfacesTakeButtonsFromTheEnd()
     {
         presets()->LegendButtons->clear();
