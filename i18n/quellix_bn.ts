@@ -2054,6 +2054,22 @@ It is saved as %1 in %2.</source>
         <source>The camera needs your permission. Allow it in the phone&apos;s settings, or choose a photo from the gallery.</source>
         <translation>ক্যামেরা চালাতে আপনার অনুমতি লাগবে। ফোনের সেটিংসে গিয়ে অনুমতি দিন, অথবা গ্যালারি থেকে একটি ছবি বেছে নিন।</translation>
     </message>
+    <message>
+        <source>Dining Room</source>
+        <translation>খাবার ঘর</translation>
+    </message>
+    <message>
+        <source>Shop Front</source>
+        <translation>দোকানের সামনের দিক</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>শাটার</translation>
+    </message>
+    <message>
+        <source>Signboard</source>
+        <translation>সাইনবোর্ড</translation>
+    </message>
 </context>
 <context>
     <name>ReferralCodeDialog</name>

@@ -90,7 +90,7 @@ ToneCurve::ToneCurve(float knee)
 
 std::shared_ptr<const ToneCurve> ToneCurve::make(float knee)
 {
-    knee = std::clamp(knee, 0.5f, 1.f);
+    knee = std::clamp(knee, 0.75f, 1.f);
     if (knee >= 1) {
         static const std::shared_ptr<const ToneCurve> clip(new ToneCurve(1));
         return clip;

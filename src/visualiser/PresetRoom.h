@@ -24,7 +24,8 @@ Rgb linearOf(const QColor &c);
 
 // How the camera shows linear light: linear up to `knee`, then a soft shoulder that nears white
 // only far above 1, so sunlit patches roll off as in a photograph instead of clipping. A knee
-// of 1 is the plain clip at white. The room's baker shows its render through the same curve.
+// of 1 is the plain clip at white; knees below 0.75 are taken as 0.75. The room's baker shows
+// its render through the same curve.
 class ToneCurve
 {
 public:
@@ -37,8 +38,10 @@ public:
 
 private:
     explicit ToneCurve(float knee);
-    static constexpr float Range = 4; // light × reflectance stays below the light's own bound
-    static constexpr int Steps = 65536; // a step is under a fifth of the darkest sRGB code
+    // From a knee of 0.75 up the curve is white by twice the light of white, so the table ends
+    // there; its step is under a fifth of the darkest sRGB code, and it fits a core's L1 cache.
+    static constexpr float Range = 2;
+    static constexpr int Steps = 32768;
     float m_knee;
     std::vector<uchar> m_encode;
     std::array<float, 256> m_decode{};
