@@ -173,6 +173,9 @@ void RoomPicture::paintSurface(QImage &image, int s, const std::vector<std::opti
     const RoomSurface &surface = surfaces[size_t(s)];
     const bool painted = shades.size() > size_t(s) && shades[size_t(s)];
     const Rgb k = painted ? *shades[size_t(s)] : surface.base;
+    // Light and reflectance are never negative, so only the top of the table needs a bound.
+    const float ks[3] = {std::max(k[0], 0.f) * ToneCurve::Scale, std::max(k[1], 0.f) * ToneCurve::Scale,
+                         std::max(k[2], 0.f) * ToneCurve::Scale};
     const int w = surface.rect.width();
     for (int y = 0; y < surface.rect.height(); ++y) {
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y + surface.rect.y())) + surface.rect.x();
@@ -190,8 +193,8 @@ void RoomPicture::paintSurface(QImage &image, int s, const std::vector<std::opti
         }
         for (int x = 0; x < w; ++x) {
             if (cov[x] == 255) {
-                out[x] = 0xff000000u | uint(t.encode(light[3 * x] * k[0])) << 16 | uint(t.encode(light[3 * x + 1] * k[1])) << 8
-                         | t.encode(light[3 * x + 2] * k[2]);
+                out[x] = 0xff000000u | uint(t.encodeScaled(light[3 * x] * ks[0])) << 16
+                         | uint(t.encodeScaled(light[3 * x + 1] * ks[1])) << 8 | t.encodeScaled(light[3 * x + 2] * ks[2]);
             } else if (cov[x]) {
                 paintEdge(out + x, QPoint(x + surface.rect.x(), y + surface.rect.y()), shades);
             }

@@ -29,19 +29,23 @@ Rgb linearOf(const QColor &c);
 class ToneCurve
 {
 public:
-    static std::shared_ptr<const ToneCurve> make(float knee);
-    static float apply(float knee, float l);
-
-    float knee() const { return m_knee; }
-    uchar encode(float l) const { return m_encode[size_t(std::clamp(l, 0.f, Range) * (Steps / Range) + 0.5f)]; }
-    float decode(uchar code) const { return m_decode[code]; } // a shown code back to linear light
-
-private:
-    explicit ToneCurve(float knee);
     // From a knee of 0.75 up the curve is white by twice the light of white, so the table ends
     // there; its step is under a fifth of the darkest sRGB code, and it fits a core's L1 cache.
     static constexpr float Range = 2;
     static constexpr int Steps = 32768;
+    static constexpr float Scale = Steps / Range;
+
+    static std::shared_ptr<const ToneCurve> make(float knee);
+    static float apply(float knee, float l);
+
+    float knee() const { return m_knee; }
+    uchar encode(float l) const { return m_encode[size_t(std::clamp(l, 0.f, Range) * Scale + 0.5f)]; }
+    // encode(l) for l = scaled / Scale with scaled >= 0: the painter scales its shade once.
+    uchar encodeScaled(float scaled) const { return m_encode[size_t(std::min(scaled, float(Steps)) + 0.5f)]; }
+    float decode(uchar code) const { return m_decode[code]; } // a shown code back to linear light
+
+private:
+    explicit ToneCurve(float knee);
     float m_knee;
     std::vector<uchar> m_encode;
     std::array<float, 256> m_decode{};

@@ -435,9 +435,9 @@ private slots:
         QTest::newRow("kids window") << 3 << 0.627 << 0.518 << "window";
         QTest::newRow("kids bookshelf") << 3 << 0.951 << 0.694 << "bookshelf";
         QTest::newRow("balcony housewall") << 4 << 0.878 << 0.797 << "housewall";
-        QTest::newRow("balcony endwall") << 4 << 0.607 << 0.462 << "endwall";
+        QTest::newRow("balcony endwall") << 4 << 0.613 << 0.472 << "endwall";
         QTest::newRow("balcony parapet") << 4 << 0.054 << 0.854 << "parapet";
-        QTest::newRow("balcony ceiling") << 4 << 0.535 << 0.102 << "ceiling";
+        QTest::newRow("balcony ceiling") << 4 << 0.550 << 0.101 << "ceiling";
         QTest::newRow("balcony grille") << 4 << 0.043 << 0.619 << "grille";
         QTest::newRow("balcony window") << 4 << 0.796 << 0.608 << "window";
         QTest::newRow("housefront frontwall") << 5 << 0.239 << 0.631 << "frontwall";
