@@ -14,7 +14,7 @@ camera {
 Daylight(vnormalize(<0.6, 0.9, 1>), 3.2)
 
 #declare W0 = -2.0; #declare W1 = 2.0; #declare D = 5.0; #declare H = 3.0;
-#declare X0 = -1.85; #declare X1 = -0.25; // the window in the back wall
+#declare X0 = -1.85; #declare X1 = 0.3; // the window in the back wall
 #declare CurtainTx = Fabric(<0.55, 0.62, 0.5>, 2)
 #declare SeatTx = Fabric(<0.5, 0.3, 0.12>, 1)
 #declare ClothTx = Patterned(<0.92, 0.9, 0.84>, <0.75, 0.45, 0.3>, 0.08)
