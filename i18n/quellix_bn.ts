@@ -2162,6 +2162,22 @@ It is saved as %1 in %2.</source>
         <source>Paint a surface with a shade first, then estimate it.</source>
         <translation>আগে একটি শেড দিয়ে কোনো অংশ রং করুন, তারপর হিসাব করুন।</translation>
     </message>
+    <message>
+        <source>Dining Room</source>
+        <translation>খাবার ঘর</translation>
+    </message>
+    <message>
+        <source>Shop Front</source>
+        <translation>দোকানের সামনের দিক</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>শাটার</translation>
+    </message>
+    <message>
+        <source>Signboard</source>
+        <translation>সাইনবোর্ড</translation>
+    </message>
 </context>
 <context>
     <name>ReferralCodeDialog</name>

@@ -64,6 +64,8 @@ namespace {
     QT_TRANSLATE_NOOP("Quellix", "House Front"),
     QT_TRANSLATE_NOOP("Quellix", "Balcony"),
     QT_TRANSLATE_NOOP("Quellix", "Children's Room"),
+    QT_TRANSLATE_NOOP("Quellix", "Dining Room"),
+    QT_TRANSLATE_NOOP("Quellix", "Shop Front"),
     QT_TRANSLATE_NOOP("Quellix", "Back wall"),
     QT_TRANSLATE_NOOP("Quellix", "Left wall"),
     QT_TRANSLATE_NOOP("Quellix", "Right wall"),
@@ -82,6 +84,8 @@ namespace {
     QT_TRANSLATE_NOOP("Quellix", "Parapet"),
     QT_TRANSLATE_NOOP("Quellix", "Gate"),
     QT_TRANSLATE_NOOP("Quellix", "Sunshades and bands"),
+    QT_TRANSLATE_NOOP("Quellix", "Shutter"),
+    QT_TRANSLATE_NOOP("Quellix", "Signboard"),
     QT_TRANSLATE_NOOP("Quellix", "Unknown"),
     QT_TRANSLATE_NOOP("Quellix", "Shade"),
 };

@@ -64,6 +64,40 @@ uchar linearToSrgb8(float l)
     return encode(tables(), std::max(l, 0.f));
 }
 
+float ToneCurve::apply(float knee, float l)
+{
+    if (l <= knee)
+        return std::max(l, 0.f);
+    if (knee >= 1)
+        return 1;
+    const float soft = 1 - knee;
+    return knee + soft * (1 - std::exp(-(l - knee) / soft));
+}
+
+ToneCurve::ToneCurve(float knee)
+    : m_knee(knee), m_encode(size_t(Steps) + 1)
+{
+    const Tables &t = tables();
+    for (int i = 0; i <= Steps; ++i)
+        m_encode[size_t(i)] = t.encode[size_t(std::lround(apply(knee, float(i) * Range / Steps) * EncodeSteps))];
+    for (int i = 0; i < 256; ++i) {
+        const float shown = std::min(t.decode[size_t(i)], 1.f);
+        const float soft = 1 - knee;
+        m_decode[size_t(i)] = shown <= knee || soft <= 0 ? shown
+                                                         : std::min(Range, knee - soft * std::log(std::max(1 - (shown - knee) / soft, 1e-6f)));
+    }
+}
+
+std::shared_ptr<const ToneCurve> ToneCurve::make(float knee)
+{
+    knee = std::clamp(knee, 0.75f, 1.f);
+    if (knee >= 1) {
+        static const std::shared_ptr<const ToneCurve> clip(new ToneCurve(1));
+        return clip;
+    }
+    return std::shared_ptr<const ToneCurve>(new ToneCurve(knee));
+}
+
 Rgb linearOf(const QColor &c)
 {
     return {srgbToLinear(float(c.redF())), srgbToLinear(float(c.greenF())), srgbToLinear(float(c.blueF()))};
@@ -79,6 +113,7 @@ std::shared_ptr<const RoomPicture> RoomPicture::load(const QString &folder, QStr
     room->name = meta.value(QStringLiteral("name")).toString();
     room->title = meta.value(QStringLiteral("title")).toString();
     room->size = QSize(meta.value(QStringLiteral("width")).toInt(), meta.value(QStringLiteral("height")).toInt());
+    room->tone = ToneCurve::make(float(meta.value(QStringLiteral("toneKnee")).toDouble(1)));
     room->base = QImage(folder + QStringLiteral("/base.jpg")).convertToFormat(QImage::Format_RGB32);
     if (room->base.isNull() || room->base.size() != room->size || room->size.isEmpty())
         return fail(error, QStringLiteral("the base picture of ") + folder + QStringLiteral(" is missing or of another size"));
@@ -134,10 +169,13 @@ void RoomPicture::paintSurface(QImage &image, int s, const std::vector<std::opti
 {
     if (s < 0 || s >= int(surfaces.size()) || image.size() != size || image.format() != QImage::Format_RGB32)
         return;
-    const Tables &t = tables();
+    const ToneCurve &t = *tone;
     const RoomSurface &surface = surfaces[size_t(s)];
     const bool painted = shades.size() > size_t(s) && shades[size_t(s)];
     const Rgb k = painted ? *shades[size_t(s)] : surface.base;
+    // Light and reflectance are never negative, so only the top of the table needs a bound.
+    const float ks[3] = {std::max(k[0], 0.f) * ToneCurve::Scale, std::max(k[1], 0.f) * ToneCurve::Scale,
+                         std::max(k[2], 0.f) * ToneCurve::Scale};
     const int w = surface.rect.width();
     for (int y = 0; y < surface.rect.height(); ++y) {
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y + surface.rect.y())) + surface.rect.x();
@@ -155,8 +193,8 @@ void RoomPicture::paintSurface(QImage &image, int s, const std::vector<std::opti
         }
         for (int x = 0; x < w; ++x) {
             if (cov[x] == 255) {
-                out[x] = 0xff000000u | uint(encode(t, light[3 * x] * k[0])) << 16 | uint(encode(t, light[3 * x + 1] * k[1])) << 8
-                         | encode(t, light[3 * x + 2] * k[2]);
+                out[x] = 0xff000000u | uint(t.encodeScaled(light[3 * x] * ks[0])) << 16
+                         | uint(t.encodeScaled(light[3 * x + 1] * ks[1])) << 8 | t.encodeScaled(light[3 * x + 2] * ks[2]);
             } else if (cov[x]) {
                 paintEdge(out + x, QPoint(x + surface.rect.x(), y + surface.rect.y()), shades);
             }
@@ -168,7 +206,7 @@ void RoomPicture::paintSurface(QImage &image, int s, const std::vector<std::opti
 // adds its coverage of light × reflectance; what is not paint keeps its part of the base.
 void RoomPicture::paintEdge(QRgb *out, QPoint p, const std::vector<std::optional<Rgb>> &shades) const
 {
-    const Tables &t = tables();
+    const ToneCurve &t = *tone;
     float sum[3] = {0, 0, 0}, asBase[3] = {0, 0, 0};
     int total = 0;
     bool anyPainted = false;
@@ -192,11 +230,11 @@ void RoomPicture::paintEdge(QRgb *out, QPoint p, const std::vector<std::optional
         return;
     }
     if (total < 255) {
-        const float basePx[3] = {t.decode[size_t(qRed(b))], t.decode[size_t(qGreen(b))], t.decode[size_t(qBlue(b))]};
+        const float basePx[3] = {t.decode(uchar(qRed(b))), t.decode(uchar(qGreen(b))), t.decode(uchar(qBlue(b)))};
         for (int ch = 0; ch < 3; ++ch)
             sum[ch] += std::max(0.f, basePx[ch] - asBase[ch]);
     }
-    *out = 0xff000000u | uint(encode(t, sum[0])) << 16 | uint(encode(t, sum[1])) << 8 | encode(t, sum[2]);
+    *out = 0xff000000u | uint(t.encode(sum[0])) << 16 | uint(t.encode(sum[1])) << 8 | t.encode(sum[2]);
 }
 
 } // namespace preset

@@ -19,6 +19,7 @@ inline const std::vector<PresetRoomSpec> &presetRooms()
     static const std::vector<PresetRoomSpec> rooms{
         {"living", "Living Room"}, {"bedroom", "Bedroom"}, {"kitchen", "Kitchen"},
         {"kids", "Children's Room"}, {"balcony", "Balcony"}, {"housefront", "House Front"},
+        {"dining", "Dining Room"}, {"shopfront", "Shop Front"},
     };
     return rooms;
 }

@@ -228,6 +228,36 @@ private slots:
                     QCOMPARE(painted.pixel(x, y), room->base.pixel(x, y));
     }
 
+    // The camera's shoulder: below the knee it is the plain sRGB code; above, light rolls off
+    // towards white instead of clipping; a shown code reads back as the light that made it,
+    // so a shared edge pixel keeps the part that is not paint. Painting goes through it.
+    void toneCurveRollsOffAndReadsBack()
+    {
+        const auto tone = preset::ToneCurve::make(0.8f);
+        for (float l : {0.f, 0.002f, 0.1f, 0.5f, 0.79f})
+            QCOMPARE(tone->encode(l), preset::linearToSrgb8(l));
+        int last = tone->encode(0.8f);
+        for (float l = 0.85f; l < 3.5f; l += 0.05f) {
+            QVERIFY(tone->encode(l) >= last);
+            last = tone->encode(l);
+        }
+        QVERIFY(tone->encode(1.f) < 250);
+        QVERIFY(tone->encode(1.6f) > tone->encode(1.f) + 5);
+        for (int code = 0; code < 256; ++code)
+            QCOMPARE(int(tone->encode(tone->decode(uchar(code)))), code);
+        QCOMPARE(preset::ToneCurve::make(1)->encode(2.f), uchar(255));
+
+        auto room = std::make_shared<preset::RoomPicture>(*threeSurfaces());
+        room->tone = tone;
+        std::fill(room->surfaces[1].light.begin(), room->surfaces[1].light.end(), 2.f);
+        std::vector<std::optional<preset::Rgb>> shades(3);
+        shades[1] = preset::Rgb{1, 1, 1};
+        QImage painted = room->base;
+        room->paintSurface(painted, 1, shades);
+        QCOMPARE(qRed(painted.pixel(150, 50)), int(tone->encode(2.f)));
+        QCOMPARE(qRed(painted.pixel(100, 50)), int(tone->encode(128 / 255.f * 0.25f + 127 / 255.f * 2.f)));
+    }
+
     void surfacesTakeButtonsFromTheEnd()
     {
         presets()->LegendButtons->clear();
@@ -386,39 +416,50 @@ private slots:
         QTest::addColumn<double>("v");
         QTest::addColumn<QString>("key");
         // The middle of the largest open part of each surface.
-        QTest::newRow("living backwall") << 0 << 0.888 << 0.305 << "backwall";
-        QTest::newRow("living leftwall") << 0 << 0.079 << 0.296 << "leftwall";
+        QTest::newRow("living backwall") << 0 << 0.891 << 0.303 << "backwall";
+        QTest::newRow("living leftwall") << 0 << 0.075 << 0.295 << "leftwall";
         QTest::newRow("living rightwall") << 0 << 0.983 << 0.252 << "rightwall";
-        QTest::newRow("living ceiling") << 0 << 0.762 << 0.127 << "ceiling";
-        QTest::newRow("living door") << 0 << 0.105 << 0.415 << "door";
-        QTest::newRow("living window") << 0 << 0.536 << 0.555 << "window";
-        QTest::newRow("bedroom backwall") << 1 << 0.569 << 0.363 << "backwall";
-        QTest::newRow("bedroom leftwall") << 1 << 0.226 << 0.289 << "leftwall";
-        QTest::newRow("bedroom ceiling") << 1 << 0.739 << 0.104 << "ceiling";
-        QTest::newRow("bedroom window") << 1 << 0.050 << 0.341 << "window";
-        QTest::newRow("kitchen backwall") << 2 << 0.848 << 0.238 << "backwall";
-        QTest::newRow("kitchen leftwall") << 2 << 0.121 << 0.226 << "leftwall";
-        QTest::newRow("kitchen ceiling") << 2 << 0.295 << 0.095 << "ceiling";
-        QTest::newRow("kitchen cabinets") << 2 << 0.118 << 0.739 << "cabinets";
+        QTest::newRow("living ceiling") << 0 << 0.773 << 0.126 << "ceiling";
+        QTest::newRow("living door") << 0 << 0.105 << 0.418 << "door";
+        QTest::newRow("living window") << 0 << 0.547 << 0.555 << "window";
+        QTest::newRow("bedroom backwall") << 1 << 0.576 << 0.368 << "backwall";
+        QTest::newRow("bedroom leftwall") << 1 << 0.227 << 0.293 << "leftwall";
+        QTest::newRow("bedroom ceiling") << 1 << 0.750 << 0.103 << "ceiling";
+        QTest::newRow("bedroom window") << 1 << 0.051 << 0.350 << "window";
+        QTest::newRow("kitchen backwall") << 2 << 0.851 << 0.234 << "backwall";
+        QTest::newRow("kitchen leftwall") << 2 << 0.116 << 0.226 << "leftwall";
+        QTest::newRow("kitchen ceiling") << 2 << 0.305 << 0.095 << "ceiling";
+        QTest::newRow("kitchen cabinets") << 2 << 0.112 << 0.745 << "cabinets";
         QTest::newRow("kitchen window") << 2 << 0.476 << 0.481 << "window";
-        QTest::newRow("kids backwall") << 3 << 0.217 << 0.282 << "backwall";
-        QTest::newRow("kids leftwall") << 3 << 0.060 << 0.479 << "leftwall";
-        QTest::newRow("kids rightwall") << 3 << 0.956 << 0.352 << "rightwall";
-        QTest::newRow("kids ceiling") << 3 << 0.784 << 0.095 << "ceiling";
-        QTest::newRow("kids window") << 3 << 0.528 << 0.516 << "window";
-        QTest::newRow("kids bookshelf") << 3 << 0.951 << 0.692 << "bookshelf";
-        QTest::newRow("balcony housewall") << 4 << 0.876 << 0.791 << "housewall";
-        QTest::newRow("balcony endwall") << 4 << 0.597 << 0.466 << "endwall";
-        QTest::newRow("balcony parapet") << 4 << 0.069 << 0.829 << "parapet";
-        QTest::newRow("balcony ceiling") << 4 << 0.527 << 0.102 << "ceiling";
-        QTest::newRow("balcony grille") << 4 << 0.019 << 0.626 << "grille";
-        QTest::newRow("balcony window") << 4 << 0.793 << 0.607 << "window";
-        QTest::newRow("housefront frontwall") << 5 << 0.255 << 0.468 << "frontwall";
-        QTest::newRow("housefront sidewall") << 5 << 0.206 << 0.442 << "sidewall";
-        QTest::newRow("housefront boundary") << 5 << 0.132 << 0.761 << "boundary";
-        QTest::newRow("housefront gate") << 5 << 0.713 << 0.742 << "gate";
-        QTest::newRow("housefront windows") << 5 << 0.734 << 0.595 << "windows";
-        QTest::newRow("housefront bands") << 5 << 0.256 << 0.273 << "bands";
+        QTest::newRow("kids backwall") << 3 << 0.212 << 0.279 << "backwall";
+        QTest::newRow("kids leftwall") << 3 << 0.060 << 0.481 << "leftwall";
+        QTest::newRow("kids rightwall") << 3 << 0.956 << 0.354 << "rightwall";
+        QTest::newRow("kids ceiling") << 3 << 0.796 << 0.094 << "ceiling";
+        QTest::newRow("kids window") << 3 << 0.627 << 0.518 << "window";
+        QTest::newRow("kids bookshelf") << 3 << 0.951 << 0.694 << "bookshelf";
+        QTest::newRow("balcony housewall") << 4 << 0.878 << 0.797 << "housewall";
+        QTest::newRow("balcony endwall") << 4 << 0.613 << 0.472 << "endwall";
+        QTest::newRow("balcony parapet") << 4 << 0.054 << 0.854 << "parapet";
+        QTest::newRow("balcony ceiling") << 4 << 0.550 << 0.101 << "ceiling";
+        QTest::newRow("balcony grille") << 4 << 0.043 << 0.619 << "grille";
+        QTest::newRow("balcony window") << 4 << 0.796 << 0.608 << "window";
+        QTest::newRow("housefront frontwall") << 5 << 0.239 << 0.631 << "frontwall";
+        QTest::newRow("housefront sidewall") << 5 << 0.202 << 0.480 << "sidewall";
+        QTest::newRow("housefront boundary") << 5 << 0.135 << 0.761 << "boundary";
+        QTest::newRow("housefront gate") << 5 << 0.707 << 0.743 << "gate";
+        QTest::newRow("housefront windows") << 5 << 0.734 << 0.596 << "windows";
+        QTest::newRow("housefront bands") << 5 << 0.258 << 0.273 << "bands";
+        QTest::newRow("dining backwall") << 6 << 0.780 << 0.298 << "backwall";
+        QTest::newRow("dining leftwall") << 6 << 0.072 << 0.278 << "leftwall";
+        QTest::newRow("dining rightwall") << 6 << 0.936 << 0.254 << "rightwall";
+        QTest::newRow("dining ceiling") << 6 << 0.194 << 0.118 << "ceiling";
+        QTest::newRow("dining door") << 6 << 0.985 << 0.661 << "door";
+        QTest::newRow("dining window") << 6 << 0.238 << 0.511 << "window";
+        QTest::newRow("shopfront frontwall") << 7 << 0.164 << 0.249 << "frontwall";
+        QTest::newRow("shopfront shutter") << 7 << 0.218 << 0.659 << "shutter";
+        QTest::newRow("shopfront signboard") << 7 << 0.107 << 0.520 << "signboard";
+        QTest::newRow("shopfront windows") << 7 << 0.182 << 0.332 << "windows";
+        QTest::newRow("shopfront bands") << 7 << 0.229 << 0.194 << "bands";
     }
     void tappingPaintsTheSurfaceUnderTheFinger()
     {
@@ -555,7 +596,9 @@ private slots:
         f->screenshot("preset-rooms");
         const QColor shades[][2] = {{QColor(142, 176, 160), QColor(120, 70, 50)},   {QColor(206, 170, 196), QColor(240, 236, 220)},
                                     {QColor(236, 200, 120), QColor(90, 120, 150)},  {QColor(250, 190, 120), QColor(70, 150, 200)},
-                                    {QColor(190, 210, 150), QColor(214, 140, 90)},    {QColor(240, 205, 160), QColor(120, 40, 40)}};
+                                    {QColor(190, 210, 150), QColor(214, 140, 90)},    {QColor(240, 205, 160), QColor(120, 40, 40)},
+                                    {QColor(200, 215, 190), QColor(150, 60, 40)},   {QColor(245, 225, 170), QColor(40, 90, 140)}};
+        QCOMPARE(presetRooms().size(), std::size(shades));
         for (int room = 0; room < int(presetRooms().size()); ++room) {
             openRoomInApp(room);
             const QString name = QString::fromUtf8(presetRooms()[size_t(room)].name.data());

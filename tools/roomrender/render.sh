@@ -8,11 +8,13 @@
 #   tools/roomrender/render.sh --small        the small living room the tests measure
 #                                             (tests/visualiser/data/rooms/living), QUALITY 3
 #
-# Environment: THREADS (POV-Ray threads, default 4), QUALITY (radiosity: 2, the default, takes
-# 240 samples a point, and a full-size room with its id pass about a minute and a half on four
-# threads of an idle machine; 1 is twice as fast and blotchier), WORK (scratch folder, default
-# /tmp/roomrender). Installs povray and OpenCV when missing; the baker is built into
-# build-roombake/. Nothing in the app's build or tests renders.
+# Environment: THREADS (POV-Ray threads, default 4; the machine is shared, keep it at 6 or
+# under), QUALITY (radiosity: 2, the default, takes 240 samples a point, and a full-size room
+# with its id pass takes about two minutes on six threads; 1 is twice as fast and blotchier),
+# WORK (scratch folder, default /tmp/roomrender; the renders stay there, so a change to the
+# baker needs no new render: run build-roombake/roombake bake on them). Installs povray and
+# OpenCV when missing; the baker is built into build-roombake/. Nothing in the app's build or
+# tests renders.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)

@@ -16,7 +16,9 @@
 // its light: the linear colour the pixel takes per unit of reflectance, so a shade of linear
 // reflectance r shows as light * r. The base render holds each surface in a flat base colour,
 // so light = base / base colour; that keeps the bounce light the other surfaces give in their own
-// colours. Light is stored with the sRGB curve over 0..lightMax (room.json) in 8 bits.
+// colours. Light is stored with the sRGB curve over 0..lightMax (room.json) in 8 bits. The base
+// picture (and the check render) show the light through the room's tone curve (toneKnee in
+// rooms.json, 0.8 when not given), which the app applies to what it paints.
 #include <nlohmann/json.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -83,15 +85,45 @@ cv::Mat readExr(const std::string &path)
     return m;
 }
 
-// Linear BGR float to an 8-bit sRGB image.
-cv::Mat toDisplay(const cv::Mat &linear, double exposure)
+// What the camera adds to the scene's light: the room's exposure and a faint lens vignette
+// (the corners a third of a stop darker). Both scale the light, so the light layers, taken
+// from the developed render, carry them and a painted surface keeps them.
+void develop(cv::Mat &linear, double exposure)
+{
+    const double cx = (linear.cols - 1) / 2.0, cy = (linear.rows - 1) / 2.0;
+    const double r2max = cx * cx + cy * cy;
+    for (int y = 0; y < linear.rows; ++y)
+        for (int x = 0; x < linear.cols; ++x) {
+            const double r2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / r2max;
+            linear.at<cv::Vec3f>(y, x) *= float(exposure * (1 - 0.2 * r2 * r2 - 0.05 * r2));
+        }
+}
+
+// The camera's tone curve (ToneCurve in the app): linear up to the knee, then a shoulder.
+double tone(double knee, double l)
+{
+    if (l <= knee)
+        return std::max(l, 0.0);
+    if (knee >= 1)
+        return 1;
+    const double soft = 1 - knee;
+    return knee + soft * (1 - std::exp(-(l - knee) / soft));
+}
+
+double toneKnee(const json &room)
+{
+    return std::clamp(room.value("toneKnee", 0.8), 0.75, 1.0); // as the app takes it
+}
+
+// Linear BGR float to an 8-bit sRGB image through the tone curve.
+cv::Mat toDisplay(const cv::Mat &linear, double knee)
 {
     cv::Mat out(linear.size(), CV_8UC3);
     for (int y = 0; y < linear.rows; ++y)
         for (int x = 0; x < linear.cols; ++x) {
             const auto p = linear.at<cv::Vec3f>(y, x);
             for (int c = 0; c < 3; ++c)
-                out.at<cv::Vec3b>(y, x)[c] = uchar(std::lround(255 * toSrgb(p[c] * exposure)));
+                out.at<cv::Vec3b>(y, x)[c] = uchar(std::lround(255 * toSrgb(tone(knee, p[c]))));
         }
     return out;
 }
@@ -128,8 +160,8 @@ struct Surface
 void bake(const json &room, const std::string &renders, const std::string &out)
 {
     const std::string name = room.at("name");
-    const double exposure = room.at("exposure");
-    const cv::Mat base = readExr(renders + "/" + name + "-base.exr");
+    cv::Mat base = readExr(renders + "/" + name + "-base.exr");
+    develop(base, room.at("exposure"));
     const cv::Mat ids = cv::imread(renders + "/" + name + "-id.png", cv::IMREAD_COLOR);
     if (ids.empty())
         fail("cannot read the id pass");
@@ -182,9 +214,10 @@ void bake(const json &room, const std::string &renders, const std::string &out)
         }
 
     const std::string dir = out + "/" + name;
-    cv::imwrite(dir + "/base.jpg", toDisplay(base, exposure), {cv::IMWRITE_JPEG_QUALITY, 92});
+    cv::imwrite(dir + "/base.jpg", toDisplay(base, toneKnee(room)), {cv::IMWRITE_JPEG_QUALITY, 92});
 
-    json meta{{"name", name}, {"title", room.at("title")}, {"width", W}, {"height", H}, {"surfaces", json::array()}};
+    json meta{{"name", name},   {"title", room.at("title")},   {"width", W}, {"height", H},
+              {"toneKnee", toneKnee(room)}, {"surfaces", json::array()}};
     for (Surface &s : surfaces) {
         s.bounds = cv::boundingRect(s.coverage);
         if (s.bounds.empty()) {
@@ -210,8 +243,8 @@ void bake(const json &room, const std::string &renders, const std::string &out)
                     continue;
                 const auto b = base.at<cv::Vec3f>(Y, X);
                 // OpenCV keeps BGR; base colours are RGB.
-                light.at<cv::Vec3f>(y, x) = cv::Vec3f(float(b[0] * exposure / s.base[2]), float(b[1] * exposure / s.base[1]),
-                                                      float(b[2] * exposure / s.base[0]));
+                light.at<cv::Vec3f>(y, x) = cv::Vec3f(float(b[0] / s.base[2]), float(b[1] / s.base[1]),
+                                                      float(b[2] / s.base[0]));
                 known.at<uchar>(y, x) = 1;
             }
         for (int pass = 0; pass < 64; ++pass) {
@@ -247,8 +280,8 @@ void bake(const json &room, const std::string &renders, const std::string &out)
             for (int x = 0; x < r.width; ++x)
                 if (!known.at<uchar>(y, x) && s.coverage.at<uchar>(y + r.y, x + r.x)) {
                     const auto b = base.at<cv::Vec3f>(y + r.y, x + r.x);
-                    light.at<cv::Vec3f>(y, x) = cv::Vec3f(float(b[0] * exposure / s.base[2]), float(b[1] * exposure / s.base[1]),
-                                                          float(b[2] * exposure / s.base[0]));
+                    light.at<cv::Vec3f>(y, x) = cv::Vec3f(float(b[0] / s.base[2]), float(b[1] / s.base[1]),
+                                                          float(b[2] / s.base[0]));
                 }
         double lightMax = 0;
         for (int y = 0; y < r.height; ++y)
@@ -284,9 +317,10 @@ void bake(const json &room, const std::string &renders, const std::string &out)
 void check(const json &room, const std::string &renders, const std::string &out)
 {
     const std::string name = room.at("name");
-    const cv::Mat render = readExr(renders + "/" + name + "-check.exr");
+    cv::Mat render = readExr(renders + "/" + name + "-check.exr");
+    develop(render, room.at("exposure"));
     const json &c = room.at("check");
-    cv::imwrite(out + "/" + name + "/check.png", toDisplay(render, room.at("exposure")), {cv::IMWRITE_PNG_COMPRESSION, 9});
+    cv::imwrite(out + "/" + name + "/check.png", toDisplay(render, toneKnee(room)), {cv::IMWRITE_PNG_COMPRESSION, 9});
     std::ofstream(out + "/" + name + "/check.json") << json{{"surface", c.at("surface")}, {"colour", c.at("colour")}}.dump(1) << '\n';
 }
 
@@ -307,7 +341,11 @@ int main(int argc, char **argv)
     else if (a.size() == 5 && a[0] == "check")
         check(loadRoom(a[1], a[2]), a[3], a[4]);
     else if (a.size() == 4 && a[0] == "preview")
-        cv::imwrite(a[3], toDisplay(readExr(a[1]), std::stod(a[2])));
+    {
+        cv::Mat m = readExr(a[1]);
+        develop(m, std::stod(a[2]));
+        cv::imwrite(a[3], toDisplay(m, 0.8));
+    }
     else
         fail("usage: inc|bake|check|preview (see the top of roombake.cpp)");
 }

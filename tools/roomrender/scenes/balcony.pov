@@ -57,8 +57,12 @@ cylinder { <X0, 2.35, 0.85>, <X1, 2.35, 0.85>, 0.004 Plain(<0.9, 0.9, 0.9>, 0) }
 #declare S = seed(3);
 #declare I = 0;
 #while (I < 4)
-  box { <0.2 + I * 0.4, 1.75 + rand(S) * 0.2, 0.845>, <0.5 + I * 0.4, 2.35, 0.855>
-    Fabric(<0.2 + rand(S) * 0.75, 0.2 + rand(S) * 0.6, 0.2 + rand(S) * 0.7>, 1) }
+  // A shirt, a towel, a gamchha: pegged at the top, hanging in soft folds.
+  #declare Len = 0.45 + rand(S) * 0.25;
+  #declare C = <0.2 + rand(S) * 0.75, 0.2 + rand(S) * 0.6, 0.2 + rand(S) * 0.7>;
+  Curtain(<0.2 + I * 0.4, 2.35, 0.84>, 0.3, Len, Fabric(C, 0.7))
+  box { <0.21 + I * 0.4, 2.33, 0.83>, <0.23 + I * 0.4, 2.38, 0.87> Plain(<0.9, 0.85, 0.2>, 0.3) }
+  box { <0.47 + I * 0.4, 2.33, 0.83>, <0.49 + I * 0.4, 2.38, 0.87> Plain(<0.9, 0.85, 0.2>, 0.3) }
   #declare I = I + 1;
 #end
 

@@ -65,11 +65,10 @@ union {
 union {
   box { <-1.85, 0, 3.85>, <-1.4, 0.55, 4.35> texture { T_Teak } }
   box { <-1.82, 0.32, 3.84>, <-1.43, 0.34, 4.33> texture { T_LightWood } }
-  cylinder { <-1.62, 0.55, 4.1>, <-1.62, 0.85, 4.1>, 0.015 texture { T_Steel } }
-  cone { <-1.62, 0.8, 4.1>, 0.13, <-1.62, 1.0, 4.1>, 0.08 open Fabric(<0.95, 0.9, 0.78>, 1) }
   box { <-1.8, 0.55, 3.9>, <-1.55, 0.58, 4.05> Plain(<0.55, 0.2, 0.1>, 0.1) }
 }
 
+TableLamp(<-1.62, 0.55, 4.15>, 0.45, Plain(<0.75, 0.7, 0.62>, 0.5))
 // Steel almirah against the right wall.
 union {
   box { <W1 - 0.58, 0, 3.1>, <W1 - 0.02, 1.95, 4.05> texture { Almirah } }
@@ -80,7 +79,7 @@ union {
 }
 
 // A rug, a plant by the window, a clock and the fan.
-box { <-1.2, 0, 1.1>, <0.9, 0.01, 2.2> texture { RugTx } }
+Rug(<-1.2, 0, 1.1>, <0.9, 0, 2.2>, RugTx, Fabric(<0.2, 0.22, 0.35>, 1))
 PottedPlant(<-1.55, 0, 1.1>, 0.8, 11)
 union {
   cylinder { <0.9, 2.1, D - 0.01>, <0.9, 2.1, D - 0.05>, 0.16 Plain(<0.9, 0.88, 0.82>, 0.3) }

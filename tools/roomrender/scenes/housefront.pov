@@ -141,15 +141,33 @@ union {
     cylinder { <sin(I * 0.13) * 0.3, I * 0.4, 0>, <sin((I + 1) * 0.13) * 0.3, (I + 1) * 0.4, 0>, 0.16 - I * 0.003 texture { T_Trunk } }
     #local I = I + 1;
   #end
+  // Fronds: an arching midrib with narrow leaflets along both sides.
+  #local S = seed(43);
   #local I = 0;
-  #while (I < 11)
-    #local A = I * 33;
+  #while (I < 13)
+    #local A = I * 27.7 + rand(S) * 10;
+    #local Lift = 0.25 - rand(S) * 0.2;
     #local J = 0;
-    #while (J < 8)
-      #local P = vrotate(<0.35 * J, -0.06 * J * J + 0.15 * J, 0>, <0, A, 0>);
-      sphere { 0, 1 scale <0.3, 0.02, 0.09> rotate y * (A + 90) translate P + <0.3 * sin(24 * 0.13), 9.6, 0> texture { T_Frond } }
+    #while (J < 12)
+      #local P0 = vrotate(<0.3 * J, -0.035 * J * J + Lift * J, 0>, <0, A, 0>) + <0.3 * sin(24 * 0.13), 9.6, 0>;
+      #local P1 = vrotate(<0.3 * (J + 1), -0.035 * (J + 1) * (J + 1) + Lift * (J + 1), 0>, <0, A, 0>) + <0.3 * sin(24 * 0.13), 9.6, 0>;
+      cylinder { P0, P1, 0.025 - J * 0.0018 texture { T_Frond } }
+      #local K = 0;
+      #while (K < 3)
+        #local P = P0 + (P1 - P0) * K / 3;
+        #local Ln = 0.75 - 0.045 * J;
+        object { LeafMesh texture { LeafTxs[int(rand(S) * 3.99)] } scale <1, 1, 0.25> rotate z * (-25 - J * 3) rotate y * (A + 65) scale Ln translate P }
+        object { LeafMesh texture { LeafTxs[int(rand(S) * 3.99)] } scale <1, 1, 0.25> rotate z * (-25 - J * 3) rotate y * (A - 65) scale Ln translate P }
+        #local K = K + 1;
+      #end
       #local J = J + 1;
     #end
+    #local I = I + 1;
+  #end
+  // Coconuts under the crown.
+  #local I = 0;
+  #while (I < 5)
+    sphere { vrotate(<0.22, 9.45 - 0.05 * I, 0>, y * I * 72) + <0.3 * sin(24 * 0.13), 0, 0>, 0.12 Plain(<0.35, 0.4, 0.12>, 0.2) }
     #local I = I + 1;
   #end
   translate <-6.5, 0, BZ + 1.8>

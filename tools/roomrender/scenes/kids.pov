@@ -68,6 +68,7 @@ Chair(<0.75, 0, D - 0.95>, 180, T_LightWood)
 box { <0.3, 0.75, D - 0.45>, <0.58, 0.77, D - 0.25> rotate y * 10 Plain(<0.9, 0.2, 0.2>, 0.1) }
 box { <0.32, 0.77, D - 0.44>, <0.56, 0.785, D - 0.26> rotate y * 10 Plain(<0.95, 0.95, 0.9>, 0) }
 cylinder { <1.1, 0.75, D - 0.2>, <1.1, 0.87, D - 0.2>, 0.035 Plain(<0.2, 0.5, 0.8>, 0.3) }
+TableLamp(<0.3, 0.75, D - 0.2>, 0.35, Plain(<0.9, 0.75, 0.2>, 0.5))
 
 // Painted bookshelf against the right wall, with books.
 union {
@@ -98,7 +99,7 @@ union {
 }
 
 // Toys on a rug: a ball, blocks and a toy car.
-box { <-0.7, 0, 1.3>, <0.9, 0.01, 2.7> texture { RugTx } }
+Rug(<-0.7, 0, 1.3>, <0.9, 0, 2.7>, RugTx, Fabric(<0.15, 0.4, 0.25>, 1))
 sphere { <0.5, 0.12, 1.8>, 0.11 texture { #if (ID) Black #else pigment { gradient y color_map { [0 rgb <0.9, 0.1, 0.1>] [0.5 rgb <0.9, 0.1, 0.1>] [0.5 rgb <0.95, 0.85, 0.1>] [1 rgb <0.95, 0.85, 0.1>] } scale 0.22 translate y * -0.11 rotate z * 30 } finish { ambient 0 diffuse 0.8 specular 0.4 roughness 0.02 } #end } translate <0, 0, 0> }
 box { <-0.3, 0.01, 2.0>, <-0.18, 0.13, 2.12> Plain(<0.1, 0.4, 0.8>, 0.2) }
 box { <-0.17, 0.01, 2.05>, <-0.05, 0.13, 2.17> rotate y * 15 Plain(<0.95, 0.7, 0.1>, 0.2) }
@@ -121,6 +122,6 @@ union {
 CeilingFan(0.0, 2.7, H, FanTx)
 
 // Outside: trees and the next building.
-Tree(<3, -3, 9>, 8, 2.5, 13)
+Tree(<-4, -3, 10>, 8, 2.5, 13)
 box { <-12, -3, 14>, <2, 9, 15> Plain(<0.72, 0.7, 0.68>, 0) }
 box { <-20, -3.2, 4.3>, <20, -3, 30> Plain(<0.3, 0.35, 0.2>, 0) }

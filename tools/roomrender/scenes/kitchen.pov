@@ -131,6 +131,16 @@ union {
     #local I = I + 1;
   #end
 }
+// Herbs in a pot and a kettle by the window.
+object { PottedPlant(<0, 0, 0>, 0.5, 27) scale 0.55 translate <0.5, Top, D - 0.2> }
+union {
+  sphere { 0, 0.09 scale <1, 0.8, 1> translate y * 0.08 }
+  cylinder { <0, 0.13, 0>, <0, 0.16, 0>, 0.04 }
+  cylinder { <0.06, 0.06, 0>, <0.15, 0.14, 0>, 0.012 }
+  torus { 0.06, 0.008 rotate x * 90 translate <-0.02, 0.19, 0> }
+  texture { T_Steel }
+  translate <-1.05, Top + 0.3, D - 0.3>
+}
 // Refrigerator against the right wall.
 union {
   RBox(<W1 - 0.68, 0, 1.1>, <W1 - 0.02, 1.65, 1.75>, 0.03)
@@ -141,6 +151,6 @@ box { <W1 - 0.69, 1.0, 1.1>, <W1 - 0.68, 1.01, 1.75> texture { T_Black } }
 
 
 // Outside: a tree and the next house.
-Tree(<1.5, -3, 9>, 8, 2.5, 9)
+Tree(<-3.5, -3, 10>, 8, 2.5, 9)
 box { <-9, -3, 12>, <5, 6, 13> Plain(<0.82, 0.76, 0.64>, 0) }
 box { <-20, -3.2, 3.5>, <20, -3, 30> Plain(<0.3, 0.35, 0.2>, 0) }

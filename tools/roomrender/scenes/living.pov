@@ -110,7 +110,7 @@ union {
 }
 
 // Rug and coffee table.
-box { <-0.95, 0, 2.2>, <0.85, 0.012, 4.4> texture { RugTx } }
+Rug(<-0.95, 0, 2.2>, <0.85, 0, 4.4>, RugTx, Fabric(<0.3, 0.06, 0.07>, 1))
 union {
   box { <-0.6, 0.38, 2.85>, <0.35, 0.42, 3.75> texture { T_Teak } }
   box { <-0.58, 0.42, 2.87>, <0.33, 0.43, 3.73> texture { T_Glass } }
@@ -143,20 +143,24 @@ union {
   box { <W1 - 0.3, 1.32, 4.3>, <W1 - 0.1, 1.6, 4.6> Plain(<0.85, 0.82, 0.78>, 0.2) }
 }
 
+// Books and a vase in the showcase; a side table with a lamp by the sofa.
+object { Books(0.55, 0.26, 0.22, 5) rotate y * -90 translate <W1 - 0.34, 0.13, 3.62> }
+object { Books(0.5, 0.22, 0.2, 9) rotate y * -90 translate <W1 - 0.33, 1.33, 4.25> }
+union {
+  cylinder { <-1.5, 0.55, 4.5>, <-1.5, 0.58, 4.5>, 0.22 }
+  cylinder { <-1.5, 0, 4.5>, <-1.5, 0.55, 4.5>, 0.025 }
+  cylinder { <-1.5, 0, 4.5>, <-1.5, 0.03, 4.5>, 0.15 }
+  texture { T_Teak }
+}
+TableLamp(<-1.5, 0.58, 4.5>, 0.5, Plain(<0.62, 0.42, 0.25>, 0.5))
+
 // Plant in the corner, a picture, the fan.
 PottedPlant(<1.55, 0, 4.6>, 0.9, 3)
 FramedPicture(<-1.45, 1.75, D>, 0.55, 0.75, T_Art)
 CeilingFan(-0.1, 3.1, H, FanTx)
 
-// Outside: a neighbour's house and a tree.
+// Outside: a neighbour's house and a mango tree.
 box { <-8, -3, 14>, <6, 7, 15> Plain(<0.75, 0.68, 0.55>, 0) }
 box { <-20, -3.2, 5.3>, <20, -3, 30> Plain(<0.3, 0.35, 0.2>, 0) }
-union {
-  cylinder { <3, -3, 10>, <3, 2, 10>, 0.2 texture { T_Teak } }
-  #declare S = seed(7);
-  #local I = 0;
-  #while (I < 14)
-    sphere { <3 + (rand(S) - 0.5) * 4, 2.5 + (rand(S) - 0.3) * 3, 10 + (rand(S) - 0.5) * 3>, 0.8 + rand(S) texture { T_Leaf } }
-    #local I = I + 1;
-  #end
-}
+Tree(<3, -3, 10>, 8, 3, 7)
+Tree(<-4, -3, 12>, 9, 3, 17)
