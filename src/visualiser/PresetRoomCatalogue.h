@@ -31,7 +31,7 @@ inline QString presetRoomFolder(std::string_view name)
 
 // What a surface of a preset room is and how large it is in square metres, for the paint
 // estimate (the user can change the area). Rooms are of ordinary Bangladeshi flats with 2.8 m
-// ceilings; the house front is a two-storey house.
+// ceilings; the house front is a two-storey house, the shop front a shop under two floors of flats.
 struct PresetSurfaceFacts
 {
     project::SurfaceKind kind = project::SurfaceKind::InteriorWall;
@@ -64,6 +64,12 @@ inline PresetSurfaceFacts presetSurfaceFacts(const QString &room, const QString 
         {"housefront", "sidewall", {K::Exterior, 48.0}},   {"housefront", "boundary", {K::Exterior, 36.0}},
         {"housefront", "gate", {K::Trim, 6.0}},            {"housefront", "windows", {K::Trim, 8.0}},
         {"housefront", "bands", {K::Exterior, 12.0}},
+        {"dining", "backwall", {K::InteriorWall, 8.5}},    {"dining", "leftwall", {K::InteriorWall, 9.9}},
+        {"dining", "rightwall", {K::InteriorWall, 11.8}},  {"dining", "ceiling", {K::Ceiling, 15.1}},
+        {"dining", "door", {K::Trim, 1.9}},                {"dining", "window", {K::Trim, 2.0}},
+        {"shopfront", "frontwall", {K::Exterior, 45.0}},   {"shopfront", "shutter", {K::Trim, 9.0}},
+        {"shopfront", "signboard", {K::Trim, 3.6}},        {"shopfront", "windows", {K::Trim, 4.0}},
+        {"shopfront", "bands", {K::Exterior, 8.0}},
     };
     for (const Entry &e : table)
         if (room == QLatin1String(e.room.data(), qsizetype(e.room.size()))

@@ -164,6 +164,9 @@ private slots:
                     full += c == 255;
                 }
             QVERIFY2(full > 100, qPrintable(s.key));
+            // Every surface has a size, so an estimate of the room needs nothing typed.
+            const QString name = QFileInfo(folder).fileName();
+            QVERIFY2(presetSurfaceFacts(name, s.key).area > 0, qPrintable(name + "/" + s.key + " has no area"));
         }
         int partial = 0;
         for (int y = 0; y < h; ++y)
