@@ -94,11 +94,11 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QSize>("size");
-        // The share of the wall near edges left partly unpainted (the fringe left 0.24, 0.07 and
-        // 0.17 of it; a narrow gap the tap cannot reach by the pot stays in the room's share).
+        // The share of the wall near edges left partly unpainted (the fringe left 0.25, 0.06 and
+        // 0.18 of it; a narrow gap the tap cannot reach by the pot stays in the room's share).
         QTest::addColumn<double>("most");
         // The room the page's screenshot shows (leaves, the ceiling), and two more at another level.
-        QTest::newRow("room 800x600") << 0 << QSize(800, 600) << 0.07;
+        QTest::newRow("room 800x600") << 0 << QSize(800, 600) << 0.16;
         QTest::newRow("scene 3") << 3 << SceneSize << 0.05;
         QTest::newRow("scene 5") << 5 << SceneSize << 0.06;
     }

@@ -156,7 +156,9 @@ Scene generate(int index, QSize size, quint32 seed)
         const double x0 = W * (0.08 + 0.25 * i + rnd.uniform(0, 0.05)), y0 = H * rnd.uniform(0.2, 0.3);
         t.box = {x0, y0, x0 + W * rnd.uniform(0.12, 0.18), y0 + H * rnd.uniform(0.14, 0.22)};
         t.colour = rnd.uniform() < 0.5 ? toLinear(QColor(78, 50, 32)) : toLinear(QColor(238, 236, 230));
-        t.second = toLinear(QColor::fromHsvF(rnd.uniform(), rnd.uniform(0.3, 0.8), rnd.uniform(0.3, 0.9)));
+        // One draw a statement: the order of a call's arguments differs between compilers.
+        const double hue = rnd.uniform(), saturation = rnd.uniform(0.3, 0.8), value = rnd.uniform(0.3, 0.9);
+        t.second = toLinear(QColor::fromHsvF(hue, saturation, value));
         t.border = 14 * s;
         things.push_back(t);
     }
@@ -271,7 +273,8 @@ Scene generate(int index, QSize size, quint32 seed)
         for (int x = 0; x < W; ++x) {
             const double n = rnd.gauss() * 1.6;
             const auto ch = [&](int v) { return std::clamp(int(std::lround(v + n + rnd.gauss() * 0.8)), 0, 255); };
-            out[x] = qRgb(ch(qRed(out[x])), ch(qGreen(out[x])), ch(qBlue(out[x])));
+            const int r = ch(qRed(out[x])), g = ch(qGreen(out[x])), b = ch(qBlue(out[x]));
+            out[x] = qRgb(r, g, b);
         }
     }
     QByteArray jpeg;
