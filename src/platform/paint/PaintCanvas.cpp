@@ -294,8 +294,9 @@ void PaintCanvas::EndInitialization(const QImage &picture)
     m_stale.assign(size_t(m_layer.tileCount()), QRect());
     m_shownShading.assign(size_t(m_layer.tileCount()), 0);
     m_isDirty.assign(size_t(m_layer.tileCount()), 1);
+    m_dirty.resize(size_t(m_layer.tileCount()));
     for (int i = 0; i < m_layer.tileCount(); ++i)
-        m_dirty.insert(i);
+        m_dirty[size_t(i)] = i;
     if (!m_mask.isNull() && m_mask.size() != m_picture.size())
         m_mask = m_mask.scaled(m_picture.size());
     // The photo's linear luminance, the light that "Keep shading" carries onto the paint.
@@ -1023,9 +1024,12 @@ bool PaintCanvas::SavePicture(const QImage &picture, const QString &path, int wi
 std::vector<int> PaintCanvas::takeDirtyTiles()
 {
     flushStroke();
-    std::vector<int> out(m_dirty.begin(), m_dirty.end());
-    m_dirty.clear();
-    std::fill(m_isDirty.begin(), m_isDirty.end(), 0);
+    std::vector<int> out;
+    out.swap(m_dirty);
+    std::sort(out.begin(), out.end());
+    for (int tile : out)
+        m_isDirty[size_t(tile)] = 0;
+    m_dirty.reserve(out.size());
     return out;
 }
 
@@ -1042,7 +1046,7 @@ void PaintCanvas::markDirty(int tile, QRect local)
         return;
     if (!m_isDirty[size_t(tile)]) {
         m_isDirty[size_t(tile)] = 1;
-        m_dirty.insert(tile);
+        m_dirty.push_back(tile);
     }
     m_stale[size_t(tile)] |= local;
 }

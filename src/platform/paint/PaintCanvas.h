@@ -29,7 +29,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace paint {
@@ -246,7 +245,9 @@ private:
     std::vector<std::unique_ptr<StrokeTile>> m_spareTiles;
     std::vector<Entry> m_history;
     int m_done = 0;
-    std::set<int> m_dirty;
+    // Dirty tiles in the order marked (m_isDirty keeps each in once): a vector, as a stroke marks
+    // hundreds of tiles and a set would allocate for each.
+    std::vector<int> m_dirty;
     std::vector<char> m_isDirty;
     // What was last shown of each tile, and the part of it that is out of date.
     std::vector<QImage> m_shown;
