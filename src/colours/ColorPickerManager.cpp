@@ -145,60 +145,54 @@ void ColorPickerManager::PickAt(double u, double v)
     GetColor(QPoint(x, y));
 }
 
+namespace {
+// Calls visit(p) with the RGBA bytes of each pixel of the (2 radius + 1)-square window around
+// `pixel` that lies inside the picture, whose rows count from the bottom.
+template <typename Visit>
+void forEachSampled(const QImage &picture, const QPoint &pixel, int radius, Visit visit)
+{
+    const int w = picture.width(), h = picture.height();
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int y = pixel.y() + dy;
+        if (y < 0 || y >= h)
+            continue;
+        const uchar *row = picture.constScanLine(h - 1 - y);
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int x = pixel.x() + dx;
+            if (x >= 0 && x < w)
+                visit(row + 4 * x);
+        }
+    }
+}
+} // namespace
+
 ShadeColor ColorPickerManager::ReadPixel(const QPoint &pixel) const
 {
     const int w = imageMap.width(), h = imageMap.height();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= w || pixel.y() >= h)
         return {};
-    if (!sampleAverage->isOn()) {
-        // Pixel rows count from the bottom.
-        const uchar *p = imageMap.constScanLine(h - 1 - pixel.y()) + 4 * pixel.x();
-        return ShadeColor{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
-    const int radius = 2;
     float r = 0, g = 0, b = 0, a = 0;
     int n = 0;
-    for (int dy = -radius; dy <= radius; ++dy) {
-        const int y = pixel.y() + dy;
-        if (y < 0 || y >= h)
-            continue;
-        const uchar *row = imageMap.constScanLine(h - 1 - y);
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const int x = pixel.x() + dx;
-            if (x < 0 || x >= w)
-                continue;
-            const uchar *p = row + 4 * x;
-            r += p[0];
-            g += p[1];
-            b += p[2];
-            a += p[3];
-            ++n;
-        }
-    }
+    forEachSampled(imageMap, pixel, sampleAverage->isOn() ? 2 : 0, [&](const uchar *p) {
+        r += p[0];
+        g += p[1];
+        b += p[2];
+        a += p[3];
+        ++n;
+    });
     return ShadeColor{r / n / 255.0f, g / n / 255.0f, b / n / 255.0f, a / n / 255.0f};
 }
 
 ColorPickerManager::Exposure ColorPickerManager::JudgeSample(const QPoint &pixel) const
 {
-    const int w = imageMap.width(), h = imageMap.height();
-    const int radius = sampleAverage->isOn() ? 2 : 0;
     int n = 0, low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
-    for (int dy = -radius; dy <= radius; ++dy) {
-        const int y = pixel.y() + dy;
-        if (y < 0 || y >= h)
-            continue;
-        const uchar *row = imageMap.constScanLine(h - 1 - y);
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const int x = pixel.x() + dx;
-            if (x < 0 || x >= w)
-                continue;
-            for (int c = 0; c < 3; ++c) {
-                low[c] += row[4 * x + c] == 0;
-                high[c] += row[4 * x + c] == 255;
-            }
-            ++n;
+    forEachSampled(imageMap, pixel, sampleAverage->isOn() ? 2 : 0, [&](const uchar *p) {
+        for (int c = 0; c < 3; ++c) {
+            low[c] += p[c] == 0;
+            high[c] += p[c] == 255;
         }
-    }
+        ++n;
+    });
     if (n == 0)
         return Exposure::Fine;
     const ShadeColor mean = ReadPixel(pixel);
