@@ -77,16 +77,7 @@ class tst_E2eAccounts : public QObject
     ExpressPaintingController *works() const { return hub()->expressPaintingController; }
 
     template<class F>
-    bool waitFor(F cond, int limitMs = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < limitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            f->clock.frame();
-        }
-        return cond();
-    }
+    bool waitFor(F cond, int limitMs = 20000) { return f->waitFor(cond, limitMs); }
     // Every request and download has ended and the panel is down.
     bool settle()
     {

@@ -36,18 +36,8 @@ class tst_E2EPaintProject : public QObject
     UIManager *hub() const { return f->app->hub; }
     PaintProject *project() const { return hub()->paintProject; }
     MessageBoxController *box() const { return f->app->messageBox; }
-    // Frames tick and the network works until `cond` holds (bounded in real time).
     template<class F>
-    bool waitFor(F cond, int limitMs = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < limitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            f->clock.frame();
-        }
-        return cond();
-    }
+    bool waitFor(F cond, int limitMs = 20000) { return f->waitFor(cond, limitMs); }
     void paint(int surface, const QString &code, QColor c)
     {
         hub()->ColorManager->setSelectedColor({float(c.redF()), float(c.greenF()), float(c.blueF()), 1});

@@ -39,18 +39,8 @@ class tst_E2EServices : public QObject
     IndividualWorkManager *item(int i) const { return works()->sr_WorkContentPanel->itemAt<IndividualWorkManager>(i); }
     ChildLeadButton *row(int i) const { return hub()->leadsManager->ChildLeadsPanel->itemAt<ChildLeadButton>(i); }
     MessageBoxController *box() const { return f->app->messageBox; }
-    // Frames tick and the network works until `cond` holds (bounded in real time).
     template<class F>
-    bool waitFor(F cond, int limitMs = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < limitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            f->clock.frame();
-        }
-        return cond();
-    }
+    bool waitFor(F cond, int limitMs = 20000) { return f->waitFor(cond, limitMs); }
     int indexOf(const QString &workId) const
     {
         for (int i = 0; i < works()->sr_WorkContentPanel->count(); ++i)

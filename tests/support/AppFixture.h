@@ -9,6 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/Gallery.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QTemporaryDir>
 #include <memory>
@@ -50,6 +52,19 @@ public:
     bool click(const QString &objectName, QPointF at = {-1, -1}) const;
     // Clicks a text field and types `text` into it key by key; false if it cannot take focus.
     bool type(const QString &objectName, const QString &text) const;
+    // Against a real server: frames tick and the network works until `cond` holds, bounded in
+    // real time because the server's answers take real time.
+    template<class F>
+    bool waitFor(F cond, int limitMs = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!cond() && t.elapsed() < limitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            clock.frame();
+        }
+        return cond();
+    }
 
     QTemporaryDir dataDir;
     platform::ManualClock clock;
